@@ -1,0 +1,2 @@
+// Placeholder until the spine lands.
+int main() { return 0; }

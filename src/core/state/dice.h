@@ -1,0 +1,36 @@
+// The game's one random source. Seeded at every new game (from the time of
+// day, or from --seed); tests may queue the values Next() returns.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace ostrel {
+
+class Dice {
+ public:
+  void Seed(uint32_t seed) { engine_.seed(seed); }
+  // A random integer 0 .. n - 1 (a queued value first, when tests set one).
+  int Next(int n) {
+    if (!queued_.empty()) {
+      const int v = queued_.front();
+      queued_.pop_front();
+      return v;
+    }
+    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+  }
+  // A die roll 1..6.
+  int Roll() { return 1 + Next(6); }
+  // Tests: the next calls of Next() return these values in order.
+  void Queue(std::initializer_list<int> values) {
+    queued_.insert(queued_.end(), values.begin(), values.end());
+  }
+  bool QueueEmpty() const { return queued_.empty(); }
+
+ private:
+  std::mt19937 engine_{1943};
+  std::deque<int> queued_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,48 @@
+// Small text and number helpers used by every message and panel.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+// Decimal with a leading blank when not negative: 5 -> " 5", -5 -> "-5".
+inline std::string NumText(long value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+// The last w characters of (w blanks + NumText(n)).
+inline std::string RightAlign(int n, int w) {
+  const std::string s = std::string(static_cast<size_t>(w), ' ') + NumText(n);
+  return s.substr(s.size() - static_cast<size_t>(w));
+}
+
+// Nearest integer, an exact half to the even neighbour.
+inline long Nearest(double v) { return std::lrint(v); }
+
+inline std::string TrimRight(const std::string& s) {
+  const auto end = s.find_last_not_of(' ');
+  return end == std::string::npos ? "" : s.substr(0, end + 1);
+}
+inline std::string TrimLeft(const std::string& s) {
+  const auto start = s.find_first_not_of(' ');
+  return start == std::string::npos ? "" : s.substr(start);
+}
+inline std::string Trim(const std::string& s) { return TrimLeft(TrimRight(s)); }
+
+inline std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Cut or pad with blanks to exactly `width` characters.
+inline std::string FitWidth(const std::string& s, int width) {
+  std::string out = s.substr(0, std::min(s.size(), static_cast<size_t>(width)));
+  out.resize(static_cast<size_t>(width), ' ');
+  return out;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/state/game.h"
+#include "core/state/player.h"
+
+namespace ostrel {
+
+// Takes `unit` back to its start hex of the phase (0: nothing happens).
+void UndoMove(Game& game, Player& player, int unit);
+
+}  // namespace ostrel

@@ -1,0 +1,75 @@
+// A Player for rule tests: records every text shown and answers dialogs,
+// stack choosers and posture menus from queues.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/state/player.h"
+
+namespace ostrel::testing {
+
+class ScriptedPlayer : public Player {
+ public:
+  // Everything shown, in order: "message: TEXT", "dialog: L1|L2 => N",
+  // "beep", "redraw", "hotseat", "newgame", "quit".
+  std::vector<std::string> log;
+  std::vector<std::string> messages;  // message texts only
+  std::deque<int> dialogAnswers;      // button numbers; 1 when empty
+  std::deque<int> stackAnswers;       // ChooseFromStack results; first unit when empty
+  std::deque<int> postureAnswers;     // PostureMenu results; -1 when empty
+  int shift = 0;
+  int redraws = 0;
+
+  void MessageBox(const std::string& text, int /*seconds*/) override {
+    messages.push_back(text);
+    log.push_back("message: " + text);
+  }
+  int ButtonDialog(const std::vector<std::string>& lines,
+                   const std::vector<std::string>& buttons) override {
+    int answer = 1;
+    if (!dialogAnswers.empty()) {
+      answer = dialogAnswers.front();
+      dialogAnswers.pop_front();
+    }
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "|" : "") + lines[i];
+    const std::string label =
+        answer >= 1 && answer <= static_cast<int>(buttons.size()) ? buttons[answer - 1] : "?";
+    log.push_back("dialog: " + joined + " => " + std::to_string(answer) + " " + label);
+    return answer;
+  }
+  void Redraw() override {
+    ++redraws;
+    log.push_back("redraw");
+  }
+  void WaitRelease() override {}
+  int ShiftState() override { return shift; }
+  void Beep() override { log.push_back("beep"); }
+  int ChooseFromStack(int /*count*/, int unit) override {
+    if (stackAnswers.empty()) return unit;
+    const int v = stackAnswers.front();
+    stackAnswers.pop_front();
+    return v;
+  }
+  int PostureMenu(int /*unit*/) override {
+    if (postureAnswers.empty()) return -1;
+    const int v = postureAnswers.front();
+    postureAnswers.pop_front();
+    return v;
+  }
+  void HotseatScreen() override { log.push_back("hotseat"); }
+  void NewGame() override { log.push_back("newgame"); }
+  void Quit() override { log.push_back("quit"); }
+
+  // Messages only, without the redraws, for compact assertions.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (const auto& l : log)
+      if (l != "redraw") out.push_back(l);
+    return out;
+  }
+};
+
+}  // namespace ostrel::testing
