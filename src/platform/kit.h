@@ -121,6 +121,32 @@ class Kit {
 
  private:
   void MarkDirty(int page);
+  void MarkDrawDirty() { MarkDirty(drawPage_); }
+  bool InClip(int x, int y) const {
+    return x >= clipX1_ && x < clipX2_ && y >= clipY1_ && y < clipY2_;
+  }
+  // Sets one pixel of the draw page inside the clip window, no dirty mark.
+  void Plot(int x, int y, int colour) {
+    if (InClip(x, y)) pages_[drawPage_].px[y * kScreenW + x] = uint8_t(colour);
+  }
+  // Fills a rectangle (corners ordered, both included), cut by the clip.
+  void FillSpan(int x1, int y1, int x2, int y2, uint8_t colour);
+  // Copies w x h pixels (row stride w) to the draw page at (x, y), cut by
+  // the clip, skipping `key` (-1 = none).
+  void Blit(int x, int y, int w, int h, const uint8_t* src, int key);
+  // Copies the w x h rectangle at (x, y) of the draw page into dst; pixels
+  // off the screen read as 0.
+  void Grab(int x, int y, int w, int h, uint8_t* dst) const;
+  void SyncCursor();
+
+  struct Block {
+    std::vector<uint8_t> bytes;
+    int w = 0, h = 0;          // stored rectangle
+    int cellW = 0, cellH = 0;  // sprite cells
+  };
+  Block* FindBlock(int handle);
+  // The bytes of sprite cell n of the block, or nullptr when it does not fit.
+  uint8_t* SpriteCell(int handle, int n);
 
   Backend& backend_;
   InputState in_;
@@ -133,11 +159,6 @@ class Kit {
   int colourKey_ = -1;
   CursorView cursor_;
   bool dirty_ = true;
-  struct Block {
-    std::vector<uint8_t> bytes;
-    int w = 0, h = 0;          // stored rectangle
-    int cellW = 0, cellH = 0;  // sprite cells
-  };
   std::map<int, Block> blocks_;
   int nextHandle_ = 1;
   MessageLog log_;

@@ -1,0 +1,175 @@
+// Pages, the clip window, the drawing primitives, text and palette entries.
+#include "platform/kit.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace ostrel {
+
+namespace {
+
+int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+
+void Order(int& a, int& b) {
+  if (a > b) std::swap(a, b);
+}
+
+}  // namespace
+
+Kit::Kit(Backend& backend) : backend_(backend) {}
+
+void Kit::MarkDirty(int page) {
+  if (page == shownPage_) dirty_ = true;
+}
+
+void Kit::SetFont(int index, Font font) {
+  if (index < 0 || index > 2 || font.height <= 0) return;
+  if (font.bits.size() < size_t(256 * font.height)) return;
+  fonts_[index] = std::move(font);
+}
+
+void Kit::SelectFont(int index) {
+  if (index >= 0 && index <= 2) font_ = index;
+}
+
+void Kit::SetDrawPage(int page) {
+  if (page == 0 || page == 1) drawPage_ = page;
+}
+
+void Kit::ShowPage(int page) {
+  if (page != 0 && page != 1) return;
+  shownPage_ = page;
+  dirty_ = true;
+}
+
+void Kit::SetClip(int x1, int y1, int x2, int y2) {
+  clipX1_ = Clamp(x1, 0, kScreenW);
+  clipY1_ = Clamp(y1, 0, kScreenH);
+  clipX2_ = Clamp(x2, clipX1_, kScreenW);
+  clipY2_ = Clamp(y2, clipY1_, kScreenH);
+}
+
+void Kit::FillSpan(int x1, int y1, int x2, int y2, uint8_t colour) {
+  x1 = std::max(x1, clipX1_);
+  y1 = std::max(y1, clipY1_);
+  x2 = std::min(x2, clipX2_ - 1);
+  y2 = std::min(y2, clipY2_ - 1);
+  if (x1 > x2 || y1 > y2) return;
+  uint8_t* px = pages_[drawPage_].px.data();
+  for (int y = y1; y <= y2; ++y) {
+    std::memset(px + y * kScreenW + x1, colour, size_t(x2 - x1 + 1));
+  }
+  MarkDrawDirty();
+}
+
+void Kit::ClearView(int colour) {
+  FillSpan(clipX1_, clipY1_, clipX2_ - 1, clipY2_ - 1, uint8_t(colour));
+}
+
+void Kit::PutPixel(int x, int y, int colour) {
+  if (!InClip(x, y)) return;
+  Plot(x, y, colour);
+  MarkDrawDirty();
+}
+
+int Kit::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return -1;
+  return pages_[drawPage_].At(x, y);
+}
+
+void Kit::DrawLine(int x1, int y1, int x2, int y2, int colour, int pattern) {
+  uint16_t bits = uint16_t(pattern);
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1, y = y1;
+  for (;;) {
+    if (bits & 0x8000) Plot(x, y, colour);
+    bits = uint16_t((bits << 1) | (bits >> 15));
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  MarkDrawDirty();
+}
+
+void Kit::DrawBox(int x1, int y1, int x2, int y2, int colour) {
+  Order(x1, x2);
+  Order(y1, y2);
+  const auto c = uint8_t(colour);
+  FillSpan(x1, y1, x2, y1, c);
+  FillSpan(x1, y2, x2, y2, c);
+  FillSpan(x1, y1, x1, y2, c);
+  FillSpan(x2, y1, x2, y2, c);
+}
+
+void Kit::FillBox(int x1, int y1, int x2, int y2, int colour) {
+  Order(x1, x2);
+  Order(y1, y2);
+  FillSpan(x1, y1, x2, y2, uint8_t(colour));
+}
+
+void Kit::DrawCircle(int cx, int cy, int radius, int colour) {
+  if (radius < 0) return;
+  // Midpoint circle: one octant, mirrored eight ways.
+  int x = radius, y = 0, err = 1 - radius;
+  while (x >= y) {
+    const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y},
+                           {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+    for (const auto& p : pts) Plot(cx + p[0], cy + p[1], colour);
+    ++y;
+    if (err < 0) {
+      err += 2 * y + 1;
+    } else {
+      --x;
+      err += 2 * (y - x) + 1;
+    }
+  }
+  MarkDrawDirty();
+}
+
+void Kit::DrawText(int x, int y, std::string_view text, int fg, int bg) {
+  const Font& font = fonts_[font_];
+  const int h = font.height;
+  if (h <= 0) return;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int cx = x + 8 * int(i);
+    if (cx >= clipX2_) break;
+    if (cx + 8 <= clipX1_) continue;
+    const auto ch = static_cast<unsigned char>(text[i]);
+    for (int row = 0; row < h; ++row) {
+      const uint8_t line = font.bits[ch * h + row];
+      for (int col = 0; col < 8; ++col) {
+        if ((line >> (7 - col)) & 1) {
+          Plot(cx + col, y + row, fg);
+        } else if (bg >= 0) {
+          Plot(cx + col, y + row, bg);
+        }
+      }
+    }
+  }
+  MarkDrawDirty();
+}
+
+void Kit::SetPaletteEntry(int index, int r, int g, int b) {
+  if (index < 0 || index > 255) return;
+  palette_[index] = Rgb{uint8_t(Clamp(r, 0, 63)), uint8_t(Clamp(g, 0, 63)),
+                        uint8_t(Clamp(b, 0, 63))};
+  dirty_ = true;
+}
+
+void Kit::SetPalette(const Palette& pal) {
+  for (int i = 0; i < 256; ++i) {
+    SetPaletteEntry(i, pal[i].r, pal[i].g, pal[i].b);
+  }
+}
+
+}  // namespace ostrel
