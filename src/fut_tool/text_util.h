@@ -10,8 +10,11 @@
 namespace ostrel {
 
 // Decimal with a leading blank when not negative: 5 -> " 5", -5 -> "-5".
+// (Built by insert: g++ 12 warns falsely on " " + std::to_string under -O3.)
 inline std::string NumText(long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  std::string s = std::to_string(value);
+  if (value >= 0) s.insert(s.begin(), ' ');
+  return s;
 }
 
 // The last w characters of (w blanks + NumText(n)).
