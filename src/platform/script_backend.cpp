@@ -1,0 +1,82 @@
+// Running the steps of a script against the program's polls.
+#include "platform/script_backend.h"
+
+#include <iostream>
+
+#include "platform/program_exit.h"
+
+namespace ostrel {
+
+bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
+  switch (s.kind) {
+    case ScriptStep::kMove:
+      in.mouseX = s.x;
+      in.mouseY = s.y;
+      return false;
+    case ScriptStep::kDown:
+      in.buttons = s.buttons;
+      in.buttonsSeen = false;
+      return true;
+    case ScriptStep::kUp:
+      in.buttons = 0;
+      in.buttonsSeen = false;
+      return true;
+    case ScriptStep::kKey:
+      in.keys.push_back(s.key);
+      return true;
+    case ScriptStep::kHold:
+      in.shift |= s.shiftBit;
+      return false;
+    case ScriptStep::kRelease:
+      in.shift &= ~s.shiftBit;
+      return false;
+    case ScriptStep::kWait:
+      now_ += s.seconds;
+      return false;
+    case ScriptStep::kShot:
+      if (onShot) onShot(s.path);
+      return false;
+    case ScriptStep::kDump:
+      if (onDump) onDump(s.path);
+      return false;
+  }
+  return false;
+}
+
+bool ScriptBackend::Taken(const ScriptStep& s, const InputState& in) const {
+  if (s.kind == ScriptStep::kKey) return in.keys.empty();
+  return in.buttonsSeen;
+}
+
+void ScriptBackend::GiveUp(const ScriptStep& s, InputState& in) {
+  std::cerr << "script line " << s.line << ": \"" << s.text
+            << "\" not taken by the program; skipped\n";
+  if (s.kind == ScriptStep::kKey && !in.keys.empty()) in.keys.pop_back();
+}
+
+void ScriptBackend::Pump(InputState& in) {
+  now_ += kSecondsPerPump;
+  if (next_ >= steps_.size()) throw ProgramExit{0};
+  while (next_ < steps_.size()) {
+    const ScriptStep& s = steps_[next_];
+    if (waiting_) {
+      if (!Taken(s, in)) {
+        if (++waitPumps_ < kMaxWaitPumps) return;
+        GiveUp(s, in);
+      }
+      waiting_ = false;
+      ++next_;
+      continue;
+    }
+    if (Start(s, in)) {
+      waiting_ = true;
+      waitPumps_ = 0;
+      return;
+    }
+    ++next_;
+    // The program sees the clock jump before the next step happens.
+    if (s.kind == ScriptStep::kWait) return;
+  }
+}
+
+}  // namespace ostrel

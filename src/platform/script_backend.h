@@ -1,0 +1,91 @@
+// The script backend: no window; pointer, buttons, keys and the passing of
+// time come from a script, one step a line, on a virtual clock.
+//
+//   move X Y | down [left|right|both] | up | click X Y [left|right|both]
+//   key K | hold shift|ctrl|alt | release shift|ctrl|alt | wait S
+//   shot FILE | dump FILE          ('#' starts a comment)
+//
+// Each step is seen by the program as a person's action would be: a pressed
+// button stays down until the program has read the buttons, a key waits in
+// the keyboard buffer until it is read or discarded.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace ostrel {
+
+struct ScriptStep {
+  enum Kind { kMove, kDown, kUp, kKey, kHold, kRelease, kWait, kShot, kDump };
+  Kind kind = kMove;
+  int line = 0;          // line number in the script, from 1
+  std::string text;      // the line as written, for messages
+  int x = 0, y = 0;      // move
+  int buttons = 0;       // down: 1 left, 2 right, 3 both
+  KeyPress key;          // key
+  int shiftBit = 0;      // hold, release: 2 Shift (left), 4 Ctrl, 8 Alt
+  double seconds = 0;    // wait
+  std::string path;      // shot, dump: resolved against the base folder
+};
+
+// The key press of a key name ("Esc", "F1", "a", ...); false when unknown.
+bool ScriptKeyByName(const std::string& name, KeyPress* key);
+
+// Parses a script's text. Relative FILE paths are taken from `baseDir`. On a
+// malformed line returns false with "NAME line N: fault" in *error.
+bool ParseScript(const std::string& text, const std::string& name,
+                 const std::string& baseDir, std::vector<ScriptStep>* steps,
+                 std::string* error);
+
+// Reads and parses a script file.
+bool LoadScript(const std::string& file, const std::string& baseDir,
+                std::vector<ScriptStep>* steps, std::string* error);
+
+class ScriptBackend : public Backend {
+ public:
+  // A blocking step the program does not take within this many polls is
+  // reported and skipped.
+  static constexpr long kMaxWaitPumps = 200000;
+  static constexpr double kSecondsPerPump = 0.001;
+
+  explicit ScriptBackend(std::vector<ScriptStep> steps)
+      : steps_(std::move(steps)) {}
+
+  // Advances the clock by one pump's time, then runs the steps that are due.
+  // Throws ProgramExit{0} at the first pump after the last step was done.
+  void Pump(InputState& in) override;
+  void Present(const Page&, const Palette&, const CursorView&) override {
+    ++presents_;
+  }
+  double Now() override { return now_; }
+  void Beep() override { ++beeps_; }
+  void WarpMouse(InputState& in, int x, int y) override {
+    in.mouseX = x;
+    in.mouseY = y;
+  }
+
+  // Set by the program: write the page shown now / the game state.
+  std::function<void(const std::string& path)> onShot, onDump;
+
+  size_t StepsDone() const { return next_; }
+  int Presents() const { return presents_; }
+  int Beeps() const { return beeps_; }
+
+ private:
+  // Starts step `s`; true when it blocks until the program has taken it.
+  bool Start(const ScriptStep& s, InputState& in);
+  bool Taken(const ScriptStep& s, const InputState& in) const;
+  void GiveUp(const ScriptStep& s, InputState& in);
+
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;       // the step to start, or the one being waited for
+  bool waiting_ = false;  // steps_[next_] started and not yet taken
+  long waitPumps_ = 0;
+  double now_ = 0;
+  int presents_ = 0, beeps_ = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,188 @@
+// Reading --script files into steps.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/script_backend.h"
+
+namespace ostrel {
+
+namespace {
+
+struct NamedKey {
+  const char* name;
+  KeyPress key;
+};
+
+constexpr NamedKey kKeyNames[] = {
+    {"Esc", {27, 1}},      {"Enter", {13, 28}},  {"Tab", {9, 15}},
+    {"ShiftTab", {0, 15}}, {"Backspace", {8, 14}}, {"Space", {32, 57}},
+    {"Up", {0, 72}},       {"Down", {0, 80}},    {"Left", {0, 75}},
+    {"Right", {0, 77}},    {"Home", {0, 71}},    {"End", {0, 79}},
+    {"PgUp", {0, 73}},     {"PgDn", {0, 81}},    {"Ins", {0, 82}},
+    {"Del", {0, 83}},      {"F1", {0, 59}},      {"F2", {0, 60}},
+    {"F3", {0, 61}},       {"F4", {0, 62}},      {"F5", {0, 63}},
+    {"F6", {0, 64}},       {"F7", {0, 65}},      {"F8", {0, 66}},
+    {"F9", {0, 67}},       {"F10", {0, 68}},     {"F11", {0, 133}},
+    {"F12", {0, 134}},
+};
+
+bool ParseInt(const std::string& s, int lo, int hi, int* out) {
+  if (s.empty() || s.size() > 6) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != '\0' || v < lo || v > hi) return false;
+  *out = int(v);
+  return true;
+}
+
+bool ParseSeconds(const std::string& s, double* out) {
+  if (s.empty() || s.find_first_not_of("0123456789.") != std::string::npos) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(v) || v > 1e6) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseButtons(const std::vector<std::string>& w, size_t at, int* buttons) {
+  if (w.size() <= at) {
+    *buttons = 1;
+    return true;
+  }
+  if (w.size() > at + 1) return false;
+  if (w[at] == "left") *buttons = 1;
+  else if (w[at] == "right") *buttons = 2;
+  else if (w[at] == "both") *buttons = 3;
+  else return false;
+  return true;
+}
+
+int ShiftBit(const std::string& s) {
+  if (s == "shift") return 2;
+  if (s == "ctrl") return 4;
+  if (s == "alt") return 8;
+  return 0;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+std::string Resolve(const std::string& path, const std::string& baseDir) {
+  std::filesystem::path p(path);
+  if (p.is_absolute() || baseDir.empty()) return path;
+  return (std::filesystem::path(baseDir) / p).string();
+}
+
+// Parses one line's words into steps (click gives three); returns the fault.
+std::string ParseWords(const std::vector<std::string>& w, const std::string& baseDir,
+                       ScriptStep base, std::vector<ScriptStep>* out) {
+  const std::string& op = w[0];
+  const size_t n = w.size();
+  ScriptStep s = base;
+  if (op == "move" || op == "click") {
+    if (n < 3) return op + " needs X and Y";
+    if (!ParseInt(w[1], 0, kScreenW - 1, &s.x)) return "X \"" + w[1] + "\" is not 0..799";
+    if (!ParseInt(w[2], 0, kScreenH - 1, &s.y)) return "Y \"" + w[2] + "\" is not 0..599";
+    s.kind = ScriptStep::kMove;
+    if (op == "move") {
+      if (n > 3) return "move takes only X and Y";
+      out->push_back(s);
+      return {};
+    }
+    ScriptStep down = base, up = base;
+    if (!ParseButtons(w, 3, &down.buttons)) return "the button must be left, right or both";
+    down.kind = ScriptStep::kDown;
+    up.kind = ScriptStep::kUp;
+    out->insert(out->end(), {s, down, up});
+    return {};
+  }
+  if (op == "down") {
+    if (!ParseButtons(w, 1, &s.buttons)) return "the button must be left, right or both";
+    s.kind = ScriptStep::kDown;
+  } else if (op == "up") {
+    if (n != 1) return "up takes nothing after it";
+    s.kind = ScriptStep::kUp;
+  } else if (op == "key") {
+    if (n != 2) return "key needs one key";
+    if (!ScriptKeyByName(w[1], &s.key)) return "unknown key \"" + w[1] + "\"";
+    s.kind = ScriptStep::kKey;
+  } else if (op == "hold" || op == "release") {
+    if (n != 2 || !(s.shiftBit = ShiftBit(w[1]))) return op + " needs shift, ctrl or alt";
+    s.kind = op == "hold" ? ScriptStep::kHold : ScriptStep::kRelease;
+  } else if (op == "wait") {
+    if (n != 2 || !ParseSeconds(w[1], &s.seconds)) return "wait needs seconds (0 or more)";
+    s.kind = ScriptStep::kWait;
+  } else if (op == "shot" || op == "dump") {
+    if (n != 2) return op + " needs one file name";
+    s.path = Resolve(w[1], baseDir);
+    s.kind = op == "shot" ? ScriptStep::kShot : ScriptStep::kDump;
+  } else {
+    return "unknown step \"" + op + "\"";
+  }
+  out->push_back(s);
+  return {};
+}
+
+}  // namespace
+
+bool ScriptKeyByName(const std::string& name, KeyPress* key) {
+  if (name.size() == 1) {
+    const auto c = static_cast<unsigned char>(name[0]);
+    if (c < 33 || c > 126) return false;
+    *key = KeyPress{c, 0};
+    return true;
+  }
+  for (const auto& k : kKeyNames) {
+    if (name == k.name) {
+      *key = k.key;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ParseScript(const std::string& text, const std::string& name,
+                 const std::string& baseDir, std::vector<ScriptStep>* steps,
+                 std::string* error) {
+  std::vector<ScriptStep> out;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string code = line.substr(0, line.find('#'));
+    const std::vector<std::string> w = Words(code);
+    if (w.empty()) continue;
+    ScriptStep base;
+    base.line = number;
+    const size_t from = code.find_first_not_of(" \t");
+    base.text = code.substr(from, code.find_last_not_of(" \t") + 1 - from);
+    const std::string fault = ParseWords(w, baseDir, base, &out);
+    if (!fault.empty()) {
+      *error = name + " line " + std::to_string(number) + ": " + fault;
+      return false;
+    }
+  }
+  *steps = std::move(out);
+  return true;
+}
+
+bool LoadScript(const std::string& file, const std::string& baseDir,
+                std::vector<ScriptStep>* steps, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *error = file + ": the script cannot be opened";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), file, baseDir, steps, error);
+}
+
+}  // namespace ostrel

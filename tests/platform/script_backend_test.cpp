@@ -1,0 +1,126 @@
+// The script's steps as the program's loops see them.
+#include <gtest/gtest.h>
+
+#include "platform/kit.h"
+#include "platform/program_exit.h"
+#include "platform/script_backend.h"
+
+namespace ostrel {
+namespace {
+
+struct ScriptRun {
+  explicit ScriptRun(const std::string& text) : backend(Steps(text)), kit(backend) {}
+  static std::vector<ScriptStep> Steps(const std::string& text) {
+    std::vector<ScriptStep> steps;
+    std::string err;
+    EXPECT_TRUE(ParseScript(text, "t", "/here", &steps, &err)) << err;
+    return steps;
+  }
+  // Polls until the left button is down, as a dialog does; then waits for
+  // the release. Returns the pointer at the press.
+  std::pair<int, int> WaitClick() {
+    for (;;) {
+      kit.UpdateMouse();
+      if (kit.MouseButtons() & 1) break;
+    }
+    std::pair<int, int> at{kit.MouseX(), kit.MouseY()};
+    while (kit.MouseButtons() != 0) kit.UpdateMouse();
+    return at;
+  }
+  int WaitKey() {
+    for (;;) {
+      if (auto k = kit.TakeKey()) return k->ascii ? k->ascii : 1000 + k->scan;
+    }
+  }
+  ScriptBackend backend;
+  Kit kit;
+};
+
+TEST(ScriptBackend, ClickIsSeenDownThenUp) {
+  ScriptRun r("click 100 200\nclick 5 6 both\n");
+  EXPECT_EQ(r.WaitClick(), std::make_pair(100, 200));
+  EXPECT_EQ(r.WaitClick(), std::make_pair(5, 6));
+  EXPECT_THROW(
+      {
+        for (;;) r.kit.UpdateMouse();
+      },
+      ProgramExit);
+}
+
+TEST(ScriptBackend, PressStaysDownUntilTheProgramReadsIt) {
+  ScriptRun r("down right\nup\nmove 3 3\n");
+  for (int i = 0; i < 1000; ++i) r.kit.Poll();  // nobody reads the buttons
+  EXPECT_EQ(r.kit.MouseButtons(), 2);
+  r.kit.Poll();
+  EXPECT_EQ(r.kit.MouseButtons(), 0);  // released once seen
+  EXPECT_EQ(r.kit.MouseX(), 0);
+  r.kit.Poll();
+  EXPECT_EQ(r.kit.MouseX(), 3);  // move follows the taken release at once
+}
+
+TEST(ScriptBackend, KeysWaitInTheBufferUntilRead) {
+  ScriptRun r("key a\nkey F1\nkey Enter\nkey z\n");
+  for (int i = 0; i < 500; ++i) r.kit.Poll();
+  EXPECT_EQ(r.WaitKey(), 'a');
+  EXPECT_EQ(r.WaitKey(), 1059);
+  r.kit.Poll();           // Enter is pushed...
+  r.kit.FlushKeys();      // ...and discarded, which counts as taken
+  EXPECT_EQ(r.WaitKey(), 'z');
+  r.kit.Poll();  // sees z taken: the script is done
+  EXPECT_THROW(r.kit.Poll(), ProgramExit);
+}
+
+TEST(ScriptBackend, WaitMovesTheClockBeforeTheNextStep) {
+  ScriptRun r("wait 2.5\nkey x\nhold ctrl\nhold alt\nrelease ctrl\n");
+  const double t0 = r.kit.Seconds();
+  r.kit.Poll();
+  EXPECT_GE(r.kit.Seconds() - t0, 2.5);
+  EXPECT_LT(r.kit.Seconds() - t0, 2.51);
+  EXPECT_EQ(r.kit.ShiftState(), 0);
+  EXPECT_EQ(r.WaitKey(), 'x');
+  r.kit.Poll();  // hold ctrl, hold alt, release ctrl: all at once
+  EXPECT_EQ(r.kit.ShiftState(), 8);
+}
+
+TEST(ScriptBackend, ShotAndDumpCallTheProgramInOrder) {
+  ScriptRun r("shot a.bmp\nmove 1 1\ndump /abs/s.json\n");
+  std::vector<std::string> calls;
+  r.backend.onShot = [&](const std::string& p) { calls.push_back("shot " + p); };
+  r.backend.onDump = [&](const std::string& p) { calls.push_back("dump " + p); };
+  r.kit.Poll();
+  EXPECT_EQ(calls, (std::vector<std::string>{"shot /here/a.bmp", "dump /abs/s.json"}));
+  EXPECT_THROW(r.kit.Poll(), ProgramExit);
+}
+
+TEST(ScriptBackend, StepNotTakenIsReportedAndSkipped) {
+  ScriptRun r("down\nkey q\n");
+  testing::internal::CaptureStderr();
+  long polls = 0;
+  std::optional<KeyPress> k;
+  while (!(k = r.kit.TakeKey()) && polls < 3 * ScriptBackend::kMaxWaitPumps) ++polls;
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(k.has_value());
+  EXPECT_EQ(k->ascii, 'q');
+  EXPECT_NEAR(double(polls), double(ScriptBackend::kMaxWaitPumps), 2);
+  EXPECT_NE(err.find("script line 1: \"down\" not taken"), std::string::npos) << err;
+}
+
+TEST(ScriptBackend, ClockAdvancesPerPollSoTimeOutsEnd) {
+  ScriptRun r("key a\n");
+  const double t0 = r.kit.Seconds();
+  while (r.kit.Seconds() - t0 <= 3) r.kit.Poll();  // a 3-second message
+  EXPECT_EQ(r.backend.StepsDone(), 0u);
+}
+
+TEST(ScriptBackend, EmptyScriptEndsAtTheFirstPoll) {
+  ScriptRun r("# nothing\n");
+  try {
+    r.kit.Poll();
+    FAIL();
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
