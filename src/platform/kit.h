@@ -21,6 +21,8 @@
 
 namespace ostrel {
 
+struct IndexedPicture;
+
 class Kit {
  public:
   explicit Kit(Backend& backend);
@@ -138,6 +140,9 @@ class Kit {
   // off the screen read as 0.
   void Grab(int x, int y, int w, int h, uint8_t* dst) const;
   void SyncCursor();
+  // Draws a decoded picture at (x, y) plus its own offset and loads its
+  // colours into the palette.
+  void DrawPicture(int x, int y, const IndexedPicture& pic);
 
   struct Block {
     std::vector<uint8_t> bytes;
