@@ -1,0 +1,163 @@
+#include "rules/phases.h"
+
+#include <chrono>
+
+#include "fut_tool/geometry.h"
+#include "fut_tool/text_util.h"
+#include "menus/bar/menu_table.h"
+#include "rules/movement_costs.h"
+#include "rules/phase_units.h"
+#include "rules/supply.h"
+#include "rules/victory.h"
+
+namespace ostrel {
+namespace {
+
+uint32_t TimeOfDaySeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+// Phase 0 -> 1: a fresh game, turn 1, AXIS in the Movement phase.
+void SetUpNewGame(Game& game) {
+  game.dice.Seed(game.FixedSeed ? *game.FixedSeed : TimeOfDaySeed());
+  game.AlliedSupply = 0;
+  game.Turn = 1;
+  game.ActionIndex = 1;
+  game.SideToMove = kAxis;
+  game.Phase = 2;
+  game.NothingMovedYet = -1;
+  for (int r = 0; r < game.ControlMap.Rows(); ++r)
+    for (int c = 0; c < game.ControlMap.Columns(); ++c)
+      if (game.TerrainMap.Inside(c, r) && game.TerrainMap(c, r) != kOcean)
+        game.ControlMap(c, r) = -1;
+  // The zones of the new position, not those a previous game left behind.
+  RebuildStacks(game);
+  BuildZoc(game, game.SideToMove);
+  for (int n = 1; n <= game.UnitCount; ++n) {
+    UnitRecord& u = game.Units[n];
+    u.AttackState = 3;
+    if (UnitSide(game, n) != game.SideToMove) {
+      u.MovesLeft = -1;
+      continue;
+    }
+    int moves = u.Allowance();
+    if (u.Column < 10) moves = static_cast<int>(Nearest(u.Allowance() / 2.0)) & 0xFF;
+    u.MovesLeft = static_cast<int16_t>(moves);
+    u.SetSavedMoves(u.MovesLeft);
+    MarkStart(u);
+    if (InEnemyZoc(game, u)) u.MovesLeft = MaxOf(u.MovesLeft - 2, 0);
+  }
+  game.SelectedUnit = 0;
+}
+
+// Phase 1 -> 2.
+void StartMovement(Game& game) {
+  for (int n = 1; n <= game.UnitCount; ++n) MarkStart(game.Units[n]);
+  game.NothingMovedYet = -1;
+  game.SelectedUnit = 0;
+}
+
+// Phase 2 -> 3; false when the player stays in the Movement phase.
+void StartCombat(Game& game, Player& player) {
+  if (game.NothingMovedYet) {
+    const int answer = player.ButtonDialog(
+        {" No units have Moved. Are you sure you",
+         " really want to go to the next Phase?", ""},
+        {"CANCEL ", "PROCEED"});
+    if (answer == 1) {
+      game.Phase = 2;
+      return;
+    }
+  }
+  int committed = 0;
+  for (int n = 1; n <= game.UnitCount; ++n) {
+    if (game.AttackOrders[n][1] > 0) ++committed;
+    game.Units[n].MovesLeft = -1;
+  }
+  if (committed == 0) {
+    player.MessageBox("No Attacks, Skipping |Combat Phase ", game.ShortMessageSeconds);
+    AdvancePhase(game, player);
+    return;
+  }
+  RevealDefenders(game);
+  game.SelectedUnit = 0;
+}
+
+// Phase 3 -> 4.
+void StartExploitation(Game& game, Player& player) {
+  const int committed = CountCommitted(game);
+  if (committed > 0) {
+    player.ButtonDialog({" Some Attacks are unresolved! ", " ",
+                         std::to_string(committed) + " Units are ",
+                         "still committed to attacks", "Returning to combat phase", ""},
+                        {"  OK  "});
+    game.Phase = 3;
+    return;
+  }
+  RefreshMaps(game, player, 0);
+  for (int n = 1; n <= game.UnitCount; ++n) {
+    UnitRecord& u = game.Units[n];
+    if (UnitSide(game, n) != game.SideToMove) {
+      u.MovesLeft = -1;
+      continue;
+    }
+    MarkStart(u);
+    u.MovesLeft = ExploitationMoves(game, u);
+    u.SetSavedMoves(u.MovesLeft);
+  }
+  game.SelectedUnit = 0;
+}
+
+void AskHotseat(Game& game, Player& player) {
+  const int answer = player.ButtonDialog(
+      {" Turn on two player Hotseat mode?", "    (Blank screen in between) ",
+       "          (Player Turns)", ""},
+      {"Hotseat ON", "  CANCEL  "});
+  game.Hotseat = answer == 1 ? -1 : 0;
+  RelabelMenuItem(game, player, game.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
+}
+
+// Phase 4 -> 5: the other player's turn begins in the Reinforcements phase.
+void StartPlayerTurn(Game& game, Player& player) {
+  game.Phase = 1;
+  game.SideToMove = static_cast<int16_t>(game.SideToMove ^ 1);
+  if (game.SideToMove == kAllied) {
+    game.Turn = static_cast<int16_t>(game.Turn + 1);
+    AlliedSupplyReport(game, player);
+    game.NavyFireUsed = 0;
+    if (game.Turn == 2) AskHotseat(game, player);
+  }
+  if (game.Hotseat) player.HotseatScreen();
+  // A new game or the end of the program replaces everything below.
+  if (VictoryCheck(game, player) != VictoryChoice::kContinue) return;
+  const int available = CountArrived(game);
+  if (available > 0) {
+    player.MessageBox(NumText(available) + " reinforcements are available",
+                      game.ShortMessageSeconds);
+  } else {
+    player.MessageBox("No reinforcements this turn", game.ShortMessageSeconds);
+    AdvancePhase(game, player);
+  }
+  RefreshMaps(game, player, 0);
+  UpdateAttackStates(game);
+  SetTurnMoves(game);
+}
+
+}  // namespace
+
+void AdvancePhase(Game& game, Player& player) {
+  game.Phase = static_cast<int16_t>(game.Phase + 1);
+  game.ActionIndex = 1;
+  switch (game.Phase) {
+    case 1: SetUpNewGame(game); break;
+    case 2: StartMovement(game); break;
+    case 3: StartCombat(game, player); break;
+    case 4: StartExploitation(game, player); break;
+    case 5: StartPlayerTurn(game, player); break;
+    default: break;
+  }
+}
+
+}  // namespace ostrel
