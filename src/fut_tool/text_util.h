@@ -48,4 +48,26 @@ inline std::string FitWidth(const std::string& s, int width) {
   return out;
 }
 
+// The number at the start of a text: blanks anywhere are skipped, an
+// optional sign, then digits up to the first other character; 0 when
+// there are none. Values beyond 16 bits are cut to the 16-bit range.
+inline long DecimalValue(const std::string& s) {
+  long value = 0;
+  bool negative = false, signSeen = false, digitSeen = false;
+  for (char ch : s) {
+    if (ch == ' ') continue;
+    if (!signSeen && !digitSeen && (ch == '-' || ch == '+')) {
+      signSeen = true;
+      negative = ch == '-';
+    } else if (ch >= '0' && ch <= '9') {
+      digitSeen = true;
+      value = std::min(value * 10 + (ch - '0'), 100000L);
+    } else {
+      break;
+    }
+  }
+  value = negative ? -value : value;
+  return std::clamp(value, -32768L, 32767L);
+}
+
 }  // namespace ostrel
