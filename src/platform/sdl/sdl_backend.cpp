@@ -1,0 +1,273 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/page_convert.h"
+#include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_cursor.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* kTitle = "Invasion of Ostrel 1943";
+// How long a poll that finds nothing waits for the next event.
+constexpr int kIdleWaitMs = 5;
+// A press and its release that arrive together: the release waits this long
+// for the program to see the press.
+constexpr double kHoldReleaseSeconds = 0.1;
+// The keyboard buffer keeps at most this many keys.
+constexpr size_t kMaxKeys = 32;
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* cursorTexture = nullptr;
+  Uint64 start = 0;
+  double tick = 1;
+  SdlBeep beep;
+  // What was last presented, to draw again after the window was uncovered.
+  Page page;
+  Palette palette{};
+  CursorView cursor;
+  bool havePage = false;
+  int windowW = 0, windowH = 0;  // the window's size before fullscreen
+  // A release held back until the program has seen the press.
+  int heldRelease = 0;
+  double pressedAt = 0;
+
+  ~Impl() {
+    beep.Close();
+    if (cursorTexture) SDL_DestroyTexture(cursorTexture);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  double Now() const { return double(SDL_GetPerformanceCounter() - start) * tick; }
+
+  void Upload() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    ConvertPage(page, MakeArgbTable(palette), pixels, pitch);
+    SDL_UnlockTexture(texture);
+  }
+
+  void Render() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    if (cursor.visible) {
+      const SDL_Rect at{cursor.x, cursor.y, kCursorSize, kCursorSize};
+      SDL_RenderCopy(renderer, cursorTexture, nullptr, &at);
+    }
+    SDL_RenderPresent(renderer);
+  }
+
+  void Redraw() {
+    if (!havePage) return;
+    Upload();
+    Render();
+  }
+
+  void ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back in a window: its old size, also where no window manager restores it.
+    if (full && windowW > 0) SDL_SetWindowSize(window, windowW, windowH);
+    Redraw();
+  }
+
+  static void MoveTo(InputState& in, int x, int y) {
+    in.mouseX = std::clamp(x, 0, kScreenW - 1);
+    in.mouseY = std::clamp(y, 0, kScreenH - 1);
+  }
+
+  static int ButtonBit(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return 1;
+    if (button == SDL_BUTTON_RIGHT) return 2;
+    return 0;
+  }
+
+  static void PushKey(InputState& in, KeyPress k) {
+    if (in.keys.size() < kMaxKeys) in.keys.push_back(k);
+  }
+
+  static void TypeText(InputState& in, const char* text) {
+    // Printable ASCII only: the fonts and the game know no other characters.
+    for (const char* p = text; *p; ++p) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c >= 32 && c < 127) PushKey(in, KeyPress{c, c == ' ' ? 57 : 0});
+    }
+  }
+
+  // Returns false to stop reading events for this poll.
+  bool Handle(const SDL_Event& e, InputState& in) {
+    switch (e.type) {
+      case SDL_QUIT:
+        in.quitRequested = true;
+        break;
+      case SDL_MOUSEMOTION:
+        MoveTo(in, e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        MoveTo(in, e.button.x, e.button.y);
+        if (const int bit = ButtonBit(e.button.button)) {
+          in.buttons |= bit;
+          in.buttonsSeen = false;
+          pressedAt = Now();
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        MoveTo(in, e.button.x, e.button.y);
+        if (const int bit = ButtonBit(e.button.button)) {
+          if (!in.buttonsSeen && (in.buttons & bit)) {
+            heldRelease |= bit;
+            return false;
+          }
+          in.buttons &= ~bit;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+          if (!e.key.repeat) ToggleFullscreen();
+        } else if (auto k = KeyDownPress(e.key, SDL_GetModState())) {
+          PushKey(in, *k);
+        }
+        break;
+      case SDL_TEXTINPUT:
+        TypeText(in, e.text.text);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Redraw();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        Redraw();
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  // True while a held-back release still waits for the press to be seen.
+  bool HoldingRelease(InputState& in) {
+    if (!heldRelease) return false;
+    if (!in.buttonsSeen && Now() - pressedAt < kHoldReleaseSeconds) return true;
+    in.buttons &= ~heldRelease;
+    heldRelease = 0;
+    return false;
+  }
+
+  void Pump(InputState& in) {
+    if (HoldingRelease(in)) {
+      SDL_Delay(1);
+      return;
+    }
+    SDL_Event e;
+    bool any = false;
+    while (SDL_PollEvent(&e)) {
+      any = true;
+      if (!Handle(e, in)) break;
+    }
+    if (!any && SDL_WaitEventTimeout(&e, kIdleWaitMs)) {
+      if (Handle(e, in)) {
+        while (SDL_PollEvent(&e) && Handle(e, in)) {
+        }
+      }
+    }
+    in.shift = ShiftBits(SDL_GetModState());
+  }
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::string* error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the terminal ends us
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  auto fail = [&](const char* what) {
+    *error = std::string("cannot open the game window: ") + what + ": " + SDL_GetError() +
+             " (a display is needed; --script FILE runs without one)";
+    return nullptr;
+  };
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("cannot open the game window: ") + SDL_GetError() +
+             " (a display is needed; --script FILE runs without one)";
+    SDL_Quit();
+    return nullptr;
+  }
+  // Without a display SDL falls back to a driver that shows nothing: a game
+  // nobody can see. Those drivers only when asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+    *error = "cannot open the game window: no display found (DISPLAY and WAYLAND_DISPLAY "
+             "are not set); --script FILE runs without one";
+    SDL_Quit();
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->start = SDL_GetPerformanceCounter();
+  impl->tick = 1.0 / double(SDL_GetPerformanceFrequency());
+  const int scale = std::clamp(options.scale, 1, 8);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kScreenW * scale, kScreenH * scale, flags);
+  if (!impl->window) return fail("window");
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (!impl->renderer) return fail("renderer");
+  SDL_RenderSetLogicalSize(impl->renderer, kScreenW, kScreenH);
+  impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+  if (!impl->texture) return fail("texture");
+  impl->cursorTexture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, kCursorSize, kCursorSize);
+  if (!impl->cursorTexture) return fail("cursor");
+  const auto arrow = ArrowCursorPixels();
+  SDL_UpdateTexture(impl->cursorTexture, nullptr, arrow.data(), kCursorSize * 4);
+  SDL_SetTextureBlendMode(impl->cursorTexture, SDL_BLENDMODE_BLEND);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  impl->Render();
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::Pump(InputState& in) { impl_->Pump(in); }
+
+void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView& cursor) {
+  impl_->page.px = page.px;
+  impl_->palette = pal;
+  impl_->cursor = cursor;
+  impl_->havePage = true;
+  impl_->Redraw();
+}
+
+double SdlBackend::Now() { return impl_->Now(); }
+
+void SdlBackend::Beep() { impl_->beep.Sound(); }
+
+void SdlBackend::WarpMouse(InputState& in, int x, int y) {
+  Impl::MoveTo(in, x, y);
+  // The middle of the logical pixel, so the motion event maps back to it.
+  int wx = 0, wy = 0;
+  SDL_RenderLogicalToWindow(impl_->renderer, float(in.mouseX) + 0.5f,
+                            float(in.mouseY) + 0.5f, &wx, &wy);
+  SDL_WarpMouseInWindow(impl_->window, wx, wy);
+}
+
+}  // namespace ostrel
