@@ -1,11 +1,13 @@
 #include "map/stack_chooser.h"
 
+#include <string>
 #include <vector>
 
+#include "fut_tool/dialogs.h"
 #include "fut_tool/geometry.h"
+#include "fut_tool/screen_save.h"
 #include "map/counters.h"
 #include "map/hex_geometry.h"
-#include "map/popup_screen.h"
 #include "rules/stack_choice.h"
 
 namespace ostrel {
@@ -17,37 +19,55 @@ PopupBox StackChooserBox(int hx, int hy, int count) {
   return box;
 }
 
+namespace {
+
+void DrawChooser(const Game& game, Kit& kit, const PopupBox& box, const std::vector<int>& units) {
+  kit.FillBox(box.left, box.top, box.left + box.width, box.top + box.height, 0);
+  for (size_t k = 1; k <= units.size(); ++k) {
+    const int x = box.left + 54 * static_cast<int>(k) - 50;
+    DrawCounter(game, kit, x, box.top, units[k - 1]);
+    DrawAttackArrow(game, kit, x, box.top, game.AttackOrders[units[k - 1]][2]);
+  }
+}
+
+// Polls until a right press (-1) or a left press inside the box (the
+// unit under the pointer).
+int PickFromBox(Kit& kit, const PopupBox& box, const std::vector<int>& units) {
+  const int n = static_cast<int>(units.size());
+  for (;;) {
+    kit.UpdateMouse();
+    const int buttons = kit.MouseButtons();
+    const int dx = kit.MouseX() - box.left, dy = kit.MouseY() - box.top;
+    if (buttons & 2) return -1;
+    if ((buttons & 1) && PointInRect(dx, dy, 0, 0, box.width, box.height))
+      return units[MinOf(dx / 54 + 1, n) - 1];
+  }
+}
+
+}  // namespace
+
 int ChooseFromStackScreen(Game& game, Kit& kit, int /*count*/, int unit) {
   if (unit < 1 || unit > kMaxUnits) return -1;
   const UnitRecord& u = game.Units[unit];
   // The list is counted here again, so the box always matches it.
   const std::vector<int> units = UnitsOnHex(game, u.Column, u.Row);
-  const int n = static_cast<int>(units.size());
-  if (n == 0) return -1;
+  if (units.empty()) return -1;
 
-  PopupScreen screen(kit);
+  ScreenSave screen(kit);
+  kit.HideMouse();
   const ScreenPoint h = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
-  const PopupBox box = StackChooserBox(h.x, h.y, n);
-  kit.FillBox(box.left, box.top, box.left + box.width, box.top + box.height, 0);
-  for (int k = 1; k <= n; ++k) {
-    const int x = box.left + 54 * k - 50;
-    DrawCounter(game, kit, x, box.top, units[k - 1]);
-    DrawAttackArrow(game, kit, x, box.top, game.AttackOrders[units[k - 1]][2]);
-  }
+  const PopupBox box = StackChooserBox(h.x, h.y, static_cast<int>(units.size()));
+  DrawChooser(game, kit, box, units);
   kit.ShowMouse();
-
-  // The click that opened the chooser must not pick at once.
-  screen.WaitRelease();
-  int result = 0;
-  while (result == 0) {
-    const int buttons = screen.PollButtons();
-    const int dx = kit.MouseX() - box.left, dy = kit.MouseY() - box.top;
-    if (buttons & 2)
-      result = -1;
-    else if ((buttons & 1) && PointInRect(dx, dy, 0, 0, box.width, box.height))
-      result = units[MinOf(dx / 54 + 1, n) - 1];
-  }
-  screen.WaitRelease();
+  // The press that opened the chooser must not pick at once.
+  WaitForRelease(kit);
+  const int result = PickFromBox(kit, box, units);
+  WaitForRelease(kit);
+  kit.FlushKeys();
+  kit.HideMouse();
+  screen.Restore();
+  kit.ShowMouse();
+  kit.Log().Line("stack chooser: " + std::to_string(result));
   return result;
 }
 
