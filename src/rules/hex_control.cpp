@@ -1,0 +1,98 @@
+// Hex control: influence of units and controlled places spreads over the
+// map; the side ahead in a hex controls it.
+#include "rules/map_cells.h"
+#include "rules/movement_costs.h"
+
+namespace ostrel {
+
+namespace {
+
+// While spreading, a cell holds ALLIED influence in its low byte and AXIS
+// influence in its high byte.
+int AlliedPart(int v) { return v & 0xFF; }
+int AxisPart(int v) { return v >> 8; }
+int16_t Pack(int allied, int axis) { return static_cast<int16_t>(axis * 256 + allied); }
+
+void PlaceUnitSources(Game& game) {
+  for (int i = 1; i <= game.UnitCount && i <= kMaxUnits; ++i) {
+    if (!UnitPlaced(game, i)) continue;
+    const UnitRecord& u = game.Units[i];
+    int16_t& cell = game.InfluenceMap(u.Column, u.Row);
+    if (u.Nationality == kGerman) cell = 5 * 256;
+    else if (u.Nationality == kItalian) { if (cell == 0) cell = 4 * 256; }
+    else if (UnitSide(game, i) == kAllied) cell = cell > 0 ? 5 : 4;
+  }
+}
+
+void PlacePlaceSources(Game& game) {
+  for (int r = 0; r < game.MapRows; ++r)
+    for (int c = 0; c < game.MapColumns; ++c) {
+      if ((game.StackMap(c, r) & 0xFF) != 0) continue;
+      const int m = game.ControlMap(c, r) == 1 ? 1 : 256;
+      switch (game.TerrainMap(c, r)) {
+        case kTown: case kAirport: game.InfluenceMap(c, r) = static_cast<int16_t>(3 * m); break;
+        case kBeach: game.InfluenceMap(c, r) = static_cast<int16_t>(2 * m); break;
+        case kCity: game.InfluenceMap(c, r) = static_cast<int16_t>(4 * m); break;
+        default: break;
+      }
+    }
+}
+
+// One pass over the map; true when some cell changed.
+bool SpreadPass(Game& game) {
+  bool changed = false;
+  for (int r = 0; r < game.MapRows; ++r)
+    for (int c = 0; c < game.MapColumns; ++c) {
+      const int v = game.InfluenceMap(c, r);
+      const int a = AlliedPart(v), x = AxisPart(v);
+      if (a <= 0 && x <= 0) continue;
+      for (int d : kDirections) {
+        int nc, nr;
+        if (!NeighbourOnMap(game, d, c, r, nc, nr)) continue;
+        int16_t& n = game.InfluenceMap(nc, nr);
+        const int top = TopSide(game, nc, nr);
+        if (a - 1 > AlliedPart(n) && top != kAxis) {
+          n = Pack(a - 1, AxisPart(n));
+          changed = true;
+        }
+        if (x - 1 > AxisPart(n) && top != kAllied) {
+          n = Pack(AlliedPart(n), x - 1);
+          changed = true;
+        }
+      }
+    }
+  return changed;
+}
+
+void SettleControl(Game& game) {
+  for (int r = 0; r < game.MapRows; ++r)
+    for (int c = 0; c < game.MapColumns; ++c) {
+      int16_t& cell = game.InfluenceMap(c, r);
+      const int a = AlliedPart(cell), x = AxisPart(cell);
+      const bool ocean = game.TerrainMap(c, r) == kOcean;
+      if (ocean) cell = 0;
+      else if (x < a) cell = static_cast<int16_t>(a);
+      else if (x > a) cell = static_cast<int16_t>(-x);
+      else if (a == 0) cell = game.ControlMap(c, r);
+      else cell = static_cast<int16_t>(TopSide(game, c, r) == kAllied ? a : 0);
+      if (!ocean) game.ControlMap(c, r) = cell > 1 ? 1 : -1;
+    }
+}
+
+}  // namespace
+
+void RebuildControl(Game& game, Player& player) {
+  SizeToMap(game, game.InfluenceMap);
+  RebuildStacks(game);
+  if (game.ControlMap.Columns() != game.MapColumns || game.ControlMap.Rows() != game.MapRows)
+    SizeToMap(game, game.ControlMap);
+  PlaceUnitSources(game);
+  PlacePlaceSources(game);
+  for (;;) {
+    if (AbortKeysHeld(player)) return;
+    if (!SpreadPass(game)) break;
+  }
+  SettleControl(game);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,51 @@
+// Enemy zones of control for the side to move.
+#include "fut_tool/text_util.h"
+#include "rules/map_cells.h"
+#include "rules/movement_costs.h"
+
+namespace ostrel {
+
+namespace {
+
+// A zone reaches the neighbours it could enter by terrain alone.
+constexpr int kZocEntryLimit = 10;
+
+void MarkAround(Game& game, int c, int r) {
+  game.ZocMap(c, r) = -1;
+  for (int d : kDirections) {
+    int nc, nr;
+    if (NeighbourOnMap(game, d, c, r, nc, nr) && HexsideCost(game, nc, nr, 0, 0) <= kZocEntryLimit)
+      game.ZocMap(nc, nr) = -1;
+  }
+}
+
+// Another unit on the same hex with exactly the same non-blank division.
+bool DivisionPartnerHere(const Game& game, int i) {
+  const UnitRecord& u = game.Units[i];
+  if (TrimLeft(u.DivisionText()).empty()) return false;
+  for (int j = 1; j <= game.UnitCount && j <= kMaxUnits; ++j) {
+    const UnitRecord& v = game.Units[j];
+    if (j != i && v.Column == u.Column && v.Row == u.Row && v.Division == u.Division) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void BuildZoc(Game& game, int side) {
+  SizeToMap(game, game.ZocMap);
+  for (int i = 1; i <= game.UnitCount && i <= kMaxUnits; ++i) {
+    if (!UnitPlaced(game, i)) continue;
+    const UnitRecord& u = game.Units[i];
+    const bool axisUnit = u.Nationality == kGerman || u.Nationality == kItalian;
+    if (side == 0) {
+      if (u.Nationality == kGerman) MarkAround(game, u.Column, u.Row);
+      else if (u.Nationality == kItalian) game.ZocMap(u.Column, u.Row) = -1;
+    } else if (!axisUnit) {
+      game.ZocMap(u.Column, u.Row) = -1;
+      if (DivisionPartnerHere(game, i)) MarkAround(game, u.Column, u.Row);
+    }
+  }
+}
+
+}  // namespace ostrel
