@@ -35,6 +35,11 @@ constexpr std::array<const char*, 6> kButtons{" 0 ", "-10", " -1", " +1", "+10",
 
 using WorkingCopy = std::array<std::array<int, 3>, 256>;
 
+// Removes the temporary file, never a folder of that name.
+void RemoveTempFile() {
+  if (FileExists(kTempFile)) std::remove(kTempFile);
+}
+
 // The palette file read back line by line: red from the first 3
 // characters, green from characters 4..6 after the leading blanks, blue
 // from the last 3.
@@ -163,7 +168,7 @@ void PaletteEditor(Game& game, Kit& kit) {
   std::optional<WorkingCopy> copy;
   if (kit.SavePalette(kTempFile, &error)) copy = ReadWorkingCopy(kTempFile);
   if (!copy) {
-    std::remove(kTempFile);
+    RemoveTempFile();
     MessageBox(kit, std::string("Cannot write ") + kTempFile + "|" + error,
                game.ShortMessageSeconds);
     return;
@@ -181,7 +186,7 @@ void PaletteEditor(Game& game, Kit& kit) {
   kit.HideMouse();
   screen.Restore();
   kit.ShowMouse();
-  std::remove(kTempFile);
+  RemoveTempFile();
 }
 
 }  // namespace ostrel

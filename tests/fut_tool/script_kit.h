@@ -20,8 +20,10 @@ namespace ostrel::test {
 
 // A fresh empty folder under the system's temporary folder.
 inline std::filesystem::path FreshFolder(const std::string& name) {
+  static int count = 0;  // several folders in one test stay apart
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string unique = name + "_" + info->test_suite_name() + "_" + info->name();
+  std::string unique = name + "_" + info->test_suite_name() + "_" + info->name() + "_" +
+                       std::to_string(++count);
   for (char& c : unique) {
     if (c == '/') c = '_';
   }
