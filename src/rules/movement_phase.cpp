@@ -97,10 +97,7 @@ void Attack(Game& game, Player& player, int s, int column, int row) {
     ShowShort(game, player, "No Adjacent");
     return;
   }
-  TraceSupplyCosts(game, player, game.SideToMove, u.Column, u.Row);
-  const bool traced = game.PathCostMap.Inside(u.Column, u.Row) &&
-                      game.PathCostMap(u.Column, u.Row) <= kSupplyRange;
-  if (!traced) {
+  if (!InAttackSupply(game, player, s)) {
     ShowShort(game, player, "Can not trace supply path");
   } else if (game.SideToMove == kAllied && game.AlliedSupply < 1) {
     ShowShort(game, player, "Out of Attack supply");
