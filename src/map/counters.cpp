@@ -70,7 +70,10 @@ void DrawSizeMark(Kit& kit, int size, int x, int y, int w, int c) {
 
 std::string StrengthText(const UnitRecord& u) {
   std::string s = std::to_string(u.Strength);
-  if (u.MovesLeft > -1) s += "-" + std::to_string(u.MovesLeft);
+  if (u.MovesLeft > -1) {
+    s += '-';
+    s += std::to_string(u.MovesLeft);
+  }
   return s;
 }
 
