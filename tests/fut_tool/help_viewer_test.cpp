@@ -271,6 +271,19 @@ TEST_F(HelpPanel, PanelRowsCursorAndClose) {
   EXPECT_TRUE(ShowsText(page, 55, 71 + 16 * 24, FitWidth("line 30", 15), 0, 4));
 }
 
+TEST_F(HelpPanel, RedrawsOnlyWhenTopOrCursorChange) {
+  Write(Numbered(40));
+  auto presents = [](const std::string& keys) {
+    ScriptKit s(keys + "key Esc\n");
+    EXPECT_FALSE(RanOut([&] { HelpViewer(s.kit, "ostrelhp.txt"); }));
+    return s.backend.Presents();
+  };
+  const int none = presents("");
+  // Unknown keys, Home and Up at the top, Enter on an empty row: no change.
+  EXPECT_EQ(presents("key x\nkey Home\nkey Up\nkey Enter\nkey F5\n"), none);
+  EXPECT_GT(presents("key Down\n"), none);
+}
+
 TEST_F(HelpPanel, RowsPastTheTextAreBlank) {
   Write({"only line"});
   ScriptKit s("shot open\nkey Esc\n");
