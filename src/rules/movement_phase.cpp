@@ -141,6 +141,9 @@ void SelectedClick(Game& game, Player& player, int column, int row) {
 
 void MovementClick(Game& game, Player& player, int buttons, int column, int row) {
   if (buttons == 0) return;
+  // With nothing selected there is no reach on screen, whatever a phase
+  // change or a loaded game left behind.
+  if (game.ActionIndex == 1) game.LastReachUnit = 0;
   if (game.ActionIndex == 2 && (!cells::ValidUnit(game, game.SelectedUnit) ||
                                 !game.Units[game.SelectedUnit].OnMap())) {
     // A selection that names no unit on the map (say from a damaged saved

@@ -419,3 +419,34 @@ TEST_F(MovementClickTest, LeavingAHillWithARoadBlocksUndo) {
 
 }  // namespace
 }  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// A unit still selected when the phase ended can be selected again in the
+// next phase (the phase change clears the selection, not this memory).
+TEST(MovementPhaseStart, UnitSelectedAtThePreviousPhaseEndIsSelectableAgain) {
+  testing::MovementMap m;
+  const int a = m.Add(kGerman, kInf, 4, 4);
+  m.Refresh();
+  m.Select(a);
+  m.game.SelectedUnit = 0;  // what the phase change does
+  m.game.ActionIndex = 1;
+  m.Refresh();
+  m.Select(a);
+  EXPECT_EQ(m.game.SelectedUnit, a);
+  EXPECT_EQ(m.game.ActionIndex, 2);
+  EXPECT_EQ(m.game.ReachMap(4, 5), 3);
+
+  m.game.Phase = 4;
+  m.game.SelectedUnit = 0;
+  m.game.ActionIndex = 1;
+  m.game.LastExploitUnit = static_cast<int16_t>(a);
+  m.Refresh();
+  m.ExploitClick(1, 4, 4);
+  EXPECT_EQ(m.game.ActionIndex, 2);
+  EXPECT_EQ(m.game.ReachMap(4, 5), 3);
+}
+
+}  // namespace
+}  // namespace ostrel
