@@ -17,7 +17,20 @@ void Order(int& a, int& b) {
 
 }  // namespace
 
-Kit::Kit(Backend& backend) : backend_(backend) {}
+Kit::Kit(Backend& backend) : backend_(backend) {
+  // What the mode set leaves before a picture or palette is loaded: the 16
+  // standard colours and a grey ramp.
+  static constexpr uint8_t kStandard[16][3] = {
+      {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
+      {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+      {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+  static constexpr uint8_t kGreys[16] = {0, 5, 8, 11, 14, 17, 20, 24,
+                                         28, 32, 36, 40, 45, 50, 56, 63};
+  for (int i = 0; i < 16; ++i) {
+    palette_[i] = Rgb{kStandard[i][0], kStandard[i][1], kStandard[i][2]};
+    palette_[16 + i] = Rgb{kGreys[i], kGreys[i], kGreys[i]};
+  }
+}
 
 void Kit::MarkDirty(int page) {
   if (page == shownPage_) dirty_ = true;
@@ -79,6 +92,11 @@ int Kit::GetPixel(int x, int y) const {
 }
 
 void Kit::DrawLine(int x1, int y1, int x2, int y2, int colour, int pattern) {
+  // The game's coordinates are 16-bit; beyond that a line could take ages.
+  x1 = Clamp(x1, -32768, 32767);
+  y1 = Clamp(y1, -32768, 32767);
+  x2 = Clamp(x2, -32768, 32767);
+  y2 = Clamp(y2, -32768, 32767);
   uint16_t bits = uint16_t(pattern);
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -119,6 +137,9 @@ void Kit::FillBox(int x1, int y1, int x2, int y2, int colour) {
 
 void Kit::DrawCircle(int cx, int cy, int radius, int colour) {
   if (radius < 0) return;
+  radius = std::min(radius, 32767);
+  cx = Clamp(cx, -65536, 65536);
+  cy = Clamp(cy, -65536, 65536);
   // Midpoint circle: one octant, mirrored eight ways.
   int x = radius, y = 0, err = 1 - radius;
   while (x >= y) {
@@ -140,10 +161,12 @@ void Kit::DrawText(int x, int y, std::string_view text, int fg, int bg) {
   const Font& font = fonts_[font_];
   const int h = font.height;
   if (h <= 0) return;
+  if (y >= clipY2_ || y <= clipY1_ - h) return;
   for (size_t i = 0; i < text.size(); ++i) {
-    const int cx = x + 8 * int(i);
-    if (cx >= clipX2_) break;
-    if (cx + 8 <= clipX1_) continue;
+    const long long at = x + 8LL * static_cast<long long>(i);
+    if (at >= clipX2_) break;
+    if (at + 8 <= clipX1_) continue;
+    const int cx = int(at);
     const auto ch = static_cast<unsigned char>(text[i]);
     for (int row = 0; row < h; ++row) {
       const uint8_t line = font.bits[ch * h + row];

@@ -37,7 +37,7 @@ class Kit {
   int DrawPage() const { return drawPage_; }
   void ShowPage(int page);
   int ShownPage() const { return shownPage_; }
-  const Page& PageAt(int page) const { return pages_[page]; }
+  const Page& PageAt(int page) const { return pages_[page & 1]; }
 
   // Drawing, on the draw page, cut by the clip window.
   void SetClip(int x1, int y1, int x2, int y2);
@@ -56,7 +56,7 @@ class Kit {
 
   // Palette.
   void SetPaletteEntry(int index, int r, int g, int b);
-  Rgb PaletteEntry(int index) const { return palette_[index]; }
+  Rgb PaletteEntry(int index) const { return palette_[index & 255]; }
   const Palette& GetPalette() const { return palette_; }
   void SetPalette(const Palette& pal);
   // Palette text files: 256 lines, CR LF. False with a message on error

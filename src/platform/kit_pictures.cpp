@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/picture_files.h"
+#include "platform/whole_file.h"
 
 namespace ostrel {
 
@@ -66,10 +67,10 @@ bool Kit::LoadBmp(const std::string& file, int x, int y, std::string* error) {
 
 bool Kit::SaveScreenBmp(const std::string& file, std::string* error) const {
   const std::vector<uint8_t> bytes = EncodeBmp(pages_[shownPage_], palette_);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) {
-    *error = file + ": the screen picture cannot be written";
+  std::string fault;
+  if (!WriteWholeFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                      &fault)) {
+    *error = "screen picture " + file + ": " + fault;
     return false;
   }
   return true;

@@ -15,28 +15,23 @@ constexpr long kMaxBlockBytes = 64L * 1024 * 1024;
 
 void Kit::Grab(int x, int y, int w, int h, uint8_t* dst) const {
   const Page& page = pages_[drawPage_];
+  std::memset(dst, 0, size_t(w) * size_t(h));
+  // 64-bit bounds: x + w must not overflow for rectangles far off the screen.
+  const long long from = std::max<long long>(x, 0);
+  const long long to = std::min<long long>(static_cast<long long>(x) + w, kScreenW);
+  if (from >= to) return;
   for (int row = 0; row < h; ++row) {
-    const int sy = y + row;
-    uint8_t* out = dst + size_t(row) * w;
-    if (sy < 0 || sy >= kScreenH) {
-      std::memset(out, 0, size_t(w));
-      continue;
-    }
-    const int from = std::max(x, 0), to = std::min(x + w, kScreenW);
-    if (from >= to) {
-      std::memset(out, 0, size_t(w));
-      continue;
-    }
-    std::memset(out, 0, size_t(from - x));
-    std::memcpy(out + (from - x), page.px.data() + sy * kScreenW + from,
-                size_t(to - from));
-    std::memset(out + (to - x), 0, size_t(x + w - to));
+    const long long sy = static_cast<long long>(y) + row;
+    if (sy < 0 || sy >= kScreenH) continue;
+    std::memcpy(dst + size_t(row) * size_t(w) + size_t(from - x),
+                page.px.data() + sy * kScreenW + from, size_t(to - from));
   }
 }
 
 void Kit::Blit(int x, int y, int w, int h, const uint8_t* src, int key) {
-  const int x1 = std::max(x, clipX1_), x2 = std::min(x + w, clipX2_);
-  const int y1 = std::max(y, clipY1_), y2 = std::min(y + h, clipY2_);
+  const int x1 = std::max(x, clipX1_), y1 = std::max(y, clipY1_);
+  const int x2 = int(std::min<long long>(static_cast<long long>(x) + w, clipX2_));
+  const int y2 = int(std::min<long long>(static_cast<long long>(y) + h, clipY2_));
   if (x1 >= x2 || y1 >= y2) return;
   uint8_t* px = pages_[drawPage_].px.data();
   for (int sy = y1; sy < y2; ++sy) {
@@ -120,7 +115,7 @@ uint8_t* Kit::SpriteCell(int handle, int n) {
   Block* block = FindBlock(handle);
   if (!block || block->cellW <= 0 || n < 1) return nullptr;
   const size_t cell = size_t(block->cellW) * size_t(block->cellH);
-  if (cell * size_t(n) > block->bytes.size()) return nullptr;
+  if (cell > block->bytes.size() || size_t(n) > block->bytes.size() / cell) return nullptr;
   return block->bytes.data() + cell * size_t(n - 1);
 }
 

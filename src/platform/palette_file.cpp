@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/kit.h"
+#include "platform/whole_file.h"
 
 namespace ostrel {
 
@@ -83,10 +84,9 @@ bool Kit::SavePalette(const std::string& file, std::string* error) const {
     AppendField(text, c.b);
     text += "\r\n";
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out << text;
-  if (!out) {
-    *error = "palette " + file + ": cannot be written";
+  std::string fault;
+  if (!WriteWholeFile(file, text, &fault)) {
+    *error = "palette " + file + ": " + fault;
     return false;
   }
   return true;

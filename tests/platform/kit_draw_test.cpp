@@ -104,6 +104,32 @@ TEST(KitDraw, DiagonalLineAndCircle) {
   EXPECT_EQ(t.kit.GetPixel(5, 0), 3);
 }
 
+TEST(KitDraw, ExtremeCoordinatesAreCutQuickly) {
+  TestKit t;
+  const int big = 2147483647, small = -2147483647 - 1;
+  t.kit.DrawLine(small, 300, big, 300, 1);
+  EXPECT_EQ(t.kit.GetPixel(0, 300), 1);
+  EXPECT_EQ(t.kit.GetPixel(799, 300), 1);
+  t.kit.DrawCircle(big, big, big, 2);
+  t.kit.DrawText(big - 3, 10, "abc", 3, 4);
+  t.kit.DrawText(10, big - 3, "abc", 3, 4);
+  t.kit.DrawText(small, small, "abc", 3, 4);
+  t.kit.FillBox(small, small, big, big, 5);
+  EXPECT_EQ(t.kit.GetPixel(799, 599), 5);
+  Image img = t.kit.GetImage(small, small, big, big);  // absurd: refused
+  EXPECT_EQ(img.w, 0);
+  img = t.kit.GetImage(0, 0, 9, 9);
+  t.kit.PutImage(big - 5, big - 5, img);
+  t.kit.PutImage(small, small, img);
+  const int h = t.kit.XmsAlloc(1000);
+  t.kit.SpriteCells(65536, 65536, h);
+  t.kit.StoreSprite(big - 1, 0, h, big);
+  t.kit.PutSprite(0, 0, h, big);
+  t.kit.StoreRect(small, small, big, big, h);
+  EXPECT_EQ(t.kit.GetPixel(0, 0), 5);
+  EXPECT_EQ(t.kit.PageAt(7).px.size(), t.kit.PageAt(1).px.size());
+}
+
 TEST(KitDraw, TextCellsPerFont) {
   const struct {
     int font, height;

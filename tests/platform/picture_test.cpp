@@ -358,6 +358,14 @@ TEST_F(Pictures, BadPaletteFilesAreRefusedAndChangeNothing) {
   std::string err;
   EXPECT_FALSE(t.kit.LoadPalette(Path("missing.pal"), &err));
   EXPECT_FALSE(t.kit.SavePalette(Path("no/dir/x.pal"), &err));
+  // A folder of that name is never replaced.
+  fs::create_directories(Path("folder.pal"));
+  EXPECT_FALSE(t.kit.SavePalette(Path("folder.pal"), &err));
+  EXPECT_NE(err.find("is a folder"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_directory(Path("folder.pal")));
+  // A good save leaves no side file behind.
+  ASSERT_TRUE(t.kit.SavePalette(Path("ok.pal"), &err)) << err;
+  EXPECT_FALSE(fs::exists(Path("ok.pal.part")));
 }
 
 }  // namespace
