@@ -53,7 +53,7 @@ Image Kit::GetImage(int x1, int y1, int x2, int y2) const {
   if (y1 > y2) std::swap(y1, y2);
   Image img;
   const long w = long(x2) - x1 + 1, h = long(y2) - y1 + 1;
-  if (w * h > kMaxBlockBytes) return img;
+  if (w > kMaxBlockBytes || h > kMaxBlockBytes || w * h > kMaxBlockBytes) return img;
   img.w = int(w);
   img.h = int(h);
   img.px.resize(size_t(w * h));

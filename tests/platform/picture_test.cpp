@@ -160,7 +160,7 @@ TEST_F(Pictures, BadPicturesAreRefusedAndChangeNothing) {
   WriteBytes("bits24.bmp", Bmp(4, 4, 16, false, 24));
   WriteBytes("rle.bmp", Bmp(4, 4, 16, false, 8, 1));
   std::vector<uint8_t> shortBmp = Bmp(16, 16, 16, false);
-  shortBmp.resize(shortBmp.size() - 3);
+  shortBmp.erase(shortBmp.end() - 3, shortBmp.end());
   WriteBytes("short.bmp", shortBmp);
   std::vector<uint8_t> wide = Bmp(4, 4, 16, false);
   wide[18 + 3] = 0x7f;  // width 2^31 - ...

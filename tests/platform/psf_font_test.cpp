@@ -61,9 +61,9 @@ TEST(PsfFont, ReadsPsf1AndPsf2) {
 
 TEST(PsfFont, RefusesDamagedFontsAndKeepsTheOldOne) {
   std::vector<uint8_t> shortPsf1 = Psf1(16);
-  shortPsf1.resize(shortPsf1.size() - 1);
+  shortPsf1.pop_back();
   std::vector<uint8_t> shortPsf2 = Psf2(8, 16, 256);
-  shortPsf2.resize(100);
+  shortPsf2.erase(shortPsf2.begin() + 100, shortPsf2.end());
   const struct {
     std::vector<uint8_t> bytes;
     const char* fault;
