@@ -64,6 +64,13 @@ inline std::vector<std::string> Entries(const testing::ScriptedPlayer& p,
   return out;
 }
 
+inline std::string LabelOf(const Game& g, const std::string& code) {
+  for (int m = 1; m <= g.MenuItemCount[0]; ++m)
+    for (int i = 1; i <= g.MenuItemCount[m]; ++i)
+      if (g.MenuCodes[m][i] == code) return g.MenuLabels[m][i];
+  return "(none)";
+}
+
 inline bool Logged(const testing::ScriptedPlayer& p, const std::string& entry) {
   for (const auto& l : p.log)
     if (l == entry) return true;
