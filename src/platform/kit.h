@@ -65,21 +65,26 @@ class Kit {
   bool SavePalette(const std::string& file, std::string* error) const;
 
   // Images and the colour key (-1 = none): PutImage and PutSprite skip
-  // pixels of the key colour.
+  // pixels of the key colour. GetImage reads pixels off the screen as 0 and
+  // gives an empty image for absurd sizes (over 64 MB).
   Image GetImage(int x1, int y1, int x2, int y2) const;
   void PutImage(int x, int y, const Image& image);
   void SetColourKey(int colour) { colourKey_ = colour; }
   int ColourKey() const { return colourKey_; }
 
-  // Screen stores: heap blocks behind handles (0 = none).
+  // Screen stores: heap blocks behind handles (0 = none, also for a size
+  // below 0 or over 64 MB). Unknown handles are ignored.
   bool XmsPresent() const { return true; }
   int XmsAlloc(long bytes);
   void XmsFree(int handle);
-  // Copies the rectangle (cut to the screen) of the draw page into the block.
+  // Copies the rectangle (cut to the screen) of the draw page into the block;
+  // a rectangle larger than the block is not stored (the block keeps what it
+  // held).
   void StoreRect(int x1, int y1, int x2, int y2, int handle);
   // Puts the stored rectangle back with its top-left at (x, y), cut by clip.
   void RestoreRect(int x, int y, int handle);
-  // Sprite cells: numbered w x h images (from 1) kept in one block.
+  // Sprite cells: numbered w x h images (from 1) kept in one block; a cell
+  // number beyond the block is ignored.
   void SpriteCells(int w, int h, int handle);
   void StoreSprite(int x, int y, int handle, int n);  // top-left (x, y)
   void PutSprite(int x, int y, int handle, int n);
