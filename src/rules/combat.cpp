@@ -1,0 +1,160 @@
+// The Combat phase handler: one left click resolves every attack declared
+// on the clicked hex; a right click shows the strength estimate instead.
+#include "rules/combat.h"
+
+#include <algorithm>
+#include <string>
+
+#include "fut_tool/text_util.h"
+#include "rules/combat_steps.h"
+#include "rules/movement_costs.h"
+#include "rules/naval.h"
+#include "rules/retreats.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kRightButton = 2;
+
+// What the attackers pay from the loss table (only when D <= A).
+int TableLoss(Game& game, Player& player, const CombatForces& f, int choice, int modifier,
+              int naval, int posture) {
+  int loss = LossDigit(game, LossTableRow(f.defence), game.dice.Roll() + modifier);
+  if (choice == kProbe) {
+    if (loss > 0) loss = std::max(0, loss - 2);
+  } else if (choice == kAssault) {
+    loss += 2;
+  }
+  if (naval < 0) {
+    const int extra = LossDigit(game, 2, game.dice.Roll() + modifier);
+    if (extra > 0) {
+      player.MessageBox("Naval Fire causes" + NumText(extra) + "CP's extra causalities",
+                        game.ShortMessageSeconds);
+      loss += extra;
+    }
+  }
+  if (posture == kPostureDelay) loss = (loss + 1) / 2;
+  return loss;
+}
+
+// The second code of a cell: its last two characters when it holds two.
+std::string SecondCode(const std::string& cell) {
+  return TrimRight(cell).size() == 4 ? cell.substr(2, 2) : "NE";
+}
+
+void Eliminate(UnitRecord& u) {
+  u.Column = 0;
+  u.Row = 0;
+  u.Strength = 0;
+}
+
+void Retreat(Game& game, Player& player, const CombatForces& f, int length, int column, int row) {
+  for (int u : f.defenders) {
+    UnitRecord& unit = game.Units[u];
+    if (unit.UnitType == kCost) {
+      if (!unit.OnMap()) continue;  // already lost in the fighting
+      player.MessageBox("Coastal Defense units may |not retreat Unit eliminated",
+                        game.ShortMessageSeconds);
+      Eliminate(unit);
+      continue;
+    }
+    if (unit.Strength < 1) continue;
+    for (int step = 0; step < length && unit.OnMap(); ++step) {
+      RetreatOneHex(game, player, u, column, row);
+      player.Redraw();
+    }
+  }
+}
+
+int Outcome(const Game& game, const CombatForces& f, int column, int row) {
+  bool allGone = true, noneHere = true;
+  for (int u : f.defenders) {
+    const UnitRecord& unit = game.Units[u];
+    allGone = allGone && unit.Strength == 0;
+    noneHere = noneHere && !(unit.OnMap() && unit.Column == column && unit.Row == row);
+  }
+  if (allGone) return 2;
+  return noneHere ? 1 : 0;
+}
+
+void Resolve(Game& game, Player& player, int column, int row) {
+  CombatForces f = GatherCombat(game, column, row);
+  if (f.attackers.empty()) return;  // no attack here: the defenders stay unseen
+  for (int u : f.defenders) game.Units[u].AttackState = 0;
+
+  const int naval = f.defenders.empty() ? 0 : NavalSupport(game, player, f.defenders[0]);
+  if (naval < 0) f.defence -= naval;
+  else f.attack += naval;
+
+  const int armour = ArmourShift(game, f, column, row);
+  bool penalty = false;
+  if (game.SideToMove == kAllied && f.attackers.size() >= 2) {
+    f.attack += DivisionalBonus(game, player, f);
+    penalty = AmericanAndBritish(game, f);
+  }
+  const int choice = AskCombatChoice(player);
+  const int assault = choice == kAssault ? 1 + game.dice.Next(2) : 0;
+  if (penalty)
+    player.MessageBox("One column penalty for including |American and British Units in Attack",
+                      game.ShortMessageSeconds);
+
+  const int column0 = OddsColumn(f.attack, f.defence, assault + armour - (penalty ? 1 : 0));
+  const int terrain = game.TerrainMap.Inside(column, row) ? game.TerrainMap(column, row) : 0;
+  const int modifier = TerrainModifier(terrain, f.riverFlag);
+
+  // The defender's posture and name, read before any loss.
+  RebuildStacks(game);
+  const int top = game.TopUnitMap.Inside(column, row) ? game.TopUnitMap(column, row) : 0;
+  const int posture = top > 0 ? static_cast<int>(game.Units[top].Posture) : static_cast<int>(kPostureDefend);
+  const std::string name = UnitName(game, top);
+
+  const int roll = game.dice.Roll() + modifier;
+  const std::string cell = CrtCell(game, column0, roll);
+
+  std::string summary = "Final Combat Odds " + OddsText(column0);
+  if (armour != 0) summary += "|Armor Bonus:" + NumText(armour);
+  if (assault > 0) summary += "|Assault Bonus:" + NumText(assault);
+  summary += "|Terrain DR Mod:" + NumText(modifier) + "|Dieroll + Mod :" + NumText(roll) +
+             "|Combat Result " + cell;
+
+  CombatTally tally;
+  if (f.defence <= f.attack) tally.attackerLoss = TableLoss(game, player, f, choice, modifier, naval, posture);
+  player.MessageBox(summary + "|Attacker Loss:" + NumText(tally.attackerLoss), game.LongMessageSeconds);
+
+  ApplyResultCode(player, game, cell.substr(0, std::min<size_t>(2, cell.size())), choice, posture,
+                  name, tally);
+  ApplyResultCode(player, game, SecondCode(cell), choice, posture, name, tally);
+
+  if (armour == 1 && tally.retreat > 0) {
+    player.MessageBox("Retreating unit suffer losses due |to enemy armor in open terrain",
+                      game.ShortMessageSeconds);
+    tally.defenderLoss += tally.retreat;
+  }
+  ApplyLosses(game, player, tally.defenderLoss, f.defenders);
+  ApplyLosses(game, player, tally.attackerLoss, f.attackers);
+  if (tally.retreat > 0) Retreat(game, player, f, tally.retreat, column, row);
+
+  const int outcome = Outcome(game, f, column, row);
+  for (int u : f.attackers) {
+    UnitRecord& unit = game.Units[u];
+    if (unit.Strength < 1) Eliminate(unit);
+    unit.MovesLeft = static_cast<int16_t>(outcome);
+    unit.Posture = kPostureAttack;
+  }
+  RebuildStacks(game);
+  player.Redraw();
+}
+
+}  // namespace
+
+void ResolveCombat(Game& game, Player& player, int buttons, int column, int row) {
+  if (buttons == 0) return;
+  if (buttons == kRightButton) {
+    StrengthEstimate(game, player, column, row);
+    return;
+  }
+  Resolve(game, player, column, row);
+}
+
+}  // namespace ostrel
