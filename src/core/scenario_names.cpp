@@ -1,0 +1,11 @@
+#include "core/scenario_names.h"
+
+#include "fut_tool/file_checks.h"
+
+namespace ostrel {
+
+std::string ScenarioFile(const std::string& base, const std::string& ending) {
+  return MatchFileCase(base + ending);
+}
+
+}  // namespace ostrel

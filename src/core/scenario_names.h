@@ -1,0 +1,13 @@
+// File names of the scenario: ScenarioBase + an ending, found without
+// regard to case.
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+// The existing file whose name is base + ending in any case, or the name as
+// composed when there is none.
+std::string ScenarioFile(const std::string& base, const std::string& ending);
+
+}  // namespace ostrel
