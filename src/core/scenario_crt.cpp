@@ -18,7 +18,7 @@ constexpr int kLossRows = 5;
 
 std::string EndsEarly(const std::string& file, const std::string& where, int item) {
   return file + ": the file ends in the middle of " + where + " (item" +
-         NumText(item) + " of the file is missing)";
+         Num(item) + " of the file is missing)";
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ bool LoadCrtFile(Game& game, Player& player, std::string* error) {
   for (int row = 1; row <= kOddsRows; ++row) {
     for (int k = 0; k <= 8; ++k) {
       if (!in.Next(&item)) {
-        *error = EndsEarly(file, "odds row" + NumText(row), in.Count() + 1);
+        *error = EndsEarly(file, "odds row" + Num(row), in.Count() + 1);
         return false;
       }
       crt[row][k] = FitWidth(item, 4);
@@ -52,7 +52,7 @@ bool LoadCrtFile(Game& game, Player& player, std::string* error) {
   std::array<std::string, 5> losses;
   for (int row = 0; row < kLossRows; ++row) {
     if (!in.Next(&item) || !in.Next(&losses[row])) {
-      *error = EndsEarly(file, "attacker loss row" + NumText(row), in.Count() + 1);
+      *error = EndsEarly(file, "attacker loss row" + Num(row), in.Count() + 1);
       return false;
     }
     losses[row] = FitWidth(losses[row], 8);

@@ -1,5 +1,6 @@
 #include "core/scenario_map_data.h"
 
+#include "core/scenario_names.h"
 #include "fut_tool/text_util.h"
 
 namespace ostrel {
@@ -22,8 +23,8 @@ int16_t Word(const std::vector<uint8_t>& bytes, long i) {
 bool Positive(const MapData& m, int word, const char* name, const std::string& file,
               std::string* error) {
   if (m.words[word] >= 1) return true;
-  *error = file + ": word" + NumText(word) + " (" + name + ") is" +
-           NumText(m.words[word]) + "; it must be at least 1";
+  *error = file + ": word" + Num(word) + " (" + name + ") is" +
+           Num(m.words[word]) + "; it must be at least 1";
   return false;
 }
 
@@ -31,8 +32,8 @@ bool CheckSize(MapData& m, const std::string& file, std::string* error) {
   const int w = m.words[3], h = m.words[4];
   const long maxX = long(m.columns) * w - kViewW;
   const long maxY = long(m.rows) * h - kViewH - h / 2;
-  const std::string size = NumText(m.columns) + " x" + NumText(m.rows) +
-                           " hexes of" + NumText(w) + " x" + NumText(h) + " pixels";
+  const std::string size = Num(m.columns) + " x" + Num(m.rows) +
+                           " hexes of" + Num(w) + " x" + Num(h) + " pixels";
   if (maxX + kViewW > kPictureW || maxY + kViewH > kPictureH) {
     *error = file + ": a map of" + size + " does not fit the 1600 x 1200 map picture";
     return false;
@@ -56,12 +57,12 @@ bool ParseMapData(const std::vector<uint8_t>& bytes, const std::string& file,
   }
   if (bytes[0] != kMapMarker) {
     *error = file + ": the map data file does not start with the marker 253 (it has" +
-             NumText(bytes[0]) + ")";
+             Num(bytes[0]) + ")";
     return false;
   }
   const long n = Nearest((double(bytes.size()) - kMapHeaderBytes) / 2);
   if (n < kMapDescriptionWords) {
-    *error = file + ": the map data file holds" + NumText(n) +
+    *error = file + ": the map data file holds" + Num(n) +
              " words, fewer than the 20 words that describe the map";
     return false;
   }
@@ -78,8 +79,8 @@ bool ParseMapData(const std::vector<uint8_t>& bytes, const std::string& file,
   const long hexes = long(m.columns) * m.rows;
   const long needed = kMapDescriptionWords + 3 * hexes;
   if (n < needed) {
-    *error = file + ": the map data file holds" + NumText(n) + " words; a" +
-             NumText(m.columns) + " x" + NumText(m.rows) + " map needs" + NumText(needed);
+    *error = file + ": the map data file holds" + Num(n) + " words; a" +
+             Num(m.columns) + " x" + Num(m.rows) + " map needs" + Num(needed);
     return false;
   }
   m.terrain.resize(size_t(hexes));
@@ -91,8 +92,8 @@ bool ParseMapData(const std::vector<uint8_t>& bytes, const std::string& file,
       const size_t i = size_t(r) * m.columns + c;
       m.terrain[i] = Word(bytes, word);
       if (m.terrain[i] < 0 || m.terrain[i] > kMaxTerrain) {
-        *error = file + ": hex (column" + NumText(c) + ", row" + NumText(r) + "), word" +
-                 NumText(word) + ": terrain index" + NumText(m.terrain[i]) +
+        *error = file + ": hex (column" + Num(c) + ", row" + Num(r) + "), word" +
+                 Num(word) + ": terrain index" + Num(m.terrain[i]) +
                  " is outside 0..10";
         return false;
       }

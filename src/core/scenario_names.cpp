@@ -8,4 +8,10 @@ std::string ScenarioFile(const std::string& base, const std::string& ending) {
   return MatchFileCase(base + ending);
 }
 
+std::string Num(long value) {
+  std::string text = " ";
+  text += std::to_string(value);
+  return text;
+}
+
 }  // namespace ostrel

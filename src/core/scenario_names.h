@@ -11,3 +11,10 @@ namespace ostrel {
 std::string ScenarioFile(const std::string& base, const std::string& ending);
 
 }  // namespace ostrel
+
+namespace ostrel {
+
+// A number in a fault message, after a blank: " 12", " -1".
+std::string Num(long value);
+
+}  // namespace ostrel

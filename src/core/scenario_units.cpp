@@ -41,15 +41,15 @@ struct RecordContext {
   int record;
   const std::string& designation;
   std::string Where() const {
-    return file + ": record" + NumText(record) + " (unit \"" + designation + "\")";
+    return file + ": record" + Num(record) + " (unit \"" + designation + "\")";
   }
 };
 
 bool ByteField(const RecordContext& at, const std::string& name, int item,
                long value, std::string* error) {
   if (value >= 0 && value <= 255) return true;
-  *error = at.Where() + ": " + name + NumText(value) + " is outside 0..255 (item" +
-           NumText(item) + ")";
+  *error = at.Where() + ": " + name + Num(value) + " is outside 0..255 (item" +
+           Num(item) + ")";
   return false;
 }
 
@@ -68,9 +68,9 @@ bool PlaceUnit(const Game& game, const RecordContext& at, long location,
   const bool inside = location > 0 && column < game.MapColumns && row >= 0 &&
                       row < game.MapRows;
   if (!offMap && !inside) {
-    *error = at.Where() + ": location" + NumText(location) + " (column" +
-             NumText(column) + ", row" + NumText(row) + ") is outside the" +
-             NumText(game.MapColumns) + " x" + NumText(game.MapRows) + " map";
+    *error = at.Where() + ": location" + Num(location) + " (column" +
+             Num(column) + ", row" + Num(row) + ") is outside the" +
+             Num(game.MapColumns) + " x" + Num(game.MapRows) + " map";
     return false;
   }
   unit.Column = static_cast<int16_t>(column);
@@ -121,7 +121,7 @@ bool LoadUnitList(Game& game, Kit& kit, std::string* error) {
     return false;
   }
   if (!in.Skip(kHeaderItems)) {
-    *error = file + ": the file ends inside its" + NumText(kHeaderItems) + "-item header";
+    *error = file + ": the file ends inside its" + Num(kHeaderItems) + "-item header";
     return false;
   }
   std::array<UnitRecord, kMaxUnits + 1> units{};
@@ -132,8 +132,8 @@ bool LoadUnitList(Game& game, Kit& kit, std::string* error) {
     if (in.AtEnd()) break;  // a list of no records at all
     for (int k = 0; k < kRecordItems; ++k) {
       if (!in.Next(&item[k])) {
-        *error = file + ": the file ends in the middle of record" + NumText(n + 1) +
-                 " (it has" + NumText(k) + " of" + NumText(kRecordItems) + " items)";
+        *error = file + ": the file ends in the middle of record" + Num(n + 1) +
+                 " (it has" + Num(k) + " of" + Num(kRecordItems) + " items)";
         return false;
       }
     }
