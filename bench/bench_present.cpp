@@ -59,6 +59,26 @@ void BM_SdlPresent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SdlPresent)->Unit(benchmark::kMicrosecond);
+
+// Only the cursor moves: the page is not converted again.
+void BM_SdlPresentCursorOnly(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  std::string error;
+  auto backend = SdlBackend::Open(SdlOptions{}, &error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const Page page = PatternPage();
+  const Palette pal = SomePalette();
+  CursorView cursor{true, 400, 300};
+  for (auto _ : state) {
+    cursor.x = (cursor.x + 1) % kScreenW;
+    backend->Present(page, pal, cursor);
+  }
+}
+BENCHMARK(BM_SdlPresentCursorOnly)->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

@@ -250,9 +250,14 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::Pump(InputState& in) { impl_->Pump(in); }
 
 void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView& cursor) {
+  impl_->cursor = cursor;
+  // Only the cursor moved: the texture still holds the page.
+  if (impl_->havePage && impl_->palette == pal && impl_->page.px == page.px) {
+    impl_->Render();
+    return;
+  }
   impl_->page.px = page.px;
   impl_->palette = pal;
-  impl_->cursor = cursor;
   impl_->havePage = true;
   impl_->Redraw();
 }
