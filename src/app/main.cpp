@@ -1,2 +1,93 @@
-// Placeholder until the spine lands.
-int main() { return 0; }
+// ostrel: the command line, the choice of backend, and the wiring.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "core/program.h"
+#include "core/state_dump.h"
+#include "platform/kit.h"
+#include "platform/script_backend.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+using namespace ostrel;
+
+std::string Absolute(const std::string& path) {
+  return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+// The script is read (and refused with its line number) before anything runs.
+std::unique_ptr<Backend> MakeScriptBackend(const CommandLine& cl, int* status) {
+  std::string error;
+  auto steps = ParseScriptFile(cl.script, std::filesystem::current_path().string(), &error);
+  if (!steps) {
+    std::cerr << error << '\n';
+    *status = 2;
+    return nullptr;
+  }
+  return std::make_unique<ScriptBackend>(std::move(*steps));
+}
+
+std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
+  if (!cl.script.empty()) return MakeScriptBackend(cl, status);
+  std::string error;
+  auto window = SdlBackend::Open(cl.scale, cl.fullscreen, &error);
+  if (!window) {
+    std::cerr << error << '\n';
+    *status = 1;
+  }
+  return window;
+}
+
+void WireScriptSteps(Backend& backend, Kit& kit, Game& game) {
+  auto* script = dynamic_cast<ScriptBackend*>(&backend);
+  if (!script) return;
+  script->SetShotHandler([&kit](const std::string& path) {
+    std::string error;
+    if (!kit.SaveScreenBmp(path, &error)) std::cerr << error << '\n';
+  });
+  script->SetDumpHandler([&game](const std::string& path) {
+    std::string error;
+    if (!WriteStateDump(game, path, &error)) std::cerr << error << '\n';
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, &cl, &error)) {
+    std::cerr << "ostrel: " << error << '\n' << UsageText();
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (cl.version) {
+    std::cout << "ostrel " OSTREL_VERSION "\n";
+    return 0;
+  }
+  cl.log = Absolute(cl.log);
+  int status = 0;
+  std::unique_ptr<Backend> backend = MakeBackend(cl, &status);
+  if (!backend) return status;
+  if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
+    std::cerr << "ostrel: can not enter the folder " << cl.dir << '\n';
+    return 1;
+  }
+  Kit kit(*backend);
+  if (!cl.log.empty() && !kit.Log().Open(cl.log)) {
+    std::cerr << "ostrel: can not open the log file " << cl.log << '\n';
+    return 1;
+  }
+  Game game;
+  game.FixedSeed = cl.seed;
+  WireScriptSteps(*backend, kit, game);
+  return RunProgram(game, kit);
+}

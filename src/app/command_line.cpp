@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace ostrel {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T* out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool TakeValue(int argc, char** argv, int& i, std::string* value, std::string* error) {
+  if (i + 1 >= argc) {
+    *error = std::string(argv[i]) + " needs a value";
+    return false;
+  }
+  *value = argv[++i];
+  return true;
+}
+
+bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* error) {
+  const std::string_view arg = argv[i];
+  std::string value;
+  if (arg == "--help" || arg == "-h") { out->help = true; return true; }
+  if (arg == "--version") { out->version = true; return true; }
+  if (arg == "--fullscreen") { out->fullscreen = true; return true; }
+  if (arg == "--dir") return TakeValue(argc, argv, i, &out->dir, error);
+  if (arg == "--script") return TakeValue(argc, argv, i, &out->script, error);
+  if (arg == "--log") return TakeValue(argc, argv, i, &out->log, error);
+  if (arg == "--seed") {
+    uint32_t seed = 0;
+    if (!TakeValue(argc, argv, i, &value, error)) return false;
+    if (!ParseNumber(value, &seed)) {
+      *error = "--seed needs a whole number from 0 to 4294967295, not " + value;
+      return false;
+    }
+    out->seed = seed;
+    return true;
+  }
+  if (arg == "--scale") {
+    if (!TakeValue(argc, argv, i, &value, error)) return false;
+    if (!ParseNumber(value, &out->scale) || out->scale < 1 || out->scale > 8) {
+      *error = "--scale needs a whole number from 1 to 8, not " + value;
+      return false;
+    }
+    return true;
+  }
+  *error = "unknown option " + std::string(arg);
+  return false;
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* error) {
+  for (int i = 1; i < argc; ++i)
+    if (!ParseOne(argc, argv, i, out, error)) return false;
+  return true;
+}
+
+std::string UsageText() {
+  return "usage: ostrel [options]\n"
+         "Invasion of Ostrel 1943: a two-player hex wargame.\n"
+         "  --dir DIR       run in folder DIR (the scenario is searched there;\n"
+         "                  snapshots and the temporary palette file go there)\n"
+         "  --script FILE   no window: take the input from a script (see README)\n"
+         "  --log FILE      append every message, dialog and beep to FILE\n"
+         "  --seed N        seed the dice with N at every new game\n"
+         "  --fullscreen    start in fullscreen (F11 toggles)\n"
+         "  --scale N       initial window size 800N x 600N\n"
+         "  --version       print the version\n"
+         "  --help          print this text\n";
+}
+
+}  // namespace ostrel

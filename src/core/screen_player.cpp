@@ -1,0 +1,60 @@
+#include "core/screen_player.h"
+
+#include "core/spine.h"
+#include "fut_tool/dialogs.h"
+#include "map/map_redraw.h"
+#include "map/posture_menu.h"
+#include "map/stack_chooser.h"
+#include "platform/program_exit.h"
+
+namespace ostrel {
+
+void ScreenPlayer::MessageBox(const std::string& text, int seconds) {
+  ostrel::MessageBox(kit_, text, seconds);
+}
+
+int ScreenPlayer::ButtonDialog(const std::vector<std::string>& lines,
+                               const std::vector<std::string>& buttons) {
+  return ostrel::ButtonDialog(kit_, lines, buttons);
+}
+
+void ScreenPlayer::Redraw() { MapRedraw(game_, kit_); }
+
+void ScreenPlayer::WaitRelease() { WaitForRelease(kit_); }
+
+int ScreenPlayer::ShiftState() { return kit_.ShiftState(); }
+
+void ScreenPlayer::Beep() { kit_.Beep(); }
+
+int ScreenPlayer::ChooseFromStack(int count, int unit) {
+  return ChooseFromStackScreen(game_, kit_, count, unit);
+}
+
+int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, kit_, unit); }
+
+// The screen is blanked between the players' turns so that neither sees the
+// other's position.
+void ScreenPlayer::HotseatScreen() {
+  kit_.SetClip(0, 0, kScreenW, kScreenH);
+  const int store = kit_.XmsAlloc(480000);
+  kit_.HideMouse();
+  kit_.StoreRect(0, 0, kScreenW, kScreenH, store);
+  kit_.ClearView(0);
+  kit_.DrawText(300, 200, "New Player Turn", 3, -1);
+  kit_.DrawText(300, 220, "Press a key when Ready", 3, -1);
+  WaitForInput(kit_);
+  kit_.FlushKeys();
+  kit_.HideMouse();
+  kit_.RestoreRect(0, 0, store);
+  kit_.XmsFree(store);
+  kit_.ShowMouse();
+}
+
+void ScreenPlayer::NewGame() {
+  Session session{game_, kit_, *this};
+  ostrel::NewGame(session);
+}
+
+void ScreenPlayer::Quit() { throw ProgramExit{0}; }
+
+}  // namespace ostrel
