@@ -23,13 +23,13 @@ std::string Absolute(const std::string& path) {
 // The script is read (and refused with its line number) before anything runs.
 std::unique_ptr<Backend> MakeScriptBackend(const CommandLine& cl, int* status) {
   std::string error;
-  auto steps = ParseScriptFile(cl.script, std::filesystem::current_path().string(), &error);
-  if (!steps) {
+  std::vector<ScriptStep> steps;
+  if (!LoadScript(cl.script, std::filesystem::current_path().string(), &steps, &error)) {
     std::cerr << error << '\n';
     *status = 2;
     return nullptr;
   }
-  return std::make_unique<ScriptBackend>(std::move(*steps));
+  return std::make_unique<ScriptBackend>(std::move(steps));
 }
 
 std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
@@ -46,11 +46,11 @@ std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
 void WireScriptSteps(Backend& backend, Kit& kit, Game& game) {
   auto* script = dynamic_cast<ScriptBackend*>(&backend);
   if (!script) return;
-  script->SetShotHandler([&kit](const std::string& path) {
+  script->onShot = ([&kit](const std::string& path) {
     std::string error;
     if (!kit.SaveScreenBmp(path, &error)) std::cerr << error << '\n';
   });
-  script->SetDumpHandler([&game](const std::string& path) {
+  script->onDump = ([&game](const std::string& path) {
     std::string error;
     if (!WriteStateDump(game, path, &error)) std::cerr << error << '\n';
   });
