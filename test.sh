@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Sets up everything on Debian 12 and runs the whole test suite headless.
+# Sets up everything on Debian 12 and runs the whole test suite headless:
+#   1. the suite, built with g++ (Release);
+#   2. the suite again, built with clang under AddressSanitizer and
+#      UndefinedBehaviorSanitizer;
+#   3. every fuzz target for a short time (a minute in all).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_deps.sh --test
 jobs=$(nproc); (( jobs > 8 )) && jobs=8
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release
+echo "== the test suite (g++, Release)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DOSTREL_BENCH=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+echo "== the test suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DOSTREL_SANITIZE=ON -DOSTREL_FUZZ=ON -DOSTREL_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== fuzzing the readers"
+scripts/run_fuzzers.sh build-asan/fuzz 60

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs every fuzz target in FOLDER for a share of SECONDS in all, starting
+# from the seed inputs in fuzz/corpus/<target>/ when there are any.
+#   scripts/run_fuzzers.sh build-asan/fuzz 60      (the test command's run)
+#   scripts/run_fuzzers.sh build-asan/fuzz 3600    (an hour, for a deeper look)
+# A crash leaves its input as crash-* in the working folder; turn it into a
+# fixture of the ordinary tests.
+set -uo pipefail
+folder=$1
+total=${2:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+mapfile -t targets < <(find "$folder" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+if (( ${#targets[@]} == 0 )); then
+  echo "no fuzz targets in $folder"
+  exit 1
+fi
+each=$(( total / ${#targets[@]} )); (( each < 2 )) && each=2
+passed=0; failed=0
+work=$(mktemp -d)
+for t in "${targets[@]}"; do
+  name=$(basename "$t")
+  corpus="$work/$name"
+  mkdir -p "$corpus"
+  [[ -d "$root/fuzz/corpus/$name" ]] && cp -r "$root/fuzz/corpus/$name/." "$corpus/"
+  if (cd "$work" && "$t" -max_total_time="$each" -rss_limit_mb=2048 "$corpus" >"$work/$name.log" 2>&1); then
+    echo "fuzz $name: ok ($(grep -o 'Done [0-9]* runs' "$work/$name.log" | tail -1))"
+    passed=$((passed + 1))
+  else
+    echo "fuzz $name: FAILED"; tail -40 "$work/$name.log"
+    failed=$((failed + 1))
+  fi
+done
+rm -rf "$work"
+echo "fuzz: $passed passed, $failed failed"
+(( failed == 0 ))
