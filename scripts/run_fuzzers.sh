@@ -3,7 +3,7 @@
 # from the seed inputs in fuzz/corpus/<target>/ when there are any.
 #   scripts/run_fuzzers.sh build-asan/fuzz 60      (the test command's run)
 #   scripts/run_fuzzers.sh build-asan/fuzz 3600    (an hour, for a deeper look)
-# A crash leaves its input as crash-* in the working folder; turn it into a
+# A crash leaves its input as crash-* in the current folder; turn it into a
 # fixture of the ordinary tests.
 set -uo pipefail
 folder=$1
@@ -30,6 +30,7 @@ for t in "${targets[@]}"; do
     failed=$((failed + 1))
   fi
 done
+cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* . 2>/dev/null
 rm -rf "$work"
 echo "fuzz: $passed passed, $failed failed"
 (( failed == 0 ))
