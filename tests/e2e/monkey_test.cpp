@@ -1,0 +1,101 @@
+// Thousands of random clicks, keys and menu openings on the bundled
+// scenario: after every step the state must keep its invariants, and the
+// program must neither crash nor hang (the script backend ends a run when
+// its steps are used up; a program that quits is started again).
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "core/state/game.h"
+#include "platform/kit.h"
+#include "platform/script_backend.h"
+#include "support/game_run.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int kSteps = 6000;
+
+std::string RandomStep(std::mt19937& rng) {
+  static const char* keys[] = {"F2", "F2", "F2", "Z", "Enter", "Space", "Tab", "Up",
+                               "Down", "Left", "Right", "PgUp", "PgDn", "Home",
+                               "End", "Esc", "F1", "F6", "F7", "F8", "a", "c", "d",
+                               "5", "-", "Backspace"};
+  std::ostringstream s;
+  const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+  auto coord = [&](int hi) { return std::uniform_int_distribution<int>(0, hi)(rng); };
+  if (kind < 45) {
+    s << "click " << coord(799) << ' ' << 110 + coord(460) << (kind % 5 == 0 ? " right" : "");
+  } else if (kind < 55) {
+    s << "click " << coord(420) << ' ' << coord(110) << (kind % 3 == 0 ? " right" : "");
+  } else if (kind < 60) {
+    s << "click " << coord(799) << ' ' << coord(599);
+  } else if (kind < 65) {
+    s << "move " << coord(799) << ' ' << coord(599);
+  } else if (kind < 67) {
+    s << "hold " << (kind == 65 ? "ctrl" : "shift") << "\nclick " << coord(799) << ' '
+      << 110 + coord(460) << "\nrelease " << (kind == 65 ? "ctrl" : "shift");
+  } else if (kind < 70) {
+    s << "wait 4";
+  } else {
+    s << "key " << keys[std::uniform_int_distribution<int>(0, std::size(keys) - 1)(rng)];
+  }
+  return s.str();
+}
+
+struct Checker {
+  long checks = 0;
+  void operator()(const Game& g) {
+    ++checks;
+    ASSERT_GE(g.Phase, 1);
+    ASSERT_LE(g.Phase, 4);
+    ASSERT_TRUE(g.SideToMove == 0 || g.SideToMove == 1);
+    std::vector<int> sideAt(static_cast<size_t>(g.MapColumns) * g.MapRows, -1);
+    for (int n = 1; n <= g.UnitCount; ++n) {
+      const UnitRecord& u = g.Units[n];
+      ASSERT_GE(u.Strength, 0) << "unit " << n;
+      ASSERT_LE(u.Strength, 255) << "unit " << n;
+      if (!u.OnMap()) continue;
+      ASSERT_TRUE(u.Column >= 0 && u.Column < g.MapColumns && u.Row >= 0 && u.Row < g.MapRows)
+          << "unit " << n << " at " << u.Column << "," << u.Row;
+      int& side = sideAt[static_cast<size_t>(u.Row) * g.MapColumns + u.Column];
+      ASSERT_TRUE(side == -1 || side == UnitSide(g, n))
+          << "both sides in hex " << u.Column << "," << u.Row;
+      side = UnitSide(g, n);
+    }
+  }
+};
+
+TEST(Monkey, RandomStepsKeepTheStateSound) {
+  testing::GameRun run("monkey");
+  ASSERT_EQ(::chdir(run.GameDir().c_str()), 0);
+  std::mt19937 rng(1943);
+  Checker check;
+  int runs = 0;
+  for (int done = 0; done < kSteps && runs < 50; ++runs) {
+    std::string script = "key Enter\n";
+    for (int i = 0; i < 500 && done < kSteps; ++i, ++done)
+      script += RandomStep(rng) + "\ndump check\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseScript(script, "monkey", ".", &steps, &error)) << error;
+    ScriptBackend backend(std::move(steps));
+    Kit kit(backend);
+    Game game;
+    game.FixedSeed = static_cast<uint32_t>(runs + 1);
+    backend.onDump = [&](const std::string&) { check(game); };
+    backend.onShot = [](const std::string&) {};
+    const int status = RunProgram(game, kit);
+    ASSERT_EQ(status, 0) << "run " << runs;
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_GT(check.checks, kSteps / 2);
+}
+
+}  // namespace
+}  // namespace ostrel
