@@ -35,7 +35,10 @@ std::unique_ptr<Backend> MakeScriptBackend(const CommandLine& cl, int* status) {
 std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
   if (!cl.script.empty()) return MakeScriptBackend(cl, status);
   std::string error;
-  auto window = SdlBackend::Open(cl.scale, cl.fullscreen, &error);
+  SdlOptions options;
+  options.scale = cl.scale;
+  options.fullscreen = cl.fullscreen;
+  auto window = SdlBackend::Open(options, &error);
   if (!window) {
     std::cerr << error << '\n';
     *status = 1;
