@@ -29,12 +29,10 @@ void AllocateStores(Game& game, Kit& kit) {
   for (int q = 1; q <= 4; ++q) game.MapQuarters[q].handle = kit.XmsAlloc(kScreenBytes);
 }
 
-// One second, or until a key is pressed.
+// One second, or until a key is pressed; the key stays for its reader.
 void StartPause(Kit& kit) {
   const double start = kit.Seconds();
-  while (kit.Seconds() - start < 1.0) {
-    if (kit.TakeKey()) break;
-  }
+  while (kit.Seconds() - start < 1.0 && !kit.KeyWaiting()) kit.Poll();
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ class Kit {
   // Keyboard. TakeKey polls the backend first, then takes one key without
   // waiting. ShiftState is the state of the last poll (no poll of its own).
   std::optional<KeyPress> TakeKey();
+  bool KeyWaiting() const { return !in_.keys.empty(); }
   void FlushKeys();
   int ShiftState() const { return in_.shift; }
 

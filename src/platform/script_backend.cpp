@@ -31,8 +31,8 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
       in.shift &= ~s.shiftBit;
       return false;
     case ScriptStep::kWait:
-      now_ += s.seconds;
-      return false;
+      waitUntil_ = now_ + s.seconds;
+      return true;
     case ScriptStep::kShot:
       if (onShot) onShot(s.path);
       return false;
@@ -45,6 +45,7 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
 
 bool ScriptBackend::Taken(const ScriptStep& s, const InputState& in) const {
   if (s.kind == ScriptStep::kKey) return in.keys.empty();
+  if (s.kind == ScriptStep::kWait) return now_ >= waitUntil_;
   return in.buttonsSeen;
 }
 
@@ -55,13 +56,16 @@ void ScriptBackend::GiveUp(const ScriptStep& s, InputState& in) {
 }
 
 void ScriptBackend::Pump(InputState& in) {
-  now_ += kSecondsPerPump;
+  // While the script waits, time passes faster per poll: the program's
+  // loops see the seconds go by without thousands of polls.
+  const bool idle = waiting_ && steps_[next_].kind == ScriptStep::kWait;
+  now_ += idle ? kSecondsPerIdlePump : kSecondsPerPump;
   if (next_ >= steps_.size()) throw ProgramExit{0};
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
     if (waiting_) {
       if (!Taken(s, in)) {
-        if (++waitPumps_ < kMaxWaitPumps) return;
+        if (s.kind == ScriptStep::kWait || ++waitPumps_ < kMaxWaitPumps) return;
         GiveUp(s, in);
       }
       waiting_ = false;
@@ -74,8 +78,6 @@ void ScriptBackend::Pump(InputState& in) {
       return;
     }
     ++next_;
-    // The program sees the clock jump before the next step happens.
-    if (s.kind == ScriptStep::kWait) return;
   }
 }
 

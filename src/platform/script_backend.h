@@ -50,6 +50,7 @@ class ScriptBackend : public Backend {
   // reported and skipped.
   static constexpr long kMaxWaitPumps = 200000;
   static constexpr double kSecondsPerPump = 0.001;
+  static constexpr double kSecondsPerIdlePump = 0.01;  // during a wait step
 
   explicit ScriptBackend(std::vector<ScriptStep> steps)
       : steps_(std::move(steps)) {}
@@ -85,6 +86,7 @@ class ScriptBackend : public Backend {
   bool waiting_ = false;  // steps_[next_] started and not yet taken
   long waitPumps_ = 0;
   double now_ = 0;
+  double waitUntil_ = 0;  // the end of the wait step under way
   int presents_ = 0, beeps_ = 0;
 };
 

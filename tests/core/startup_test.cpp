@@ -28,11 +28,12 @@ class StartUpTest : public ::testing::Test {
     fs::current_path(old_);
     fs::remove_all(dir_);
   }
-  // Runs the program with a script of one Enter; returns the status.
+  // Runs the program through the start-up pause and the missing combat
+  // table's message, then answers one dialog; returns the status.
   int Run(std::string* err) {
     std::vector<ScriptStep> steps;
     std::string error;
-    EXPECT_TRUE(ParseScript("key Enter\n", "t", ".", &steps, &error));
+    EXPECT_TRUE(ParseScript("wait 2\nwait 4\nkey Enter\nwait 1\n", "t", ".", &steps, &error));
     ScriptBackend backend(std::move(steps));
     Kit kit(backend);
     Game game;

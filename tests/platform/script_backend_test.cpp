@@ -70,13 +70,18 @@ TEST(ScriptBackend, KeysWaitInTheBufferUntilRead) {
   EXPECT_THROW(r.kit.Poll(), ProgramExit);
 }
 
-TEST(ScriptBackend, WaitMovesTheClockBeforeTheNextStep) {
+TEST(ScriptBackend, WaitHoldsTheNextStepWhileTheClockRuns) {
   ScriptRun r("wait 2.5\nkey x\nhold ctrl\nhold alt\nrelease ctrl\n");
   const double t0 = r.kit.Seconds();
-  r.kit.Poll();
+  int polls = 0;
+  while (!r.kit.KeyWaiting()) {
+    EXPECT_EQ(r.kit.ShiftState(), 0);
+    r.kit.Poll();
+    ++polls;
+  }
   EXPECT_GE(r.kit.Seconds() - t0, 2.5);
-  EXPECT_LT(r.kit.Seconds() - t0, 2.51);
-  EXPECT_EQ(r.kit.ShiftState(), 0);
+  EXPECT_LT(r.kit.Seconds() - t0, 2.52);
+  EXPECT_LT(polls, 300);  // the clock runs faster while a script waits
   EXPECT_EQ(r.WaitKey(), 'x');
   r.kit.Poll();  // hold ctrl, hold alt, release ctrl: all at once
   EXPECT_EQ(r.kit.ShiftState(), 8);
