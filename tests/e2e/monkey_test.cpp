@@ -72,6 +72,7 @@ struct Checker {
 };
 
 TEST(Monkey, RandomStepsKeepTheStateSound) {
+  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   testing::GameRun run("monkey");
   ASSERT_EQ(::chdir(run.GameDir().c_str()), 0);
   std::mt19937 rng(1943);

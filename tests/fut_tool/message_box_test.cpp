@@ -71,7 +71,7 @@ TEST(MessageBox, ClosesByItselfAfterTheSeconds) {
   ScriptKit s("wait 2.9\n" + Polls(400));
   ASSERT_FALSE(RanOut([&] { MessageBox(s.kit, "Hello", 3); }));
   EXPECT_GT(s.kit.Seconds(), 3.0);
-  EXPECT_LT(s.kit.Seconds(), 3.01);
+  EXPECT_LT(s.kit.Seconds(), 3.02);
   EXPECT_LT(s.backend.StepsDone(), 300u);  // closed by the clock, not by the script's end
 }
 

@@ -16,6 +16,11 @@
 
 namespace ostrel::testing {
 
+// True when the build has made the bundled scenario.
+inline bool BundledScenarioBuilt() {
+  return std::filesystem::exists(std::filesystem::path(OSTREL_GAME_DIR) / "ostrel" / "ostrel.csv");
+}
+
 class GameRun {
  public:
   // A fresh folder holding a copy of the bundled scenario.
