@@ -78,7 +78,6 @@ std::string CheckHeader(const SavedGame& s) {
   if (s.SideToMove != kAxis && s.SideToMove != kAllied) return "side to move out of range";
   for (int v : {s.ShowCenterDots, s.ShowHexsides, s.ShowHexNumbers, s.ShowMinimap, s.Hotseat})
     if (!IsSwitch(v)) return "a display or hotseat switch is neither -1 nor 0";
-  if (s.AlliedSupply < 0) return "negative Allied supply";
   if (s.UnitCount < 1 || s.UnitCount > kMaxUnits)
     return "unit count " + std::to_string(s.UnitCount) + " outside 1..100";
   return "";

@@ -86,6 +86,9 @@ void LoadGame(Game& game, Player& player) {
   }
   ApplySavedGame(game, saved);
   BuildMenus(game, player);
+  // The fresh table starts both items at off; show the switches as they are.
+  if (game.Hotseat) RelabelMenuItem(game, player, "Hotseat  ON", "HOTS");
+  if (game.CheckDraw) RelabelMenuItem(game, player, "CkDraw    ON", "CKDR");
   RefreshMaps(game, player, 0);
 }
 

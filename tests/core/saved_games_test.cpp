@@ -234,9 +234,26 @@ TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   EXPECT_EQ(other.Units[4], UnitRecord{});
 }
 
+TEST_F(SavedGames, MenuLabelsFollowTheLoadedSwitches) {
+  Game saved = MidGame();  // dots and hotseat on, minimap off
+  Scripted p;
+  SaveGame(saved, p);
+  Game other = MidGame();
+  other.ShowCenterDots = 0;
+  other.Hotseat = 0;
+  other.CheckDraw = -1;  // not saved: stays as it is
+  LoadGame(other, p);
+  const auto label = [&](int m, int i) { return other.MenuLabels[m][i]; };
+  EXPECT_EQ(label(3, 1), "Dots are  ON");
+  EXPECT_EQ(label(3, 4), "Minimap =OFF");
+  EXPECT_EQ(label(1, 3), "Hotseat  ON ");
+  EXPECT_EQ(label(5, 5), "CkDraw    ON");
+  EXPECT_EQ(other.CheckDraw, -1);
+}
+
 TEST_F(SavedGames, LoadsAFileWrittenByHand) {
   std::vector<uint8_t> f(4 * 128, 0);
-  const int header[] = {-1, 6, 3, 1, 1, 0, -1, -1, 0, 4, 2, 0};
+  const int header[] = {-1, 6, 3, 1, 1, 0, -1, -1, 0, -1, 2, 0};  // supply can run negative
   for (int w = 0; w < 12; ++w) SetWord(f, 0, w, header[w]);
   // Unit 1: German TANK at (10, 4), attack direction 2 (NE), arrival 0.
   const int unit1[] = {3, 0, 0, 0, 1, 4, 10, 4, 2 * 256, 8, 0x0406, 3, 10 * 256 + 4, 2, 0};
@@ -268,7 +285,7 @@ TEST_F(SavedGames, LoadsAFileWrittenByHand) {
   EXPECT_EQ(g.ShowHexsides, -1);
   EXPECT_EQ(g.ShowHexNumbers, -1);
   EXPECT_EQ(g.ShowMinimap, 0);
-  EXPECT_EQ(g.AlliedSupply, 4);
+  EXPECT_EQ(g.AlliedSupply, -1);
   EXPECT_EQ(g.UnitCount, 2);
   const UnitRecord& u = g.Units[1];
   EXPECT_EQ(u.DesignationText(), "GD ");
