@@ -60,7 +60,8 @@ void ScriptBackend::Pump(InputState& in) {
   // loops see the seconds go by without thousands of polls.
   const bool idle = waiting_ && steps_[next_].kind == ScriptStep::kWait;
   now_ += idle ? kSecondsPerIdlePump : kSecondsPerPump;
-  if (next_ >= steps_.size()) throw ProgramExit{0};
+  if (next_ >= steps_.size() && !(onEnd && onEnd() && next_ < steps_.size()))
+    throw ProgramExit{0};
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
     if (waiting_) {

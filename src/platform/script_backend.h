@@ -70,6 +70,12 @@ class ScriptBackend : public Backend {
 
   // Set by the program: write the page shown now / the game state.
   std::function<void(const std::string& path)> onShot, onDump;
+  // Called when every step has been done; it may Append() more steps and
+  // return true to go on. Without it (or when it returns false) the program ends.
+  std::function<bool()> onEnd;
+  void Append(std::vector<ScriptStep> more) {
+    steps_.insert(steps_.end(), more.begin(), more.end());
+  }
 
   size_t StepsDone() const { return next_; }
   int Presents() const { return presents_; }

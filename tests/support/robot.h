@@ -1,0 +1,105 @@
+// Drives the real program in-process on a private copy of the bundled
+// scenario. The input comes in stages of script text; each stage is planned
+// from the live game state when the steps before it have all been taken, so
+// a test can select "the first German tank" wherever the scenario puts it.
+#pragma once
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "core/state/game.h"
+#include "core/state_dump.h"
+#include "map/hex_geometry.h"
+#include "platform/kit.h"
+#include "platform/script_backend.h"
+#include "support/game_run.h"
+
+namespace ostrel::testing {
+
+class Robot {
+ public:
+  using Stage = std::function<std::string(Game&)>;
+
+  explicit Robot(const std::string& name) : run_(name), old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(run_.GameDir());
+  }
+  ~Robot() { std::filesystem::current_path(old_); }
+
+  Game game;
+
+  // Adds a stage: a function that looks at the game and returns script text.
+  Robot& Then(Stage stage) {
+    stages_.push_back(std::move(stage));
+    return *this;
+  }
+  Robot& Then(const std::string& text) {
+    return Then([text](Game&) { return text; });
+  }
+
+  // Runs the program until the stages are used up (or it quits).
+  int Run(uint32_t seed = 1943) {
+    game.FixedSeed = seed;
+    ScriptBackend backend({});
+    Kit kit(backend);
+    kit.Log().Open((run_.Dir() / "log.txt").string());
+    backend.onShot = [&](const std::string& path) {
+      std::string error;
+      kit.SaveScreenBmp(path, &error);
+    };
+    backend.onDump = [&](const std::string& path) {
+      std::string error;
+      WriteStateDump(game, path, &error);
+    };
+    backend.onEnd = [&] {
+      while (!stages_.empty()) {
+        Stage stage = std::move(stages_.front());
+        stages_.pop_front();
+        const std::string text = stage(game);
+        if (::testing::Test::HasFatalFailure()) return false;
+        std::vector<ScriptStep> steps;
+        std::string error;
+        if (!ParseScript(text, "stage", run_.Dir().string(), &steps, &error)) {
+          ADD_FAILURE() << error;
+          return false;
+        }
+        if (!steps.empty()) {
+          backend.Append(std::move(steps));
+          return true;
+        }
+      }
+      return false;
+    };
+    return RunProgram(game, kit);
+  }
+
+  std::vector<std::string> Log() const { return GameRun::Lines(run_.Dir() / "log.txt"); }
+  std::filesystem::path Dir() const { return run_.Dir(); }
+
+  // Script text for a click on the centre of hex (c, r) at the current view.
+  static std::string ClickHex(const Game& g, int c, int r, const std::string& button = "left") {
+    const ScreenPoint p = HexOrigin(g, c, r, g.ScrollX, g.ScrollY);
+    std::ostringstream s;
+    s << "click " << p.x + g.HexColumnWidth / 2 << ' ' << p.y + g.HexRowHeight / 2 << ' '
+      << button << '\n';
+    return s.str();
+  }
+  static std::string ClickUnit(const Game& g, int unit, const std::string& button = "left") {
+    return ClickHex(g, g.Units[unit].Column, g.Units[unit].Row, button);
+  }
+
+ private:
+  GameRun run_;
+  std::filesystem::path old_;
+  std::deque<Stage> stages_;
+};
+
+}  // namespace ostrel::testing
