@@ -92,6 +92,16 @@ class Robot {
       << button << '\n';
     return s.str();
   }
+  // Keys that scroll the view so that hex (c, r) stands well inside the map
+  // window (Home, then steps of 40 pixels). Plan the click in a later stage.
+  static std::string ScrollKeys(const Game& g, int c, int r) {
+    const int wantX = c * g.HexColumnWidth - 350;
+    const int wantY = r * g.HexRowHeight - 200;
+    std::string s = "key Home\n";
+    for (int x = 0; x + 20 < wantX && x < g.MaxScrollX; x += 40) s += "key Right\n";
+    for (int y = 0; y + 20 < wantY && y < g.MaxScrollY; y += 40) s += "key Down\n";
+    return s;
+  }
   static std::string ClickUnit(const Game& g, int unit, const std::string& button = "left") {
     return ClickHex(g, g.Units[unit].Column, g.Units[unit].Row, button);
   }
