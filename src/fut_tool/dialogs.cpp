@@ -146,14 +146,16 @@ int ButtonDialog(Kit& kit, const std::vector<std::string>& lines,
     kit.UpdateMouse();
     if (kit.MouseButtons() & 1) result = ClickedButton(kit, d, m);
   }
+  // Logged as soon as the choice is made, so a record ends with the last
+  // answer even when the program ends while the button is still held.
+  kit.Log().Line("dialog: " + JoinLines(lines) + " => " + std::to_string(result) +
+                 " " + buttons[result - 1]);
 
   WaitForRelease(kit);
   kit.FlushKeys();
   kit.HideMouse();
   screen.Restore();
   kit.ShowMouse();
-  kit.Log().Line("dialog: " + JoinLines(lines) + " => " + std::to_string(result) +
-                 " " + buttons[result - 1]);
   return result;
 }
 
