@@ -1,0 +1,177 @@
+// Whole player turns with "NEXT" alone on a small scenario written here: the
+// phases in their order, the hotseat question once, and a save and a load
+// through the keys that give back the saved state.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/scenario_fixture.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TurnSequence : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("ostrel-turns-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "game");
+    WriteScenario();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // 38 x 26 hexes of 40 x 44 pixels: ocean round the edge, a beach column.
+  void WriteScenario() {
+    test::MapFile map;
+    map.columns = 38;
+    map.rows = 26;
+    map.width = 40;
+    map.height = 44;
+    map.hexes.assign(size_t(3 * map.columns * map.rows), 0);
+    for (int r = 0; r < map.rows; ++r)
+      for (int c = 0; c < map.columns; ++c)
+        map.Terrain(c, r) = c < 2 || r < 1 || r > map.rows - 2 ? kOcean : c == 2 ? kBeach : kClear;
+    Write("ostrel.bin", map.Bytes());
+    const test::Picture picture(2);
+    for (const char* q : {"01", "02", "03", "04"})
+      Write(std::string("ostrel") + q + ".bmp", picture.Bmp());
+    std::ofstream(dir_ / "game" / "ostrel.csv", std::ios::binary)
+        << test::UnitListHeader()
+        << test::UnitLine("2", "15P", "1108", "8", "6", "G", "MECH", "15P")
+        << test::UnitLine("2", "HG", "1310", "10", "7", "G", "TANK", "HG")
+        << test::UnitLine("1", "206", "712", "4", "4", "I", "INF", "206")
+        << test::UnitLine("1", "1FJ", "3", "5", "5", "G", "PARA", "1FJ")
+        << test::UnitLine("2", "1", "612", "6", "5", "A", "INF", "1A")
+        << test::UnitLine("2", "2A", "614", "8", "7", "A", "TANK", "2A")
+        << test::UnitLine("2", "51", "2", "6", "5", "B", "INF", "51H")
+        << test::UnitLine("2", "50", "2", "6", "5", "B", "INF", "50N")
+        << "999,x,x,x,x,0,0,0\r\n";
+  }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(dir_ / "game" / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  int Run(const std::string& script) {
+    std::ofstream(dir_ / "script.txt") << script;
+    const std::string cmd = "cd '" + dir_.string() + "' && '" OSTREL_BINARY
+                            "' --script script.txt --log log.txt --dir game --seed 3"
+                            " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  nlohmann::json Dump(const std::string& name) const {
+    std::ifstream in(dir_ / name);
+    return nlohmann::json::parse(in);
+  }
+  std::vector<std::string> Log() const {
+    std::ifstream in(dir_ / "log.txt");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  fs::path dir_;
+};
+
+// Message boxes are left to time out; dialogs are answered with keys.
+constexpr const char* kScript = R"(wait 10
+key Enter
+wait 2
+dump t1_axis_move.json
+key F2
+wait 1
+key Space
+key Enter
+wait 10
+dump t1_axis_exploit.json
+key F2
+wait 12
+key Enter
+wait 1
+key Space
+wait 1
+key Enter
+wait 10
+dump t2_allied_reinf.json
+key F7
+wait 10
+key F2
+wait 2
+dump t2_allied_move.json
+key F2
+wait 1
+key Space
+key Enter
+wait 10
+dump t2_allied_exploit.json
+key F2
+wait 2
+key Space
+wait 1
+key Enter
+wait 10
+dump t2_axis_move.json
+key F6
+wait 1
+key Enter
+wait 2
+dump loaded.json
+)";
+
+TEST_F(TurnSequence, NextAloneThroughTwoTurnsThenSaveAndLoad) {
+  ASSERT_EQ(Run(kScript), 0) << std::ifstream(dir_ / "stderr.txt").rdbuf();
+  struct Step {
+    const char* dump;
+    int turn, phase, side;
+  } steps[] = {
+      {"t1_axis_move.json", 1, 2, 1},     {"t1_axis_exploit.json", 1, 4, 1},
+      {"t2_allied_reinf.json", 2, 1, 0},  {"t2_allied_move.json", 2, 2, 0},
+      {"t2_allied_exploit.json", 2, 4, 0}, {"t2_axis_move.json", 2, 2, 1},
+  };
+  for (const Step& s : steps) {
+    const auto d = Dump(s.dump);
+    EXPECT_EQ(d["Turn"], s.turn) << s.dump;
+    EXPECT_EQ(d["Phase"], s.phase) << s.dump;
+    EXPECT_EQ(d["SideToMove"], s.side) << s.dump;
+  }
+  const auto reinf = Dump("t2_allied_reinf.json");
+  EXPECT_EQ(reinf["Hotseat"], -1);
+  // First ALLIED turn: allowance 5 gives 3, 7 gives 4; AXIS units may not move.
+  EXPECT_EQ(reinf["Units"][4]["MovesLeft"], 3);
+  EXPECT_EQ(reinf["Units"][5]["MovesLeft"], 4);
+  EXPECT_EQ(reinf["Units"][0]["MovesLeft"], -1);
+  // AXIS units in columns 0..9 start with half their allowance.
+  const auto first = Dump("t1_axis_move.json");
+  EXPECT_EQ(first["Units"][2]["MovesLeft"], 2);   // column 6, allowance 4
+  EXPECT_EQ(first["Units"][0]["MovesLeft"], 6);   // column 10, allowance 6
+
+  const auto log = Log();
+  const auto count = [&](const std::string& prefix) {
+    return std::count_if(log.begin(), log.end(),
+                         [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("dialog:  Turn on two player Hotseat mode?"), 1);
+  EXPECT_EQ(count("message:  2 reinforcements are available"), 1);
+  EXPECT_EQ(count("message: No reinforcements this turn"), 1);
+  EXPECT_EQ(count("message: Game saved as Ostrel.sav"), 1);
+  EXPECT_EQ(count("dialog:  Victory Point Total "), 2);
+  EXPECT_TRUE(fs::exists(dir_ / "game" / "ostrel.sav"));
+
+  // The load gives back the state saved, layers and menu labels included.
+  auto loaded = Dump("loaded.json");
+  for (auto& [key, value] : reinf.items())
+    EXPECT_EQ(loaded[key], value) << key;
+}
+
+}  // namespace
+}  // namespace ostrel
