@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "menus/bar/menu_table.h"
 #include "rules/movement_costs.h"
 
@@ -38,7 +40,9 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
     *error = "can not create " + temp + ": " + std::strerror(errno);
     return false;
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  // On the disk before the rename, so that a crash leaves one whole file.
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+                       std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
   const bool closed = std::fclose(f) == 0;
   if (!written || !closed) {
     *error = "can not write " + temp + ": " + std::strerror(errno);
