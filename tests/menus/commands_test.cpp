@@ -144,8 +144,14 @@ TEST_F(Commands, NewGameConfirmation) {
   EXPECT_FALSE(Run("NEWG"));
   EXPECT_EQ(g_.Turn, 7);
   EXPECT_EQ(p_.log, std::vector<std::string>{"dialog:   Start New Game ?  | => 2 CANCEL"});
+  g_.ShowHexNumbers = -1;
+  g_.AHexValue = 5;
+  const Layer terrain = g_.TerrainMap;
   p_.dialogAnswers = {1};
   Run("NEWG");
+  EXPECT_EQ(g_.ShowHexNumbers, -1);  // map and options stay
+  EXPECT_EQ(g_.AHexValue, 5);
+  EXPECT_EQ(g_.TerrainMap, terrain);
   EXPECT_EQ(g_.Turn, 1);
   EXPECT_EQ(g_.Phase, 2);
   EXPECT_EQ(g_.SideToMove, kAxis);
