@@ -1,5 +1,8 @@
 // Hex control: influence of units and controlled places spreads over the
 // map; the side ahead in a hex controls it.
+#include <vector>
+
+#include "rules/hex_grid.h"
 #include "rules/map_cells.h"
 #include "rules/movement_costs.h"
 
@@ -38,30 +41,55 @@ void PlacePlaceSources(Game& game) {
     }
 }
 
-// One pass over the map; true when some cell changed.
-bool SpreadPass(Game& game) {
+// One pass, in place, over the hexes that changed since they were last
+// spread from; true when some cell changed. `top` is the side of the unit
+// on top of each hex.
+bool SpreadPass(const HexGrid& grid, std::vector<int16_t>& cells, const std::vector<int8_t>& top,
+                FreshHexes& fresh) {
   bool changed = false;
-  for (int r = 0; r < game.MapRows; ++r)
-    for (int c = 0; c < game.MapColumns; ++c) {
-      const int v = game.InfluenceMap(c, r);
-      const int a = AlliedPart(v), x = AxisPart(v);
-      if (a <= 0 && x <= 0) continue;
-      for (int d : kDirections) {
-        int nc, nr;
-        if (!NeighbourOnMap(game, d, c, r, nc, nr)) continue;
-        int16_t& n = game.InfluenceMap(nc, nr);
-        const int top = TopSide(game, nc, nr);
-        if (a - 1 > AlliedPart(n) && top != kAxis) {
-          n = Pack(a - 1, AxisPart(n));
-          changed = true;
-        }
-        if (x - 1 > AxisPart(n) && top != kAllied) {
-          n = Pack(AlliedPart(n), x - 1);
-          changed = true;
-        }
+  if (!fresh.BeginPass()) return false;
+  for (int h = fresh.Next(); h >= 0; h = fresh.Next()) {
+    const int v = cells[h];
+    const int a = AlliedPart(v), x = AxisPart(v);
+    if (a <= 0 && x <= 0) continue;
+    for (int k = 0; k < 6; ++k) {
+      const int n = grid.Next(h, k);
+      if (n < 0) continue;
+      int16_t& cell = cells[n];
+      if (a - 1 > AlliedPart(cell) && top[n] != kAxis) {
+        cell = Pack(a - 1, AxisPart(cell));
+        fresh.Mark(n);
+        changed = true;
+      }
+      if (x - 1 > AxisPart(cell) && top[n] != kAllied) {
+        cell = Pack(AlliedPart(cell), x - 1);
+        fresh.Mark(n);
+        changed = true;
       }
     }
+  }
   return changed;
+}
+
+// Repeated passes until nothing changes; false when the player aborted
+// (the layer then holds what the passes so far gave).
+bool Spread(Game& game, Player& player) {
+  const HexGrid grid(game);
+  std::vector<int16_t> cells = grid.Read(game.InfluenceMap);
+  std::vector<int8_t> top(static_cast<size_t>(grid.Size()));
+  for (int h = 0; h < grid.Size(); ++h)
+    top[h] = static_cast<int8_t>(TopSide(game, grid.Column(h), grid.Row(h)));
+  FreshHexes fresh(grid.Size());
+  bool finished = true;
+  for (;;) {
+    if (AbortKeysHeld(player)) {
+      finished = false;
+      break;
+    }
+    if (!SpreadPass(grid, cells, top, fresh)) break;
+  }
+  grid.Write(cells, game.InfluenceMap);
+  return finished;
 }
 
 void SettleControl(Game& game) {
@@ -88,11 +116,7 @@ void RebuildControl(Game& game, Player& player) {
     SizeToMap(game, game.ControlMap);
   PlaceUnitSources(game);
   PlacePlaceSources(game);
-  for (;;) {
-    if (AbortKeysHeld(player)) return;
-    if (!SpreadPass(game)) break;
-  }
-  SettleControl(game);
+  if (Spread(game, player)) SettleControl(game);
 }
 
 }  // namespace ostrel

@@ -1,4 +1,9 @@
 // The whole map refresh, ending with the reach of the selected unit.
+#include <climits>
+#include <vector>
+
+#include "rules/hex_grid.h"
+#include "rules/hexside_cost_rule.h"
 #include "rules/map_cells.h"
 #include "rules/movement_costs.h"
 
@@ -17,7 +22,7 @@ int UnitsIn(const Game& game, int c, int r) { return game.StackMap(c, r) & 0xFF;
 
 // Cost for `unit` of stepping from h into n across hexside d.
 int StepCost(const Game& game, int unit, int hc, int hr, int d, int nc, int nr) {
-  int c = HexsideCost(game, hc, hr, d, game.Units[unit].Nationality);
+  int c = HexsideCostRule(game, hc, hr, d, game.Units[unit].Nationality);
   if (game.TopUnitMap(nc, nr) != 0) {
     if (UnitsIn(game, nc, nr) > 2) c = kBlocked;
     else if (TopSide(game, nc, nr) != UnitSide(game, unit)) c = kBlocked;
@@ -26,30 +31,48 @@ int StepCost(const Game& game, int unit, int hc, int hr, int d, int nc, int nr) 
   return c;
 }
 
-// Repeated passes until nothing improves; false when the player aborted.
+constexpr int16_t kNotWorkedOut = INT16_MIN;
+
+// Repeated passes until nothing improves; false when the player aborted
+// (the layer then holds what the passes so far gave). Step costs do not
+// change during the passes, so each is worked out once, when first needed.
+// A pass visits only the hexes whose points changed since they were last
+// spread from (FreshHexes); the abort keys are checked before each of them.
 bool SweepReach(Game& game, Player& player, int unit) {
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    for (int r = 0; r < game.MapRows; ++r)
-      for (int c = 0; c < game.MapColumns; ++c) {
-        if (game.ReachMap(c, r) <= 0) continue;
-        if (AbortKeysHeld(player)) return false;
-        for (int d : kDirections) {
-          int nc, nr;
-          if (!NeighbourOnMap(game, d, c, r, nc, nr)) continue;
-          const int left = game.ReachMap(c, r) - StepCost(game, unit, c, r, d, nc, nr);
-          if (left < 0) continue;
-          if (Zoc(game, nc, nr)) {
-            game.ReachMap(nc, nr) = 0;  // entering a zone ends the move
-          } else if (game.ReachMap(nc, nr) < left) {
-            game.ReachMap(nc, nr) = static_cast<int16_t>(left);
-            changed = true;
-          }
+  const HexGrid grid(game);
+  std::vector<int16_t> reach = grid.Read(game.ReachMap);
+  std::vector<int16_t> step(static_cast<size_t>(grid.Size()) * 6, kNotWorkedOut);
+  std::vector<char> zoc(static_cast<size_t>(grid.Size()));
+  for (int h = 0; h < grid.Size(); ++h) zoc[h] = Zoc(game, grid.Column(h), grid.Row(h));
+  FreshHexes fresh(grid.Size());
+  bool finished = true;
+  while (finished && fresh.BeginPass()) {
+    for (int h = fresh.Next(); h >= 0; h = fresh.Next()) {
+      if (reach[h] <= 0) continue;
+      if (AbortKeysHeld(player)) {
+        finished = false;
+        break;
+      }
+      for (int k = 0; k < 6; ++k) {
+        const int n = grid.Next(h, k);
+        if (n < 0) continue;
+        int16_t& cost = step[static_cast<size_t>(h) * 6 + k];
+        if (cost == kNotWorkedOut)
+          cost = static_cast<int16_t>(StepCost(game, unit, grid.Column(h), grid.Row(h), kDirections[k],
+                                               grid.Column(n), grid.Row(n)));
+        const int left = reach[h] - cost;
+        if (left < 0) continue;
+        if (zoc[n]) {
+          reach[n] = 0;  // entering a zone ends the move; not a change to repeat for
+        } else if (reach[n] < left) {
+          reach[n] = static_cast<int16_t>(left);
+          fresh.Mark(n);
         }
       }
+    }
   }
-  return true;
+  grid.Write(reach, game.ReachMap);
+  return finished;
 }
 
 // A unit that has not moved may always step into one neighbour it could
