@@ -51,7 +51,7 @@ class TurnSequence : public ::testing::Test {
         << test::UnitLine("1", "206", "712", "4", "4", "I", "INF", "206")
         << test::UnitLine("1", "1FJ", "3", "5", "5", "G", "PARA", "1FJ")
         << test::UnitLine("2", "1", "612", "6", "5", "A", "INF", "1A")
-        << test::UnitLine("2", "2A", "614", "8", "7", "A", "TANK", "2A")
+        << test::UnitLine("2", "2A", "413", "8", "7", "A", "TANK", "2A")  // (3, 12), by the beach
         << test::UnitLine("2", "51", "2", "6", "5", "B", "INF", "51H")
         << test::UnitLine("2", "50", "2", "6", "5", "B", "INF", "50N")
         << "999,x,x,x,x,0,0,0\r\n";
@@ -171,6 +171,50 @@ TEST_F(TurnSequence, NextAloneThroughTwoTurnsThenSaveAndLoad) {
   auto loaded = Dump("loaded.json");
   for (auto& [key, value] : reinf.items())
     EXPECT_EQ(loaded[key], value) << key;
+}
+
+TEST_F(TurnSequence, ReinforcementLandsThroughThePanel) {
+  // To the first ALLIED Reinforcements phase (hotseat declined), then the
+  // view down so that the panel (map y 820) is in the window.
+  const std::string script = R"(wait 10
+key Enter
+wait 2
+key F2
+wait 1
+key Space
+key Enter
+wait 10
+key F2
+wait 12
+key Space
+key Enter
+wait 1
+key Enter
+wait 10
+key PgDn
+wait 1
+click 663 390
+wait 1
+dump picked.json
+click 110 188
+wait 1
+dump landed.json
+)";
+  ASSERT_EQ(Run(script), 0);
+  const auto picked = Dump("picked.json");
+  EXPECT_EQ(picked["ScrollY"], 450);
+  EXPECT_EQ(picked["ActionIndex"], 2);
+  EXPECT_EQ(picked["SelectedUnit"], 7);
+  // Beach (2, 12), ALLIED by the tank beside it: 3 points halved, rounded up.
+  const auto landed = Dump("landed.json");
+  const auto& unit = landed["Units"][6];
+  EXPECT_EQ(unit["Column"], 2);
+  EXPECT_EQ(unit["Row"], 12);
+  EXPECT_EQ(unit["MovesLeft"], 2);
+  EXPECT_EQ(unit["ArrivalTurn"], 0);
+  EXPECT_EQ(landed["SelectedUnit"], 0);
+  EXPECT_EQ(landed["Units"][7]["ArrivalTurn"], 2);
+  EXPECT_EQ(landed["Phase"], 1);
 }
 
 }  // namespace
