@@ -1,10 +1,16 @@
 // The full map redraw with every overlay, the minimap, a selected unit and
 // its reach shown, beside its floor: copying the four map quarters into the
-// map window. On the bundled scenario's size (40 x 27 hexes of 40 x 44 on a
-// 1600 x 1200 picture) with a synthetic island and 60 units.
+// map window. On the bundled scenario when the build has placed it in
+// OSTREL_GAME_DIR/ostrel, else on a synthetic island of the same size (40 x 27
+// hexes of 40 x 44 on a 1600 x 1200 picture) with 60 units.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "core/scenario_files.h"
 
 #include "core/state/game.h"
 #include "map/map_redraw.h"
@@ -27,20 +33,53 @@ struct Scene {
     FillStartupNames(game);
     FillTerrainAndSideNames(game);
     FillUnitTypeNames(game);
-    MakeMap();
-    MakeQuarters();
-    MakeUnits();
+    if (!LoadScenario()) {
+      MakeMap();
+      MakeQuarters();
+      MakeUnits();
+    }
     game.ShowHexNumbers = game.ShowCenterDots = game.ShowHexsides = game.ShowMinimap = -1;
     game.GridParams = {0, 101, 1, 0, 0, 100};
     BuildMenus(game, player);
     game.Phase = 2;
     game.SideToMove = kAxis;
     RefreshMaps(game, player, 0);
-    game.SelectedUnit = 1;
+    game.SelectedUnit = FirstAxisUnitOnMap();
     game.ActionIndex = 2;
     RefreshMaps(game, player, 1);
-    game.ScrollX = 300;
-    game.ScrollY = 200;
+    // The view on the selected unit.
+    const UnitRecord& u = game.Units[size_t(game.SelectedUnit)];
+    game.ScrollX = int16_t(std::clamp(u.Column * game.HexColumnWidth - 375, 0, int(game.MaxScrollX)));
+    game.ScrollY = int16_t(std::clamp(u.Row * game.HexRowHeight - 230, 0, int(game.MaxScrollY)));
+  }
+
+  bool LoadScenario() {
+    const std::string base = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
+    if (!std::filesystem::exists(base + ".bin")) return false;
+    game.ScenarioBase = base;
+    std::string error;
+    if (!LoadCrtFile(game, player, &error) || !LoadMap(game, kit, player, &error) ||
+        !LoadUnitList(game, kit, &error)) {
+      std::fprintf(stderr, "bundled scenario not loaded (%s): a synthetic one instead\n",
+                   error.c_str());
+      return false;
+    }
+    for (int c = 0; c < game.MapColumns; ++c)
+      for (int r = 0; r < game.MapRows; ++r)
+        game.ControlMap(c, r) = game.TerrainMap(c, r) == kOcean ? 0 : -1;
+    for (int n = 1; n <= game.UnitCount; ++n) {
+      UnitRecord& u = game.Units[size_t(n)];
+      u.AttackState = 3;
+      u.MovesLeft = int16_t(u.Allowance());
+    }
+    std::fprintf(stderr, "bundled scenario: %d units\n", game.UnitCount);
+    return true;
+  }
+
+  int FirstAxisUnitOnMap() const {
+    for (int n = 1; n <= game.UnitCount; ++n)
+      if (UnitSide(game, n) == kAxis && game.Units[size_t(n)].OnMap()) return n;
+    return 0;
   }
 
   void MakeMap() {
