@@ -64,6 +64,7 @@ struct InputState {
 struct CursorView {
   bool visible = false;
   int x = 0, y = 0;
+  bool operator==(const CursorView&) const = default;
 };
 
 }  // namespace ostrel

@@ -9,7 +9,7 @@ set -u
 ostrel=$1 game=$2 work=$3 ux=$4 uy=$5 dx=$6 dy=$7
 
 if [[ -z "${OSTREL_SMOKE_INNER:-}" ]]; then
-  for tool in xvfb-run Xvfb xdotool import python3; do
+  for tool in xvfb-run Xvfb xdotool import /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
   done
   OSTREL_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -50,7 +50,7 @@ for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$pid" 2>/dev/null && fail "the game did not end after QUIT"
 wait "$pid"; status=$?
 [[ $status -eq 0 ]] || fail "exit status $status: $(cat stderr.txt)"
-python3 - "$work/menu.png" "$work/moved.png" <<'PY' || fail "screenshots look wrong"
+/usr/bin/python3 - "$work/menu.png" "$work/moved.png" <<'PY' || fail "screenshots look wrong"
 import sys
 from PIL import Image
 for path in sys.argv[1:]:

@@ -250,9 +250,14 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::Pump(InputState& in) { impl_->Pump(in); }
 
 void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView& cursor) {
+  const bool samePicture =
+      impl_->havePage && impl_->palette == pal && impl_->page.px == page.px;
+  // Nothing visible changed (the loop redrew a panel with the same text):
+  // showing it again would only burn the processor.
+  if (samePicture && impl_->cursor == cursor) return;
   impl_->cursor = cursor;
   // Only the cursor moved: the texture still holds the page.
-  if (impl_->havePage && impl_->palette == pal && impl_->page.px == page.px) {
+  if (samePicture) {
     impl_->Render();
     return;
   }
