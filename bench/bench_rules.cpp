@@ -1,6 +1,8 @@
 // The map sweeps of the rules engine: RefreshMaps with a unit selected and
-// TraceSupplyCosts, on an island of the bundled scenario's size at the
-// start of a game and on a 100 x 100 map full of units. Counters report
+// TraceSupplyCosts, on the bundled scenario at the start of a game (when
+// the build has placed it in OSTREL_GAME_DIR/ostrel; else on a synthetic
+// island of its size, 40 x 27 hexes, with 60 units) and on a 100 x 100 map
+// full of units. Counters report
 // the sweep passes; an ordered (bucket) search of the supply costs is
 // measured beside the sweep and checked to give the very same layer.
 #include <benchmark/benchmark.h>
@@ -8,14 +10,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <string>
 #include <random>
 #include <vector>
 
+#include "core/scenario_files.h"
 #include "core/state/game.h"
 #include "core/state/player.h"
 #include "fut_tool/geometry.h"
 #include "rules/movement_costs.h"
+#include "support/kit_fixture.h"
 #include "support/map_fixture.h"
+#include "support/scripted_player.h"
 
 namespace ostrel {
 namespace {
@@ -86,9 +93,36 @@ Game BuildIsland(int columns, int rows, int axisUnits, int alliedUnits, uint32_t
   return f.game;
 }
 
-// A stand-in of the bundled scenario's size: 40 x 27 hexes (the 1600 x
-// 1200 map picture), some 60 units.
-Game Island() { return BuildIsland(40, 27, 36, 24, 1943); }
+// The bundled scenario at the start of a game, when the build has placed it.
+bool LoadBundled(Game& game) {
+  const std::string base = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
+  if (!std::filesystem::exists(base + ".bin")) return false;
+  test::TestKit tk;
+  testing::ScriptedPlayer player;
+  FillStartupNames(game);
+  game.ScenarioBase = base;
+  std::string error;
+  if (!LoadCrtFile(game, player, &error) || !LoadMap(game, tk.kit, player, &error) ||
+      !LoadUnitList(game, tk.kit, &error)) {
+    std::fprintf(stderr, "bundled scenario not loaded (%s)\n", error.c_str());
+    return false;
+  }
+  for (int c = 0; c < game.MapColumns; ++c)
+    for (int r = 0; r < game.MapRows; ++r)
+      game.ControlMap(c, r) = game.TerrainMap(c, r) == kOcean ? 0 : -1;
+  for (int n = 1; n <= game.UnitCount; ++n) game.Units[n].MovesLeft = int16_t(game.Units[n].Allowance());
+  game.Phase = 2;
+  game.Turn = 1;
+  return true;
+}
+
+// The bundled scenario, or a stand-in of its size: 40 x 27 hexes (the
+// 1600 x 1200 map picture), some 60 units.
+Game Island() {
+  Game game;
+  if (LoadBundled(game)) return game;
+  return BuildIsland(40, 27, 36, 24, 1943);
+}
 Game BigMap() { return BuildIsland(100, 100, 60, 40, 7); }
 
 // A unit near the middle of the map for the reach.
@@ -156,6 +190,11 @@ void BM_RefreshMaps(benchmark::State& state, Game (*make)()) {
   Game g = make();
   const int u = MiddleUnit(g);
   g.SideToMove = kAxis;
+  static bool told = false;
+  if (!told) {
+    std::fprintf(stderr, "map %d x %d, %d units\n", g.MapColumns, g.MapRows, g.UnitCount);
+    told = true;
+  }
   g.SelectedUnit = static_cast<int16_t>(u);
   CountingPlayer p;
   long checks = 0;
