@@ -46,7 +46,7 @@ class BundledScenario : public ::testing::Test {
   bool OnMap(int c, int r) const { return G().TerrainMap.Inside(c, r); }
   bool Coastal(int c, int r) const {
     for (int d : kDirections) {
-      int nc, nr;
+      int nc = 0, nr = 0;
       HexStep(d, c, r, nc, nr);
       if (!OnMap(nc, nr) || T(nc, nr) == kOcean) return true;
     }
@@ -54,7 +54,7 @@ class BundledScenario : public ::testing::Test {
   }
   bool NextToLand(int c, int r) const {
     for (int d : kDirections) {
-      int nc, nr;
+      int nc = 0, nr = 0;
       HexStep(d, c, r, nc, nr);
       if (OnMap(nc, nr) && T(nc, nr) != kOcean) return true;
     }
@@ -105,7 +105,7 @@ TEST_F(BundledScenario, RuleHexesFitTheirRoles) {
   // The evacuation point beside the city (8, 3), and more at the
   // north-east tip near (24, 3).
   EXPECT_EQ(T(9, 2), kEvacuate);
-  int nc, nr;
+  int nc = 0, nr = 0;
   HexStep(2, 8, 3, nc, nr);
   EXPECT_EQ(nc * 100 + nr, 902);
   int tip = 0;
@@ -136,7 +136,9 @@ TEST_F(BundledScenario, TerrainOfTheIsland) {
         if (r >= 9) ++southBeaches;
       }
       if (T(c, r) == kAirport && !Coastal(c, r)) ++inlandAirports;
-      if (T(c, r) == kVolcano) EXPECT_GE(c, 15);
+      if (T(c, r) == kVolcano) {
+        EXPECT_GE(c, 15);
+      }
     }
   EXPECT_EQ(count[kVolcano], 1);
   EXPECT_GE(southBeaches, 10);
@@ -149,7 +151,7 @@ TEST_F(BundledScenario, TerrainOfTheIsland) {
   for (int c = 0; c < G().MapColumns; ++c)
     for (int r = 0; r < G().MapRows; ++r)
       for (int d : kDirections) {
-        int nc, nr;
+        int nc = 0, nr = 0;
         HexStep(d, c, r, nc, nr);
         const int back = d < 8 ? d * 8 : d / 8;
         if (G().RoadMap(c, r) & d) {
@@ -188,7 +190,9 @@ TEST_F(BundledScenario, OrderOfBattle) {
       EXPECT_NE(T(u.Column, u.Row), kOcean) << UnitName(G(), n);
       EXPECT_EQ(u.ArrivalTurn, 0);
       auto& [units, s] = stacks[u.Column * 100 + u.Row];
-      if (units > 0) EXPECT_EQ(s, side) << "both sides in the hex of " << UnitName(G(), n);
+      if (units > 0) {
+        EXPECT_EQ(s, side) << "both sides in the hex of " << UnitName(G(), n);
+      }
       ++units;
       s = side;
       if (side == kAxis) ++axisOnMap;
@@ -205,7 +209,7 @@ TEST_F(BundledScenario, OrderOfBattle) {
   for (const auto& [hex, stack] : stacks) {
     if (stack.second != kAllied) continue;
     for (int d : kDirections) {
-      int nc, nr;
+      int nc = 0, nr = 0;
       HexStep(d, hex / 100, hex % 100, nc, nr);
       const auto it = stacks.find(nc * 100 + nr);
       if (OnMap(nc, nr) && it != stacks.end() && it->second.second == kAxis) ++contact;
@@ -239,8 +243,12 @@ TEST_F(BundledScenario, CombatTableFavoursHighOddsAndLowRolls) {
   for (int col = 1; col <= 11; ++col)
     for (int roll = 1; roll <= 8; ++roll) {
       const double w = Worth(G().CrtTable[col][roll]);
-      if (roll > 1) EXPECT_LE(w, Worth(G().CrtTable[col][roll - 1])) << col << "/" << roll;
-      if (col > 1) EXPECT_GE(w, Worth(G().CrtTable[col - 1][roll])) << col << "/" << roll;
+      if (roll > 1) {
+        EXPECT_LE(w, Worth(G().CrtTable[col][roll - 1])) << col << "/" << roll;
+      }
+      if (col > 1) {
+        EXPECT_GE(w, Worth(G().CrtTable[col - 1][roll])) << col << "/" << roll;
+      }
     }
   EXPECT_EQ(G().CrtTable[1][0], "1-3 ");
   EXPECT_EQ(G().CrtTable[11][0], "9-1 ");
@@ -249,8 +257,12 @@ TEST_F(BundledScenario, CombatTableFavoursHighOddsAndLowRolls) {
     ASSERT_EQ(losses.size(), 8u);
     for (int k = 0; k < 8; ++k) {
       EXPECT_TRUE(losses[k] >= '0' && losses[k] <= '9');
-      if (k > 0) EXPECT_GE(losses[k], losses[k - 1]);
-      if (row > 0) EXPECT_GE(losses[k], G().AttackerLossTable[row - 1][k]);
+      if (k > 0) {
+        EXPECT_GE(losses[k], losses[k - 1]);
+      }
+      if (row > 0) {
+        EXPECT_GE(losses[k], G().AttackerLossTable[row - 1][k]);
+      }
     }
   }
 }
@@ -270,7 +282,9 @@ TEST_F(BundledScenario, ArrowsAndColours) {
   ASSERT_TRUE(DecodeGifFile(G().ScenarioBase + "01.gif", &pic, &fault)) << fault;
   ASSERT_EQ(pic.colours.size(), 256u);
   for (int i = 0; i < 256; ++i)
-    if (i != 207) EXPECT_EQ(kit_->kit.PaletteEntry(i), pic.colours[size_t(i)]) << i;
+    if (i != 207) {
+      EXPECT_EQ(kit_->kit.PaletteEntry(i), pic.colours[size_t(i)]) << i;
+    }
   // Text on panels: 0, 3 and 4 are read on one another.
   auto lum = [&](int i) {
     const Rgb c = kit_->kit.PaletteEntry(i);
