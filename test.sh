@@ -23,4 +23,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzzing the readers"
-scripts/run_fuzzers.sh build-asan/fuzz 60
+scripts/run_fuzzers.sh build-asan/fuzz 60 build-asan/game

@@ -1,0 +1,25 @@
+// Fuzz helpers for the scenario readers: a game whose ScenarioBase points
+// into the fuzz folder, a kit whose backend answers every wait with Enter,
+// and a player that records nothing.
+#pragma once
+
+#include "core/state/game.h"
+#include "fuzz/fuzz_file.h"
+#include "support/kit_fixture.h"
+#include "support/scripted_player.h"
+
+namespace ostrel::fuzz {
+
+struct ScenarioFuzz {
+  test::TestBackend backend;
+  Kit kit{backend};
+  testing::ScriptedPlayer player;
+  Game game;
+  ScenarioFuzz() {
+    backend.onPump = [](InputState& in) { in.keys.assign(1, KeyPress{13, 28}); };
+    game.ScenarioBase = (FuzzDir() / "f").string();
+    FillStartupNames(game);
+  }
+};
+
+}  // namespace ostrel::fuzz
