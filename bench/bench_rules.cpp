@@ -19,6 +19,8 @@
 #include "core/state/game.h"
 #include "core/state/player.h"
 #include "fut_tool/geometry.h"
+#include "rules/hex_grid.h"
+#include "rules/hexside_cost_rule.h"
 #include "rules/movement_costs.h"
 #include "support/kit_fixture.h"
 #include "support/map_fixture.h"
@@ -139,45 +141,53 @@ int MiddleUnit(const Game& g) {
 }
 
 // The ordered search: the tracing costs are small integers, so a bucket
-// queue by cost gives the same least costs as the repeated sweeps.
+// queue by cost settles every hex once, in cost order, and gives the same
+// least costs as the repeated sweeps (every hexside costs at least 1, so
+// the sweeps' fixed point is unique). Same flat arrays as the sweep.
 void OrderedSupplyCosts(Game& game, int side, int column, int row) {
-  const int cols = game.MapColumns, rows = game.MapRows;
-  Layer& cost = game.PathCostMap;
-  cost.Resize(cols, rows);
-  cost.Fill(100);
+  const HexGrid grid(game);
+  Layer& layer = game.PathCostMap;
+  layer.Resize(game.MapColumns, game.MapRows);
+  layer.Fill(100);
   if (side == kAllied) {
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < game.MapRows; ++r)
+      for (int c = 0; c < game.MapColumns; ++c) {
         if (game.ControlMap(c, r) != 1) continue;
         const int t = game.TerrainMap(c, r);
-        if (t == kTown || t == kCity) cost(c, r) = 0;
-        else if (t == kBeach) cost(c, r) = 3;
+        if (t == kTown || t == kCity) layer(c, r) = 0;
+        else if (t == kBeach) layer(c, r) = 3;
       }
   } else {
     for (auto [c, r] : {std::pair{24, 3}, std::pair{8, 3}})
-      if (cost.Inside(c, r) && game.ControlMap(c, r) == -1) cost(c, r) = 0;
+      if (layer.Inside(c, r) && game.ControlMap(c, r) == -1) layer(c, r) = 0;
   }
-  if (cost.Inside(column, row)) cost(column, row) = 100;
-  std::vector<std::vector<std::pair<int16_t, int16_t>>> bucket(100);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      if (cost(c, r) < 100) bucket[cost(c, r)].push_back({static_cast<int16_t>(c), static_cast<int16_t>(r)});
+  if (layer.Inside(column, row)) layer(column, row) = 100;
+  std::vector<int16_t> cost = grid.Read(layer);
+  const std::vector<int16_t> terrain = grid.Read(game.TerrainMap), road = grid.Read(game.RoadMap),
+                             river = grid.Read(game.RiverMap);
+  std::vector<char> closed(static_cast<size_t>(grid.Size()));
+  for (int h = 0; h < grid.Size(); ++h)
+    closed[h] = game.ZocMap(grid.Column(h), grid.Row(h)) == -1 &&
+                UnitSide(game, game.TopUnitMap(grid.Column(h), grid.Row(h))) != side;
+  std::vector<std::vector<int>> bucket(100);
+  for (int h = 0; h < grid.Size(); ++h)
+    if (cost[h] < 100) bucket[cost[h]].push_back(h);
   for (int b = 0; b < 100; ++b)
     for (size_t i = 0; i < bucket[b].size(); ++i) {
-      const auto [c, r] = bucket[b][i];
-      if (cost(c, r) != b) continue;
-      for (int d : kDirections) {
-        int nc = c, nr = r;
-        HexStep(d, c, r, nc, nr);
-        if (!cost.Inside(nc, nr)) continue;
-        int v = b + HexsideCost(game, c, r, d, 0);
-        if (game.ZocMap(nc, nr) == -1 && UnitSide(game, game.TopUnitMap(nc, nr)) != side) v = 100;
-        if (v < cost(nc, nr)) {
-          cost(nc, nr) = static_cast<int16_t>(v);
-          bucket[v].push_back({static_cast<int16_t>(nc), static_cast<int16_t>(nr)});
+      const int h = bucket[b][i];
+      if (cost[h] != b) continue;
+      for (int k = 0; k < 6; ++k) {
+        const int n = grid.Next(h, k);
+        if (n < 0 || closed[n]) continue;
+        const int v = b + HexsideCostOf(game, grid.Column(n), grid.Row(n), terrain[n], true, road[h],
+                                        river[h], kDirections[k], 0);
+        if (v < cost[n]) {
+          cost[n] = static_cast<int16_t>(v);
+          bucket[v].push_back(n);
         }
       }
     }
+  grid.Write(cost, layer);
 }
 
 void Prepare(Game& g, int side) {
@@ -250,6 +260,7 @@ BENCHMARK_CAPTURE(BM_RefreshMaps, island, Island)->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(BM_TraceSupply, island_axis, Island, kAxis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, island_allied, Island, kAllied)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OrderedSupply, island_axis, Island, kAxis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OrderedSupply, island_allied, Island, kAllied)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RefreshMaps, map100, BigMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, map100_axis, BigMap, kAxis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, map100_allied, BigMap, kAllied)->Unit(benchmark::kMicrosecond);
