@@ -4,6 +4,7 @@
 // its steps are used up; a program that quits is started again).
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -19,7 +20,7 @@
 namespace ostrel {
 namespace {
 
-constexpr int kSteps = 6000;
+constexpr int kSteps = 20000;
 
 std::string RandomStep(std::mt19937& rng) {
   static const char* keys[] = {"F2", "F2", "F2", "Z", "Enter", "Space", "Tab", "Up",
@@ -78,7 +79,7 @@ TEST(Monkey, RandomStepsKeepTheStateSound) {
   std::mt19937 rng(1943);
   Checker check;
   int runs = 0;
-  for (int done = 0; done < kSteps && runs < 50; ++runs) {
+  for (int done = 0; done < kSteps && runs < 200; ++runs) {
     std::string script = "key Enter\n";
     for (int i = 0; i < 500 && done < kSteps; ++i, ++done)
       script += RandomStep(rng) + "\ndump check\n";
@@ -95,6 +96,7 @@ TEST(Monkey, RandomStepsKeepTheStateSound) {
     ASSERT_EQ(status, 0) << "run " << runs;
     if (::testing::Test::HasFatalFailure()) return;
   }
+  std::printf("monkey: %d runs, %ld state checks\n", runs, check.checks);
   EXPECT_GT(check.checks, kSteps / 2);
 }
 
