@@ -36,7 +36,8 @@ class Robot {
 
   Game game;
 
-  // Adds a stage: a function that looks at the game and returns script text.
+  // Adds a stage: a function that looks at the game and returns script text
+  // (each stage begins with a pause of 0.1 s on the program's clock).
   Robot& Then(Stage stage) {
     stages_.push_back(std::move(stage));
     return *this;
@@ -63,7 +64,10 @@ class Robot {
       while (!stages_.empty()) {
         Stage stage = std::move(stages_.front());
         stages_.pop_front();
-        const std::string text = stage(game);
+        // A person pauses a moment before the next planned action, so it never
+        // reaches the loop pass that took the last one (a dialog closed by
+        // Enter would otherwise see the next click as well).
+        const std::string text = "wait 0.1\n" + stage(game);
         if (::testing::Test::HasFatalFailure()) return false;
         std::vector<ScriptStep> steps;
         std::string error;

@@ -1,0 +1,75 @@
+// The real window in a real X server, driven by real X input events. The
+// clicks are planned by a headless run of the same game first (a unit that
+// can move and a hex it can reach, both on screen at the start).
+#include <gtest/gtest.h>
+
+#include "fut_tool/geometry.h"
+#include "support/robot.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Robot;
+
+struct Plan {
+  int ux = -1, uy = -1, dx = -1, dy = -1;
+};
+
+ScreenPoint Centre(const Game& g, int c, int r) {
+  const ScreenPoint p = HexOrigin(g, c, r, 0, 0);
+  return {p.x + g.HexColumnWidth / 2, p.y + g.HexRowHeight / 2};
+}
+
+bool OnScreen(const ScreenPoint& p) { return PointInRect(p.x, p.y, 40, 140, 730, 540); }
+
+Plan PlanMove() {
+  Plan plan;
+  int unit = 0;
+  Robot robot("smoke-plan");
+  robot.Then("key Enter\n").Then([&](Game& g) -> std::string {
+    for (int n = 1; n <= g.UnitCount && !unit; ++n) {
+      const UnitRecord& u = g.Units[n];
+      if (UnitSide(g, n) == g.SideToMove && u.OnMap() && u.MovesLeft > 0 &&
+          OnScreen(Centre(g, u.Column, u.Row)) && (g.StackMap(u.Column, u.Row) & 0xFF) == 1)
+        unit = n;
+    }
+    if (!unit) return "";
+    const ScreenPoint p = Centre(g, g.Units[unit].Column, g.Units[unit].Row);
+    plan.ux = p.x;
+    plan.uy = p.y;
+    return Robot::ClickUnit(g, unit);
+  }).Then([&](Game& g) -> std::string {
+    for (int r = 0; r < g.MapRows && plan.dx < 0; ++r)
+      for (int c = 0; c < g.MapColumns && plan.dx < 0; ++c) {
+        const UnitRecord& u = g.Units[unit];
+        if (g.ReachMap(c, r) < 0 || (c == u.Column && r == u.Row)) continue;
+        if (g.TerrainMap(c, r) == kEvacuate) continue;
+        const ScreenPoint p = Centre(g, c, r);
+        if (OnScreen(p)) plan = {plan.ux, plan.uy, p.x, p.y};
+      }
+    return "";
+  });
+  robot.Run(7);
+  return plan;
+}
+
+TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
+  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  const Plan plan = PlanMove();
+  ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
+  testing::GameRun run("window");
+  const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_smoke.sh' '" +
+                          OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
+                          (run.Dir() / "x").string() + "' " + std::to_string(plan.ux) + " " +
+                          std::to_string(plan.uy) + " " + std::to_string(plan.dx) + " " +
+                          std::to_string(plan.dy) + " >'" + (run.Dir() / "out.txt").string() +
+                          "' 2>&1";
+  const int raw = std::system(cmd.c_str());
+  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const std::string out = testing::GameRun::Text(run.Dir() / "out.txt");
+  if (status == 77) GTEST_SKIP() << out;
+  EXPECT_EQ(status, 0) << out;
+}
+
+}  // namespace
+}  // namespace ostrel
