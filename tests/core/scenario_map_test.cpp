@@ -261,3 +261,46 @@ TEST_F(MapTest, DamagedPictureFailsWithoutChangingTheGame) {
 
 }  // namespace
 }  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(MapTest, LoadingMessageStaysOnTheShownPage) {
+  WriteMap(test::MapFile());
+  WritePictures();
+  tk.kit.SetDrawPage(0);
+  tk.kit.ShowPage(0);
+  tk.kit.ClearView(9);
+  ASSERT_TRUE(Load()) << error;
+  EXPECT_EQ(game.DrawPage, 1);
+  EXPECT_EQ(tk.kit.DrawPage(), 1);
+  const Page& shown = tk.kit.PageAt(0);
+  int panel = 0, ink = 0;
+  for (int y = 220; y < 236; ++y)
+    for (int x = 300; x < 396; ++x) {
+      panel += shown.At(x, y) == 4;
+      ink += shown.At(x, y) == 0;
+    }
+  EXPECT_GT(panel, 500);
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(shown.At(299, 228), 9);
+  // The hidden page is cleared for the first redraw.
+  EXPECT_EQ(tk.kit.PageAt(1).At(400, 300), 0);
+}
+
+TEST_F(MapTest, ScenarioInASubFolder) {
+  std::filesystem::create_directories(folder.Path("ostrel"));
+  folder.WriteBytes("ostrel/OSTREL.BIN", test::MapFile().Bytes());
+  for (int q = 1; q <= 4; ++q)
+    folder.WriteBytes("ostrel/Ostrel0" + std::to_string(q) + ".Bmp", test::Picture(30 + q).Bmp());
+  folder.WriteText("ostrel/ostrel.csv", test::UnitListHeader() + test::UnitLine("1", "A", "1611"));
+  game.ScenarioBase = folder.Path("ostrel/ostrel");
+  ASSERT_TRUE(Load()) << error;
+  EXPECT_EQ(Stored(3, 5, 7), 33);
+  ASSERT_TRUE(LoadUnitList(game, tk.kit, &error)) << error;
+  EXPECT_EQ(game.Units[1].Column, 15);
+  EXPECT_EQ(game.Units[1].Row, 10);
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -167,7 +167,7 @@ int LandRamp(int terrain, double height, double coastDist, double n) {
     case kHill: return ink::kHill;
     case kMountain: return height > 0.95 ? ink::kRock : ink::kMountain;
     case kVolcano: return height > 0.9 ? ink::kVolcano : ink::kRock;
-    case kBeach: return coastDist < 9 + 4 * n ? ink::kSand : ink::kClear;
+    case kBeach: return coastDist < 12 + 4 * n ? ink::kSand : ink::kClear;
     case -1: return ink::kMainland;
     default: return ink::kClear;
   }
