@@ -72,7 +72,9 @@ struct Scene {
       u.AttackState = 3;
       u.MovesLeft = int16_t(u.Allowance());
     }
-    std::fprintf(stderr, "bundled scenario: %d units\n", game.UnitCount);
+    static bool told = false;
+    if (!told) std::fprintf(stderr, "bundled scenario: %d units\n", game.UnitCount);
+    told = true;
     return true;
   }
 
