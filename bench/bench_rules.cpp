@@ -218,6 +218,17 @@ void BM_RefreshMaps(benchmark::State& state, Game (*make)()) {
   state.counters["hexes"] = g.MapColumns * g.MapRows;
 }
 
+void BM_RebuildControl(benchmark::State& state, Game (*make)()) {
+  Game g = make();
+  CountingPlayer p;
+  for (auto _ : state) {
+    p.checks = 0;
+    RebuildControl(g, p);
+    benchmark::DoNotOptimize(g.ControlMap(0, 0));
+  }
+  state.counters["passes"] = static_cast<double>(p.checks);
+}
+
 // First ALLIED unit on the map.
 int AlliedUnit(const Game& g) {
   for (int i = 1; i <= g.UnitCount; ++i)
@@ -257,11 +268,13 @@ void BM_OrderedSupply(benchmark::State& state, Game (*make)(), int side) {
 }
 
 BENCHMARK_CAPTURE(BM_RefreshMaps, island, Island)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RebuildControl, island, Island)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, island_axis, Island, kAxis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, island_allied, Island, kAllied)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OrderedSupply, island_axis, Island, kAxis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OrderedSupply, island_allied, Island, kAllied)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RefreshMaps, map100, BigMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RebuildControl, map100, BigMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, map100_axis, BigMap, kAxis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceSupply, map100_allied, BigMap, kAllied)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OrderedSupply, map100_axis, BigMap, kAxis)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 
 #include "fut_tool/text_util.h"
 #include "rules/combat_steps.h"
+#include "rules/map_cells.h"
 #include "rules/movement_costs.h"
 #include "rules/naval.h"
 #include "rules/retreats.h"
@@ -154,7 +155,7 @@ void ResolveCombat(Game& game, Player& player, int buttons, int column, int row)
     StrengthEstimate(game, player, column, row);
     return;
   }
-  Resolve(game, player, column, row);
+  if (OnMapHex(game, column, row)) Resolve(game, player, column, row);
 }
 
 }  // namespace ostrel

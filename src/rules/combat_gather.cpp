@@ -25,7 +25,7 @@ CombatForces GatherCombat(Game& game, int column, int row) {
       f.defenders.push_back(u);
       f.defence += unit.Strength;
       if (unit.UnitType == kTank || unit.UnitType == kMech) f.defenceArmour += unit.Strength;
-    } else if (order[1] > 0 && order[1] == code) {
+    } else if (order[1] > 0 && order[1] == code && unit.OnMap()) {
       f.attackers.push_back(u);
       f.attack += unit.Strength;
       if (unit.UnitType == kTank) f.attackArmour += unit.Strength;

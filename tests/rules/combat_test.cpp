@@ -342,6 +342,21 @@ TEST(ResolveCombat, UntargetedHexRightClickAndNoButton) {
   EXPECT_EQ(t.p.messages, (Lines{"Estimated Enemy Strength: 2"}));
 }
 
+TEST(ResolveCombat, OnlyUnitsOnTheMapAttackAndOnlyHexesOnTheMapAreFought) {
+  CombatFixture t;
+  const int d = t.Defender(kGerman, kInf, 3);
+  const int gone = t.f.AddUnit(kBritish, kInf, 0, 0, 9);  // off the map, stale order
+  t.Order(gone, CombatFixture::kC, CombatFixture::kR);
+  t.Resolve();
+  EXPECT_TRUE(t.p.log.empty());
+  EXPECT_EQ(t.game().Units[d].AttackState, 3);
+  const int a = t.f.AddUnit(kBritish, kInf, 1, 1, 3);
+  t.game().AttackOrders[a][1] = 1 * 100 + 50;  // a hex code off this map
+  ResolveCombat(t.game(), t.p, 1, 1, 50);
+  EXPECT_TRUE(t.p.log.empty());
+  EXPECT_EQ(t.game().AttackOrders[a][1], 150);
+}
+
 TEST(ResolveCombat, EveryAttackerAndDefenderTakesPart) {
   // 20 attackers and 7 defenders: none is dropped.
   MapFixture f(30, 30);
