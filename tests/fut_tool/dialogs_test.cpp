@@ -151,6 +151,21 @@ TEST(ButtonDialog, WaitsForTheReleaseAndLogs) {
   EXPECT_EQ(s.LogLines(), std::vector<std::string>{"dialog: Quit the game?| => 1  QUIT "});
 }
 
+TEST(ButtonDialog, DrawnOnTheShownPageWithTheTallFont) {
+  // The map may have left the other page to draw on and the small font
+  // selected: the dialog still appears where the player looks, and both
+  // choices are given back.
+  ScriptKit s("shot open\nkey Enter\n");
+  s.kit.SetDrawPage(1);
+  s.kit.SelectFont(0);
+  ASSERT_FALSE(RanOut([&] { AskYesNo(s); }));
+  EXPECT_EQ(s.shots.at("open").page.At(322, 270), 3);
+  EXPECT_TRUE(ShowsText(s.shots.at("open").page, 330, 278, "Hello", 4, 3));
+  EXPECT_EQ(s.kit.DrawPage(), 1);
+  EXPECT_EQ(s.kit.SelectedFont(), 0);
+  EXPECT_EQ(s.kit.PageAt(1).At(322, 270), 0);  // the hidden page untouched
+}
+
 TEST(ButtonDialog, NoButtonsStillEnds) {
   ScriptKit s("key Enter\n");
   int result = 0;
