@@ -87,16 +87,28 @@ void DrawTown(Canvas& cv, Hex hex) {
   }
 }
 
-void DrawCity(const Ground& g, Canvas& cv, Hex hex) {
+bool SeaSide(const MapSource& map, Hex hex, Point* at);
+
+void DrawCity(const MapSource& map, const Ground& g, Canvas& cv, Hex hex) {
   const Point c = Centre(hex);
+  Point sea;
+  if (SeaSide(map, hex, &sea)) {
+    const Point bend{sea.x + (sea.y - c.y) * 0.3, sea.y - (sea.x - c.x) * 0.3};
+    cv.Stroke(c, sea, 2.0, ink::kStone);
+    cv.Stroke(sea, bend, 1.5, ink::kStone);
+  }
   for (int y = -17; y <= 17; ++y)
     for (int x = -20; x <= 20; ++x) {
       const int px = int(c.x) + x, py = int(c.y) + y;
       if (!cv.Inside(px, py) || !g.land[size_t(py) * kPictureW + px]) continue;
       const double rr = std::hypot(x / 20.0, y / 17.0) + 0.15 * Noise(px / 6.0, py / 6.0, 21);
       if (rr > 1) continue;
-      const bool street = (x + 40) % 6 == 0 || (y + 40) % 5 == 0;
-      cv.Set(px, py, street ? ink::kStone + 3 : ink::kRoof + 1 + int(Hash(px / 6, py / 5, 9) % 3));
+      // Blocks between streets, the street plan a little warped.
+      const double u = x + 40 + 1.5 * Noise(px / 9.0, py / 9.0, 22) + 0.25 * y;
+      const double v = y + 40 + 1.5 * Noise(px / 9.0, py / 9.0, 23) - 0.15 * x;
+      const bool street = u - 6 * std::floor(u / 6) < 1.2 || v - 5 * std::floor(v / 5) < 1.1;
+      const int block = int(Hash(int(std::floor(u / 6)), int(std::floor(v / 5)), 9) % 4);
+      cv.Set(px, py, street ? ink::kStone + 3 : (block == 3 ? ink::kStone + 1 : ink::kRoof + 1 + block));
     }
   cv.Fill(int(c.x) - 3, int(c.y) - 3, int(c.x) + 3, int(c.y) + 3, ink::kStone);
   cv.Fill(int(c.x) - 2, int(c.y) - 2, int(c.x) + 2, int(c.y) + 2, ink::kStone + 2);
@@ -201,7 +213,7 @@ void DrawFeatures(const MapSource& map, const Ground& ground, Canvas& cv) {
       const Hex h{c, r};
       switch (map.At(h)) {
         case kTown: DrawTown(cv, h); break;
-        case kCity: DrawCity(ground, cv, h); break;
+        case kCity: DrawCity(map, ground, cv, h); break;
         case kAirport: DrawAirfield(cv, h); break;
         case kVolcano: DrawVolcano(cv, h); break;
         case kEvacuate: {

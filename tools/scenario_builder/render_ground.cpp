@@ -113,7 +113,7 @@ int TerrainAt(const MapSource& map, const Ground& g, int x, int y) {
   x = std::clamp(x, 0, kPw - 1);
   y = std::clamp(y, 0, kPh - 1);
   const int hex = g.hexOf[Idx(x, y)];
-  if (hex < 0) return kOcean;
+  if (hex < 0) return g.land[Idx(x, y)] ? -1 : kOcean;  // off the grid: the mainland
   if (IsMainland(map, hex)) return -1;
   return map.terrain[size_t(hex)];
 }
@@ -170,6 +170,23 @@ int LandRamp(int terrain, double height, double coastDist, double n) {
     case kBeach: return coastDist < 12 + 4 * n ? ink::kSand : ink::kClear;
     case -1: return ink::kMainland;
     default: return ink::kClear;
+  }
+}
+
+// Farmland: a patchwork of fields a shade lighter or darker, slightly
+// skewed so that it does not follow the pixel grid.
+int FieldShade(int x, int y) {
+  const double u = x + 0.35 * y + 3 * Noise(x / 13.0, y / 13.0, 12);
+  const double v = y - 0.2 * x + 3 * Noise(x / 13.0, y / 13.0, 13);
+  const int cx = int(std::floor(u / 13)), cy = int(std::floor(v / 10));
+  uint32_t h = uint32_t(cx) * 2654435761u ^ uint32_t(cy) * 40503u;
+  h ^= h >> 15;
+  h *= 2246822519u;
+  h ^= h >> 13;
+  switch (h % 6) {
+    case 0: return -1;
+    case 1: return 1;
+    default: return 0;
   }
 }
 
@@ -233,6 +250,7 @@ void DrawGround(const MapSource& map, Canvas& cv, Ground* g) {
                                     y + int(7 * Noise(x / 11.0, y / 11.0, 4)));
       const int ramp = LandRamp(terrain, h[i], g->coast[i], n);
       int shade = int(std::floor(2.0 + light * 2.2 + 0.35 * n));
+      if (ramp == ink::kClear) shade += FieldShade(x, y);
       if (g->edge[i] < 0.55 && g->hexOf[i] >= 0) shade -= 1;
       shade = std::clamp(shade, 0, 3);
       cv.Set(x, y, g->coast[i] < 1.6 ? ink::kCoast : ramp + shade);
