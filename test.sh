@@ -19,9 +19,15 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DOSTREL_SANITIZE=ON -DOSTREL_FUZZ=ON -DOSTREL_BENCH=OFF
 cmake --build build-asan -j"$jobs"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The window tests load the system's display drivers, which SDL unloads
+# again: their leaks can not be told apart, so those tests run without the
+# leak check.
+window_tests='SdlWindow|RealWindow'
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$window_tests"
+ASAN_OPTIONS=detect_leaks=0 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$window_tests"
 
 echo "== fuzzing the readers"
 scripts/run_fuzzers.sh build-asan/fuzz 60 build-asan/game
