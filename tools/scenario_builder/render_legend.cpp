@@ -85,10 +85,31 @@ void TitleAndKey(Canvas& cv) {
   DrawText(cv, left, y + 12, "SCALE: ONE HEX = 8 KILOMETRES", ink::kLegendInk);
 }
 
+// A compass rose: four spikes, the northern one red, and an N above it.
+void Compass(Canvas& cv, int cx, int cy) {
+  auto spike = [&](double ax, double ay, int colour) {
+    const double px = -ay, py = ax;  // across the spike
+    for (double t = 0; t <= 1; t += 0.02)
+      for (double w = -(1 - t) * 4.5; w <= (1 - t) * 4.5; w += 0.4)
+        cv.Set(int(std::lround(cx + ax * 22 * t + px * w)), int(std::lround(cy + ay * 22 * t + py * w)),
+               w < 0 ? colour : colour + (colour == ink::kArrow ? 1 : 0));
+  };
+  for (int a = 0; a < 360; a += 3) {
+    const double r = a * M_PI / 180;
+    cv.Set(int(cx + 13 * std::cos(r)), int(cy + 13 * std::sin(r)), ink::kSeaText);
+  }
+  spike(1, 0, ink::kSeaText);
+  spike(-1, 0, ink::kSeaText);
+  spike(0, 1, ink::kSeaText);
+  spike(0, -1, ink::kArrow);
+  DrawText(cv, cx - 2, cy - 34, "N", ink::kSeaText);
+}
+
 }  // namespace
 
 void DrawLegend(const MapSource&, Canvas& cv) {
   TitleAndKey(cv);
+  Compass(cv, 262, 690);
   const int x1 = kArrowX + 12, y1 = kArrowY - 24, x2 = kArrowX + 148, y2 = kArrowY + 27;
   cv.Fill(x1, y1, x2, y2, 0);
   cv.Frame(x1 + 2, y1 + 2, x2 - 2, y2 - 2, ink::kHalo);
