@@ -75,7 +75,12 @@ struct Checker {
 TEST(Monkey, RandomStepsKeepTheStateSound) {
   if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   testing::GameRun run("monkey");
-  ASSERT_EQ(::chdir(run.GameDir().c_str()), 0);
+  // Back to the first folder afterwards: the run's folder is removed.
+  struct Back {
+    std::filesystem::path old = std::filesystem::current_path();
+    ~Back() { std::filesystem::current_path(old); }
+  } back;
+  std::filesystem::current_path(run.GameDir());
   std::mt19937 rng(1943);
   Checker check;
   int runs = 0;
