@@ -261,7 +261,7 @@ void DrawGround(const MapSource& map, Canvas& cv, Ground* g) {
     for (int c = 0; c < map.columns; ++c) {
       const Point o = BoxOrigin({c, r});
       const int x = int(o.x) + kW / 2 - 7, y = int(o.y) + 3;
-      if (y < 0 || !cv.Inside(x, y)) continue;
+      if (y < 0 || !cv.Inside(x, y) || IsMainland(map, r * map.columns + c)) continue;
       char text[16];
       std::snprintf(text, sizeof text, "%04d", PrintedNumber({c, r}));
       const bool land = g->land[Idx(x + 7, y + 2)];
