@@ -1,0 +1,391 @@
+// Whole games on the bundled scenario, played through the screen as a
+// player would: clicks on counters, stack choosers and pop-ups, menus,
+// keys and dialog answers, each planned from the live game state. Every
+// run has a fixed seed; a failed run keeps its folder (screenshots, state
+// dumps, log) and says where it is.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "e2e/play.h"
+#include "rules/victory.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Robot;
+using namespace testing::play;
+
+constexpr uint32_t kSeed = 1943;
+
+// Copies the run folder aside when the test failed, so that it outlives the
+// robot, and says where it is.
+[[maybe_unused]] void KeepOnFailure(const Robot& robot, const std::string& name) {
+  if (!::testing::Test::HasFailure()) return;
+  const fs::path kept = fs::temp_directory_path() / ("ostrel-e2e-failed-" + name);
+  fs::remove_all(kept);
+  fs::copy(robot.Dir(), kept, fs::copy_options::recursive);
+  std::cerr << "Screenshots, state dumps and the log of the failed run: " << kept << '\n';
+}
+
+[[maybe_unused]] nlohmann::json Dump(const Robot& robot, const std::string& file) {
+  return nlohmann::json::parse(testing::GameRun::Text(robot.Dir() / file));
+}
+
+// Units of the opening position, by their index in the unit list.
+enum : int {
+  k31 = 12, k33 = 14, k95 = 18, k96 = 19, k97 = 20, kMGA = 21, kMGB = 22, kT1 = 23, kT2 = 24,
+  kM1 = 25, kM2 = 26, k5C = 5, k104 = 27,
+  kFJ1 = 31, kFJ2 = 32, k71 = 34,
+  k16 = 38, kR1 = 39, k18 = 40, k157 = 42, kR3 = 45, k504 = 46, k505 = 47,
+  k179 = 43, k180 = 44, k66 = 64, k67 = 65, k41 = 66, k68 = 67,
+};
+
+// A left click on the attacked hex in the Combat phase and the answer to
+// the Probe / Attack / Assault question; the summary stays for the long
+// message time (3 seconds when short messages have 0), so wait it out.
+void Resolve(Robot& robot, Hex hex, std::initializer_list<const char*> answer) {
+  std::vector<const char*> keys(answer);
+  AtHex(robot, [hex](Game&) { return hex; },
+        [keys](Game& g, Hex h) {
+          std::string s = Click(g, h.first, h.second);
+          for (const char* k : keys) s += std::string("key ") + k + "\n" + kBeat;
+          return s + "wait 4\n";
+        });
+}
+
+// Ends the player turn from wherever it stands, answering what comes: the
+// "No units have Moved" question (PROCEED), the ALLIED supply report (a
+// long message: waited out), the hotseat question at turn 2 (`hotseat`),
+// the hand-over screen, the victory report.
+void EndPlayerTurn(Robot& robot, bool hotseat = true) {
+  robot.Then([](Game& g) {
+    if (g.Phase == 1) return Keys({"F2"});
+    return std::string();
+  });
+  robot.Then([](Game& g) {
+    if (g.Phase != 2) return std::string();
+    return g.NothingMovedYet ? Keys({"F2", "Space", "Enter"}) : Keys({"F2"});
+  });
+  robot.Then([](Game& g) { return g.Phase == 3 ? Keys({"F2"}) : std::string(); });
+  robot.Then([hotseat](Game& g) {
+    EXPECT_EQ(g.Phase, 4);
+    std::string s = Keys({"F2"});
+    const bool alliedNext = g.SideToMove == kAxis;
+    if (alliedNext) s += "wait 4\n";
+    if (alliedNext && g.Turn == 1) s += Keys({hotseat ? "Enter" : "Esc"});
+    if (g.Hotseat || (alliedNext && g.Turn == 1 && hotseat)) s += Keys({"Space"});
+    return s + Keys({"Enter"});
+  });
+}
+
+// Picks the reinforcement from the panel and clicks the hex.
+void Land(Robot& robot, int unit, std::function<Hex(Game&)> where) {
+  AtHex(robot, where, [unit](Game& g, Hex h) {
+    const auto& list = g.ReinforcementList;
+    int k = 1;
+    while (k <= list[0] && list[size_t(k)] != unit) ++k;
+    EXPECT_LE(k, list[0]) << "unit " << unit << " is not in the panel";
+    const int x = list[11] + 54 * k - 50 + 22, y = list[12] + 25;
+    EXPECT_TRUE(x >= 10 && x <= 760 && y >= 110 && y <= 570) << "panel out of view";
+    return "click " + std::to_string(x) + ' ' + std::to_string(y) + '\n' + kBeat +
+           Click(g, h.first, h.second);
+  });
+}
+
+// The empty hex of this terrain and control nearest to the middle of the
+// window at the current view.
+Hex EmptyInView(const Game& g, int terrain, int control) {
+  Hex best{-1, -1};
+  int bestD = 1 << 30;
+  for (int c = 0; c < g.MapColumns; ++c)
+    for (int r = 0; r < g.MapRows; ++r) {
+      if (g.TerrainMap(c, r) != terrain || g.ControlMap(c, r) != control ||
+          g.TopUnitMap(c, r) != 0 || !Visible(g, c, r))
+        continue;
+      const ScreenPoint p = Centre(g, c, r);
+      const int d = (p.x - 385) * (p.x - 385) + (p.y - 340) * (p.y - 340);
+      if (d < bestD) bestD = d, best = {c, r};
+    }
+  EXPECT_NE(best.first, -1) << "no empty hex of terrain " << terrain << " in view";
+  return best;
+}
+
+// Turn 1, AXIS: a posture, moves of an infantry (with an undo), a tank, a
+// mechanised unit and a coastal unit, an evacuation, attacks of the three
+// kinds (one against Americans with naval support), exploitation.
+void AxisOpening(Robot& robot) {
+  robot.Then(Start());
+  SetPosture(robot, k95, 2);
+  Move(robot, k96, [](Game& g) { return AnyReach(g, k96); });
+  robot.Then("dump t1_moved96.json\n");
+  robot.Then(Keys({"Z", "Enter"}));
+  robot.Then("dump t1_undone96.json\n");
+  Move(robot, k96, [](Game& g) { return AnyReach(g, k96); });
+  Move(robot, kT2, [](Game& g) { return AnyReach(g, kT2); });
+  Move(robot, k104, [](Game& g) { return AnyReach(g, k104); });
+  Move(robot, k5C, [](Game& g) { return AnyReach(g, k5C); });
+  Move(robot, k97, [](Game&) { return Hex{9, 2}; });  // the Evacuate hex by VALDORA
+  Attack(robot, kT1, {13, 10});
+  Attack(robot, kM1, {13, 10});
+  Attack(robot, kM2, {13, 10});
+  Attack(robot, k33, {12, 10});
+  Attack(robot, kMGA, {12, 10});
+  Attack(robot, k31, {10, 11});
+  robot.Then("dump t1_declared.json\nshot t1_declared.bmp\n");
+  robot.Then(Keys({"F2"}));
+  robot.Then("dump t1_combat.json\n");
+  Resolve(robot, {13, 10}, {"Space", "Space", "Enter"});  // Assault
+  Resolve(robot, {12, 10}, {"Space", "Enter"});           // Attack
+  Resolve(robot, {10, 11}, {"Enter"});                    // Probe
+  robot.Then("dump t1_fought.json\nshot t1_fought.bmp\n");
+  robot.Then(Keys({"F2"}));
+  robot.Then("dump t1_exploit.json\n");
+  // The tank exploits next to the American beach, by a naval fire hex.
+  Move(robot, kT1, [](Game& g) {
+    return g.ReachMap(14, 11) >= 0 ? Hex{14, 11} : AnyReach(g, kT1);
+  });
+  robot.Then("dump t1_exploited.json\n");
+}
+
+void CheckAxisOpening(const Robot& robot, const std::vector<std::string>& log) {
+  EXPECT_TRUE(InOrder(log, {"dialog:       Invasion of Ostrel 1943",
+                            "dialog:   Select how many seconds to leave", "posture menu: 2",
+                            "dialog:   Undo last move  | Unit: 96 /48 | => 1  UNDO ",
+                            "message: Evacuating Unit",
+                            "dialog:  Do you wish to Assault or Probe?",
+                            "message: Final Combat Odds",
+                            "dialog:  Do you wish to Assault or Probe?",
+                            "message: Final Combat Odds",
+                            "message: American Unit receives |Naval support (+4 Cps)",
+                            "dialog:  Do you wish to Assault or Probe?",
+                            "message: Final Combat Odds"}));
+  const auto answers = Lines(log, "dialog:  Do you wish to Assault or Probe?");
+  ASSERT_GE(answers.size(), 3u);
+  EXPECT_TRUE(answers[0].ends_with("=> 3  ASSULT "));
+  EXPECT_TRUE(answers[1].ends_with("=> 2  ATTACK "));
+  EXPECT_TRUE(answers[2].ends_with("=> 1  PROBE  "));
+
+  const auto moved = Dump(robot, "t1_moved96.json")["Units"][k96 - 1];
+  const auto undone = Dump(robot, "t1_undone96.json")["Units"][k96 - 1];
+  EXPECT_NE(moved["Column"].get<int>() * 100 + moved["Row"].get<int>(), 1406);
+  EXPECT_LT(moved["MovesLeft"], 4);
+  EXPECT_EQ(undone["Column"], 14);
+  EXPECT_EQ(undone["Row"], 6);
+  EXPECT_EQ(undone["MovesLeft"], 4);  // column 14: the whole allowance
+
+  const auto declared = Dump(robot, "t1_declared.json");
+  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
+  EXPECT_EQ(unit(declared, k95)["Posture"], 2);
+  EXPECT_EQ(unit(declared, k97)["Column"], 0);
+  EXPECT_EQ(unit(declared, k97)["ArrivalTurn"], 99);
+  EXPECT_LT(unit(declared, kT2)["MovesLeft"], 6);   // column 11: moved, from 6
+  EXPECT_LT(unit(declared, k104)["MovesLeft"], 6);
+  EXPECT_EQ(unit(declared, k5C)["MovesLeft"], 0);   // column 8: half of 2, all spent
+  for (int n : {kT1, kM1, kM2}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1310) << n;
+  for (int n : {k33, kMGA}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1210) << n;
+  EXPECT_EQ(unit(declared, k31)["AttackTarget"], 1011);
+  EXPECT_EQ(declared["NothingMovedYet"], 0);
+
+  const auto combat = Dump(robot, "t1_combat.json");
+  EXPECT_EQ(combat["Phase"], 3);
+  for (int n : {k504, k505, k16, kR1}) EXPECT_EQ(unit(combat, n)["AttackState"], 0) << n;
+
+  const auto fought = Dump(robot, "t1_fought.json");
+  for (int n : {kT1, kM1, kM2, k33, kMGA, k31}) {
+    EXPECT_EQ(unit(fought, n)["AttackTarget"], 0) << n;
+    if (unit(fought, n)["Strength"] > 0) {
+      EXPECT_EQ(unit(fought, n)["Posture"], 0) << n;
+    }
+  }
+
+  // Exploitation: a tank gets half its allowance on top of what combat gave
+  // it, 2 less (not below 1) in an enemy zone of control.
+  const auto exploit = Dump(robot, "t1_exploit.json");
+  EXPECT_EQ(exploit["Phase"], 4);
+  const int base = std::max(0, unit(fought, kT1)["MovesLeft"].get<int>());
+  const bool inZoc = exploit["ZocMap"][13][9] != 0;
+  EXPECT_EQ(unit(exploit, kT1)["MovesLeft"], inZoc ? std::max(3 + base - 2, 1) : 3 + base);
+  const auto exploited = Dump(robot, "t1_exploited.json");
+  EXPECT_NE(unit(exploited, kT1)["Column"].get<int>() * 100 + unit(exploited, kT1)["Row"].get<int>(),
+            1309);
+}
+
+// Turn 2, ALLIED: landings (refused on a clear hex and on a full beach),
+// moves of a tank (undone: back to the points before the landing), a
+// ranger, paratroops, a mechanised unit and infantry, an evacuation by
+// sea, and an attack with US navy offensive fire on the German tank.
+void AlliedTurnTwo(Robot& robot) {
+  Land(robot, k41, [](Game&) { return Hex{12, 10}; });  // clear: refused
+  Land(robot, k66, [](Game&) { return Hex{12, 11}; });  // beach
+  Land(robot, k41, [](Game&) { return Hex{11, 11}; });  // beach, a third unit
+  Land(robot, k67, [](Game&) { return Hex{11, 11}; });  // a fourth: refused
+  Land(robot, k67, [](Game&) { return Hex{10, 11}; });  // town
+  robot.Then("dump t2_landed.json\n");
+  robot.Then(Keys({"F2"}));
+  Move(robot, k66, [](Game& g) { return AnyReach(g, k66); });
+  robot.Then("dump t2_moved66.json\n");
+  robot.Then(Keys({"Z", "Enter"}));
+  robot.Then("dump t2_undone66.json\n");
+  Move(robot, k66, [](Game& g) { return AnyReach(g, k66); });
+  Move(robot, kR1, [](Game& g) { return AnyReach(g, kR1); });
+  Move(robot, k504, [](Game& g) { return AnyReach(g, k504); });
+  Move(robot, k41, [](Game& g) { return AnyReach(g, k41); });
+  Move(robot, k18, [](Game& g) { return AnyReach(g, k18); });
+  Move(robot, k16, [](Game&) { return Hex{10, 12}; });  // the sea beside CASTRA
+  robot.Then("dump t2_moved.json\n");
+  for (int n : {k179, k180, kR3}) Attack(robot, n, {14, 11});
+  robot.Then("dump t2_declared.json\n");
+  robot.Then(Keys({"F2"}));
+  AtHex(robot, [](Game&) { return Hex{14, 11}; },
+        [](Game& g, Hex h) {
+          return Click(g, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
+        });
+  robot.Then("dump t2_fought.json\nshot t2_fought.bmp\n");
+  robot.Then(Keys({"F2"}));
+  robot.Then("dump t2_exploit.json\n");
+}
+
+void CheckAlliedTurnTwo(const Robot& robot, const std::vector<std::string>& log) {
+  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
+  const auto allied = Dump(robot, "t2_allied.json");
+  EXPECT_EQ(allied["Turn"], 2);
+  EXPECT_EQ(allied["SideToMove"], 0);
+  EXPECT_EQ(allied["Phase"], 1);
+  EXPECT_EQ(allied["Hotseat"], -1);
+  EXPECT_TRUE(InOrder(log, {"message: Allied Supply Report|Previous Supplies: 0|",
+                            "dialog:  Turn on two player Hotseat mode?",
+                            "dialog:  Victory Point Total ",
+                            "message:  5 reinforcements are available",
+                            "message: Allied Reinforcements can only land on beaches or ports",
+                            "message: Can not over stack reinforcements"}));
+
+  const auto landed = Dump(robot, "t2_landed.json");
+  EXPECT_EQ(unit(landed, k66)["Column"], 12);
+  EXPECT_EQ(unit(landed, k66)["MovesLeft"], 2);  // 3 on the beach: halved, rounded up
+  EXPECT_EQ(unit(landed, k41)["Column"], 11);
+  EXPECT_EQ(unit(landed, k41)["MovesLeft"], 2);
+  EXPECT_EQ(unit(landed, k67)["Column"], 10);
+  EXPECT_EQ(unit(landed, k67)["MovesLeft"], 1);  // town: 2 less
+  for (int n : {k66, k41, k67}) EXPECT_EQ(unit(landed, n)["ArrivalTurn"], 0) << n;
+  EXPECT_EQ(unit(landed, k68)["ArrivalTurn"], 2);  // not placed: stays in the panel
+
+  const auto undone = Dump(robot, "t2_undone66.json");
+  EXPECT_EQ(unit(undone, k66)["Column"], 12);
+  EXPECT_EQ(unit(undone, k66)["Row"], 11);
+  EXPECT_EQ(unit(undone, k66)["MovesLeft"], 3);  // the points before the landing
+
+  const auto moved = Dump(robot, "t2_moved.json");
+  EXPECT_EQ(unit(moved, k16)["Column"], 0);
+  EXPECT_EQ(unit(moved, k16)["Row"], 0);
+  EXPECT_EQ(unit(moved, k16)["ArrivalTurn"], 0);
+  const auto declared = Dump(robot, "t2_declared.json");
+  EXPECT_EQ(declared["AlliedSupply"], moved["AlliedSupply"].get<int>() - 3);
+  for (int n : {k179, k180, kR3}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1411) << n;
+}
+
+// Turn 2, AXIS: an air landing (refused on a hill), a landing in a port,
+// a save, one more landing, and the load that takes it back; then postures
+// and moves of the new units.
+void AxisTurnTwo(Robot& robot) {
+  robot.Then("dump t2_axis.json\n" + Keys({"Home"}));
+  Land(robot, kFJ2, [](Game& g) { return EmptyInView(g, kHill, -1); });
+  Land(robot, kFJ1, [](Game& g) { return EmptyInView(g, kClear, -1); });
+  Land(robot, k71, [](Game&) { return Hex{8, 3}; });  // VALDORA
+  robot.Then("dump t2_saved.json\n" + Keys({"F7"}));
+  Land(robot, kFJ2, [](Game& g) { return EmptyInView(g, kClear, -1); });
+  robot.Then("dump t2_changed.json\n" + Keys({"F6", "Enter"}) + "dump t2_loaded.json\n");
+  Land(robot, kFJ2, [](Game& g) { return EmptyInView(g, kClear, -1); });
+  robot.Then(Keys({"F2"}));
+  SetPosture(robot, kM1, 3);
+  Move(robot, kFJ1, [](Game& g) { return AnyReach(g, kFJ1); });
+  Move(robot, k71, [](Game& g) { return AnyReach(g, k71); });
+  robot.Then("dump t2_axis_moved.json\n");
+}
+
+void CheckAxisTurnTwo(const Robot& robot, const std::vector<std::string>& log) {
+  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
+  const auto start = Dump(robot, "t2_axis.json");
+  EXPECT_EQ(start["Turn"], 2);
+  EXPECT_EQ(start["SideToMove"], 1);
+  EXPECT_EQ(start["Phase"], 1);
+  // Attackers of the last turn went to ATTACK; a new player turn makes it DELAY.
+  EXPECT_EQ(unit(start, kT1)["Posture"], 1);
+  EXPECT_TRUE(InOrder(log, {"message: Paratroopers can only land in open terrain",
+                            "message: Making an air landing!",
+                            "message: Game saved as Ostrel.sav",
+                            "message: Making an air landing!",
+                            "dialog:   Load Saved Game ?  ", "message: Making an air landing!"}));
+  const auto saved = Dump(robot, "t2_saved.json");
+  EXPECT_NE(unit(saved, kFJ1)["Column"], 0);
+  EXPECT_EQ(unit(saved, kFJ1)["MovesLeft"], 3);  // an air landing keeps at most 3
+  EXPECT_EQ(unit(saved, kFJ2)["ArrivalTurn"], 2);  // refused on the hill
+  EXPECT_EQ(unit(saved, k71)["Column"], 8);
+  EXPECT_EQ(unit(saved, k71)["MovesLeft"], 5);  // a port costs 1
+
+  // The load gives back what the saved game holds.
+  const auto changed = Dump(robot, "t2_changed.json");
+  const auto loaded = Dump(robot, "t2_loaded.json");
+  EXPECT_NE(unit(changed, kFJ2)["ArrivalTurn"], 2);
+  for (const char* key : {"Turn", "Phase", "ActionIndex", "SideToMove", "ShowCenterDots",
+                          "ShowHexsides", "ShowHexNumbers", "ShowMinimap", "AlliedSupply",
+                          "UnitCount", "Hotseat", "Units", "ControlMap", "ZocMap", "StackMap",
+                          "TopUnitMap", "MenuLabels"})
+    EXPECT_EQ(loaded[key], saved[key]) << key;
+
+  const auto moved = Dump(robot, "t2_axis_moved.json");
+  EXPECT_EQ(unit(moved, kM1)["Posture"], 3);
+  EXPECT_EQ(unit(moved, kM2)["Posture"], 3);  // the whole hex
+  EXPECT_NE(unit(moved, kFJ1)["StartHex"], unit(moved, kFJ1)["Column"].get<int>() * 256 +
+                                              unit(moved, kFJ1)["Row"].get<int>());
+  EXPECT_NE(unit(moved, k71)["Column"].get<int>() * 100 + unit(moved, k71)["Row"].get<int>(), 803);
+}
+
+// Runs the robot with the fixed seed and reads its log; the run folder is
+// kept when a check of the test failed.
+class FullGame : public ::testing::Test {
+ protected:
+  FullGame() : robot(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+  ~FullGame() override {
+    KeepOnFailure(robot, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void Run() {
+    ASSERT_EQ(robot.Run(kSeed), 0);
+    log = robot.Log();
+  }
+  Robot robot;
+  std::vector<std::string> log;
+};
+
+TEST_F(FullGame, AxisOpeningTurn) {
+  AxisOpening(robot);
+  Run();
+  CheckAxisOpening(robot, log);
+}
+
+TEST_F(FullGame, AlliedTurnTwoWithHotseat) {
+  AxisOpening(robot);
+  EndPlayerTurn(robot);
+  robot.Then("dump t2_allied.json\nshot t2_allied.bmp\n");
+  AlliedTurnTwo(robot);
+  Run();
+  CheckAlliedTurnTwo(robot, log);
+}
+
+TEST_F(FullGame, AxisTurnTwoSaveAndLoad) {
+  AxisOpening(robot);
+  EndPlayerTurn(robot);
+  robot.Then("dump t2_allied.json\n");
+  AlliedTurnTwo(robot);
+  EndPlayerTurn(robot);
+  AxisTurnTwo(robot);
+  Run();
+  CheckAxisTurnTwo(robot, log);
+}
+
+}  // namespace
+}  // namespace ostrel
