@@ -8,11 +8,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_deps.sh --test
 jobs=$(nproc); (( jobs > 8 )) && jobs=8
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+# Runs one ctest and keeps its count of tests for the closing line.
+run_ctest() {
+  ctest "$@" 2>&1 | tee -a "$summary"
+}
 
 echo "== the test suite (g++, Release)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DOSTREL_BENCH=ON
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+run_ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 echo "== the test suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -25,9 +31,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # leak check.
 window_tests='SdlWindow|RealWindow'
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$window_tests"
+  run_ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$window_tests"
 ASAN_OPTIONS=detect_leaks=0 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$window_tests"
+  run_ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$window_tests"
 
 echo "== fuzzing the readers"
-scripts/run_fuzzers.sh build-asan/fuzz 60 build-asan/game
+scripts/run_fuzzers.sh build-asan/fuzz 60 build-asan/game | tee -a "$summary"
+
+# Every run above passed (set -e stops at the first failure): one line for all.
+total=$(grep -oE 'out of [0-9]+' "$summary" | awk '{n += $3} END {print n}')
+fuzzed=$(grep -oE '^fuzz: [0-9]+ passed' "$summary" | awk '{n += $2} END {print n}')
+echo "all: $((total + fuzzed)) passed, 0 failed"
