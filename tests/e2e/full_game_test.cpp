@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/play.h"
+#include "fut_tool/text_util.h"
 #include "rules/victory.h"
 
 namespace ostrel {
@@ -58,23 +59,29 @@ void Resolve(Robot& robot, Hex hex, std::initializer_list<const char*> answer) {
         });
 }
 
+// "NEXT", and "PROCEED" when no unit has moved.
+std::string NextPhase(const Game& g) {
+  return g.Phase == 2 && g.NothingMovedYet ? Keys({"F2", "Space", "Enter"}) : Keys({"F2"});
+}
+
 // Ends the player turn from wherever it stands, answering what comes: the
 // "No units have Moved" question (PROCEED), the ALLIED supply report (a
 // long message: waited out), the hotseat question at turn 2 (`hotseat`),
 // the hand-over screen, the victory report.
-void EndPlayerTurn(Robot& robot, bool hotseat = true) {
+void EndPlayerTurn(Robot& robot, bool hotseat = true, const std::string& shot = "") {
   robot.Then([](Game& g) {
     if (g.Phase == 1) return Keys({"F2"});
     return std::string();
   });
   robot.Then([](Game& g) {
     if (g.Phase != 2) return std::string();
-    return g.NothingMovedYet ? Keys({"F2", "Space", "Enter"}) : Keys({"F2"});
+    return NextPhase(g);
   });
   robot.Then([](Game& g) { return g.Phase == 3 ? Keys({"F2"}) : std::string(); });
-  robot.Then([hotseat](Game& g) {
+  robot.Then([hotseat, shot](Game& g) {
     EXPECT_EQ(g.Phase, 4);
     std::string s = Keys({"F2"});
+    if (!shot.empty()) s += "shot " + shot + "\n";
     const bool alliedNext = g.SideToMove == kAxis;
     if (alliedNext) s += "wait 4\n";
     if (alliedNext && g.Turn == 1) s += Keys({hotseat ? "Enter" : "Esc"});
@@ -345,6 +352,79 @@ void CheckAxisTurnTwo(const Robot& robot, const std::vector<std::string>& log) {
   EXPECT_NE(unit(moved, k71)["Column"].get<int>() * 100 + unit(moved, k71)["Row"].get<int>(), 803);
 }
 
+// The ALLIED units next to the hex, on the map.
+std::vector<int> AlliedNextTo(const Game& g, Hex hex) {
+  std::vector<int> out;
+  for (int n = 1; n <= g.UnitCount; ++n)
+    if (UnitSide(g, n) == kAllied && g.Units[n].OnMap() &&
+        HexesAdjacent(g.Units[n].Column, g.Units[n].Row, hex.first, hex.second))
+      out.push_back(n);
+  return out;
+}
+
+// Turn 3, ALLIED: every unit next to the German tank (in DELAY since its
+// attack) attacks it; the navy's fire is saved this time. Then the
+// American tank exploits.
+void AlliedTurnThree(Robot& robot) {
+  robot.Then(Keys({"F2"}) + "dump t3_allied.json\n");
+  auto attackers = std::make_shared<std::vector<int>>();
+  robot.Then([attackers](Game& g) {
+    *attackers = AlliedNextTo(g, At(g, kT1));
+    EXPECT_GE(attackers->size(), 2u);
+    return std::string();
+  });
+  for (size_t k = 0; k < 6; ++k) {
+    auto target = std::make_shared<Hex>();
+    robot.Then([](Game& g) { return DeselectText(g); });
+    AtHex(robot, [attackers, k](Game& g) {
+            return k < attackers->size() ? At(g, (*attackers)[k]) : At(g, kT1);
+          },
+          [attackers, k](Game& g, Hex) {
+            return k < attackers->size() ? PickText(g, (*attackers)[k]) : std::string();
+          });
+    AtHex(robot, [](Game& g) { return At(g, kT1); },
+          [attackers, k](Game& g, Hex h) {
+            return k < attackers->size() ? Click(g, h.first, h.second) : std::string();
+          });
+  }
+  robot.Then([](Game& g) { return "dump t3_declared.json\n" + NextPhase(g); });
+  AtHex(robot, [](Game& g) { return At(g, kT1); },
+        [](Game& g, Hex h) {
+          return Click(g, h.first, h.second) + Keys({"Space", "Enter", "Space", "Enter"}) +
+                 "wait 4\n";
+        });
+  robot.Then("dump t3_fought.json\nshot t3_fought.bmp\n" + Keys({"F2"}));
+  Move(robot, k66, [](Game& g) { return AnyReach(g, k66); });
+  robot.Then("dump t3_exploited.json\n");
+}
+
+// Turn 3, AXIS: the victory report from the menu, the help viewer (F1,
+// then Esc), the combat tables (two panels, a key each), a move.
+void AxisTurnThree(Robot& robot) {
+  robot.Then(Keys({"F2"}) + "shot t3_axis.bmp\ndump t3_axis.json\n" + Menu(2, 3) +
+             Keys({"Enter"}) + Keys({"F1"}) + "shot help.bmp\n" + Keys({"PgDn"}) +
+             "shot help2.bmp\n" + Keys({"Esc"}) + Menu(5, 1) + "shot crt.bmp\n" +
+             Keys({"Space"}) + "shot losses.bmp\n" + Keys({"Space"}) +
+             "shot t3_axis_after.bmp\ndump t3_axis_after.json\n");
+  Move(robot, kT2, [](Game& g) { return AnyReach(g, kT2); });
+}
+
+// Reads an 8-bit BMP that the game wrote: its palette indices, row by row.
+std::vector<uint8_t> BmpPixels(const fs::path& file) {
+  const std::string bytes = testing::GameRun::Text(file);
+  if (bytes.size() < 54) return {};
+  const auto word = [&](size_t at) {
+    return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+           uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+  };
+  const size_t offset = word(10);
+  if (offset > bytes.size()) return {};
+  return std::vector<uint8_t>(bytes.begin() + std::ptrdiff_t(offset), bytes.end());
+}
+long CountColour(const std::vector<uint8_t>& pixels, uint8_t colour) {
+  return std::count(pixels.begin(), pixels.end(), colour);
+}
+
 // Runs the robot with the fixed seed and reads its log; the run folder is
 // kept when a check of the test failed.
 class FullGame : public ::testing::Test {
@@ -385,6 +465,99 @@ TEST_F(FullGame, AxisTurnTwoSaveAndLoad) {
   AxisTurnTwo(robot);
   Run();
   CheckAxisTurnTwo(robot, log);
+}
+
+TEST_F(FullGame, OnToTurnFive) {
+  AxisOpening(robot);
+  EndPlayerTurn(robot);
+  AlliedTurnTwo(robot);
+  EndPlayerTurn(robot);
+  AxisTurnTwo(robot);
+  EndPlayerTurn(robot);
+  AlliedTurnThree(robot);
+  EndPlayerTurn(robot, true, "handover.bmp");
+  AxisTurnThree(robot);
+  EndPlayerTurn(robot);
+  robot.Then("dump t4_allied.json\n");
+  EndPlayerTurn(robot);
+  robot.Then("dump t4_axis.json\n");
+  EndPlayerTurn(robot);
+  robot.Then("dump t5_allied.json\nshot t5_allied.bmp\n");
+  Run();
+  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
+
+  // The German tank, in DELAY, is attacked by every unit next to it; the
+  // navy's fire is saved; the result R1 sends it one hex back, and the
+  // attackers, left with an empty hex, get 1 point towards exploitation.
+  const auto declared = Dump(robot, "t3_declared.json");
+  const auto fought = Dump(robot, "t3_fought.json");
+  EXPECT_EQ(unit(declared, kT1)["Posture"], 1);
+  EXPECT_TRUE(InOrder(log, {"dialog:  US Navy Offensive fire can", "message: 45 Division gets Partial",
+                            "dialog:  Do you wish to Assault or Probe?",
+                            "message: Final Combat Odds 2-1|Armor Bonus:-1|Terrain DR Mod: 0|"
+                            "Dieroll + Mod : 4|Combat Result R1  |Attacker Loss: 0"}));
+  EXPECT_TRUE(Lines(log, "dialog:  US Navy Offensive fire can").back().ends_with("=> 2  Save It "));
+  EXPECT_EQ(fought["NavyFireUsed"], 0);
+  const int oldC = unit(declared, kT1)["Column"], oldR = unit(declared, kT1)["Row"];
+  const int newC = unit(fought, kT1)["Column"], newR = unit(fought, kT1)["Row"];
+  EXPECT_TRUE(HexesAdjacent(oldC, oldR, newC, newR)) << newC << ',' << newR;
+  EXPECT_EQ(unit(fought, kT1)["Strength"], unit(declared, kT1)["Strength"]);
+  for (int n = 1; n <= declared["UnitCount"].get<int>(); ++n)
+    if (unit(declared, n)["AttackTarget"] == oldC * 100 + oldR) {
+      EXPECT_EQ(unit(fought, n)["MovesLeft"], 1) << n;
+    }
+  const auto exploited = Dump(robot, "t3_exploited.json");
+  EXPECT_EQ(exploited["Phase"], 4);
+  EXPECT_NE(unit(exploited, k66)["StartHex"], unit(exploited, k66)["Column"].get<int>() * 256 +
+                                                 unit(exploited, k66)["Row"].get<int>());
+
+  // The hand-over screen is black but for two lines of text.
+  const auto handover = BmpPixels(robot.Dir() / "handover.bmp");
+  ASSERT_EQ(handover.size(), 800u * 600u);
+  EXPECT_GT(CountColour(handover, 0), 800 * 600 * 99 / 100);
+  // The help file, the two tables: each its own picture over the map; the
+  // viewers change nothing in the game.
+  const auto map = BmpPixels(robot.Dir() / "t3_axis.bmp");
+  const auto help = BmpPixels(robot.Dir() / "help.bmp");
+  const auto help2 = BmpPixels(robot.Dir() / "help2.bmp");
+  const auto crt = BmpPixels(robot.Dir() / "crt.bmp");
+  const auto losses = BmpPixels(robot.Dir() / "losses.bmp");
+  EXPECT_NE(help, map);
+  EXPECT_NE(help2, help);  // PgDn turned the page
+  EXPECT_NE(crt, map);
+  EXPECT_NE(losses, crt);
+  const auto before = Dump(robot, "t3_axis.json"), after = Dump(robot, "t3_axis_after.json");
+  for (const char* key : {"Turn", "Phase", "SideToMove", "Units", "ControlMap"})
+    EXPECT_EQ(after[key], before[key]) << key;
+  EXPECT_TRUE(InOrder(log, {"dialog:  Victory Point Total ", "message:  3 reinforcements are available",
+                            "dialog:  Victory Point Total "}));
+
+  struct Turn {
+    const char* dump;
+    int turn, side;
+  } turns[] = {{"t4_allied.json", 4, 0}, {"t4_axis.json", 4, 1}, {"t5_allied.json", 5, 0}};
+  for (const Turn& t : turns) {
+    const auto d = Dump(robot, t.dump);
+    EXPECT_EQ(d["Turn"], t.turn) << t.dump;
+    EXPECT_EQ(d["SideToMove"], t.side) << t.dump;
+    EXPECT_EQ(d["Hotseat"], -1) << t.dump;
+  }
+  EXPECT_EQ(Count(log, "dialog:  Turn on two player Hotseat mode?"), 1);
+  // Every change of player showed the score (seven), and the menu once.
+  EXPECT_EQ(Count(log, "dialog:  Victory Point Total "), 8);
+  // The last report agrees with the units.
+  const auto last = Dump(robot, "t5_allied.json");
+  Game g;
+  g.UnitCount = last["UnitCount"];
+  for (int n = 1; n <= g.UnitCount; ++n) {
+    g.Units[n].Nationality = unit(last, n)["Nationality"];
+    g.Units[n].Strength = unit(last, n)["Strength"];
+    g.Units[n].InitialStrength = unit(last, n)["InitialStrength"];
+    g.Units[n].ArrivalTurn = unit(last, n)["ArrivalTurn"];
+  }
+  const VictoryScore score = ScoreGame(g);
+  EXPECT_TRUE(Lines(log, "dialog:  Victory Point Total ").back().find(
+                  "Victory Total       : " + NumText(score.Total())) != std::string::npos);
 }
 
 }  // namespace
