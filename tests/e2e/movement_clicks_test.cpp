@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scenario_fixture.h"
+#include "support/game_run.h"
 
 namespace ostrel {
 namespace {
@@ -22,15 +23,7 @@ namespace fs = std::filesystem;
 
 class MovementClicksE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ostrel-moves-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "game");
-    WriteScenario();
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
+  void SetUp() override { WriteScenario(); }
 
   // 38 x 26 Clear hexes of 40 x 44 pixels inside an ocean rim. AXIS draws
   // supply from (8, 3).
@@ -58,33 +51,16 @@ class MovementClicksE2e : public ::testing::Test {
         << "999,x,x,x,x,0,0,0\r\n";
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(dir_ / "game" / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    run_.WriteGameFile(name, bytes);
   }
-  int Run(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string cmd = "cd '" + dir_.string() + "' && '" OSTREL_BINARY
-                            "' --script script.txt --log log.txt --dir game --seed 3"
-                            " >stdout.txt 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  nlohmann::json Dump(const std::string& name) const {
-    std::ifstream in(dir_ / name);
-    return nlohmann::json::parse(in);
-  }
-  std::vector<std::string> Log() const {
-    std::ifstream in(dir_ / "log.txt");
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-  }
-  bool Logged(const std::string& line) const {
-    const auto log = Log();
-    return std::find(log.begin(), log.end(), line) != log.end();
-  }
+  int Run(const std::string& script) { return run_.Run(script, "--seed 3"); }
+  nlohmann::json Dump(const std::string& name) const { return run_.Dump(name); }
+  std::vector<std::string> Log() const { return run_.Log(); }
+  bool Logged(const std::string& line) const { return run_.Logged(line); }
+  std::string Stderr() const { return run_.Stderr(); }
 
-  fs::path dir_;
+  testing::GameRun run_{"moves", testing::GameRun::Scenario::kNone};
+  const fs::path dir_ = run_.Dir();
 };
 
 // Hex centres: (8, 5) (350, 330), (8, 6) (350, 374), (8, 7) (350, 418),
@@ -132,7 +108,7 @@ dump posture.json
 )";
 
 TEST_F(MovementClicksE2e, MoveAttackEstimateChooserPosture) {
-  ASSERT_EQ(Run(kScript), 0) << std::ifstream(dir_ / "stderr.txt").rdbuf();
+  ASSERT_EQ(Run(kScript), 0) << Stderr();
 
   // Column 8 < 10: half of 6 points on the first turn; one step costs 1.
   const auto moved = Dump("moved.json");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/scenario_fixture.h"
+#include "support/game_run.h"
 
 namespace ostrel {
 namespace {
@@ -21,13 +22,7 @@ namespace fs = std::filesystem;
 
 class TurnSequence : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ostrel-turns-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "game");
-    WriteScenario();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { WriteScenario(); }
 
   // 38 x 26 hexes of 40 x 44 pixels: ocean round the edge, a beach column.
   void WriteScenario() {
@@ -57,30 +52,16 @@ class TurnSequence : public ::testing::Test {
         << "999,x,x,x,x,0,0,0\r\n";
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(dir_ / "game" / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    run_.WriteGameFile(name, bytes);
   }
+  int Run(const std::string& script) { return run_.Run(script, "--seed 3"); }
+  nlohmann::json Dump(const std::string& name) const { return run_.Dump(name); }
+  std::vector<std::string> Log() const { return run_.Log(); }
+  bool Logged(const std::string& line) const { return run_.Logged(line); }
+  std::string Stderr() const { return run_.Stderr(); }
 
-  int Run(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string cmd = "cd '" + dir_.string() + "' && '" OSTREL_BINARY
-                            "' --script script.txt --log log.txt --dir game --seed 3"
-                            " >stdout.txt 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  nlohmann::json Dump(const std::string& name) const {
-    std::ifstream in(dir_ / name);
-    return nlohmann::json::parse(in);
-  }
-  std::vector<std::string> Log() const {
-    std::ifstream in(dir_ / "log.txt");
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-  }
-
-  fs::path dir_;
+  testing::GameRun run_{"turns", testing::GameRun::Scenario::kNone};
+  const fs::path dir_ = run_.Dir();
 };
 
 // Message boxes are left to time out; dialogs are answered with keys.
@@ -129,7 +110,7 @@ dump loaded.json
 )";
 
 TEST_F(TurnSequence, NextAloneThroughTwoTurnsThenSaveAndLoad) {
-  ASSERT_EQ(Run(kScript), 0) << std::ifstream(dir_ / "stderr.txt").rdbuf();
+  ASSERT_EQ(Run(kScript), 0) << Stderr();
   struct Step {
     const char* dump;
     int turn, phase, side;

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,13 +24,18 @@ inline bool BundledScenarioBuilt() {
 
 class GameRun {
  public:
-  // A fresh folder holding a copy of the bundled scenario.
-  explicit GameRun(const std::string& name) {
+  enum class Scenario { kBundled, kNone };
+  // A fresh folder holding a copy of the bundled scenario in game/, or an
+  // empty game/ for a scenario the test writes itself.
+  explicit GameRun(const std::string& name, Scenario scenario = Scenario::kBundled) {
     namespace fs = std::filesystem;
     dir_ = fs::temp_directory_path() / ("ostrel-e2e-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    fs::copy(OSTREL_GAME_DIR, dir_ / "game", fs::copy_options::recursive);
+    if (scenario == Scenario::kBundled)
+      fs::copy(OSTREL_GAME_DIR, dir_ / "game", fs::copy_options::recursive);
+    else
+      fs::create_directories(dir_ / "game");
   }
   ~GameRun() { std::filesystem::remove_all(dir_); }
 
@@ -47,6 +53,15 @@ class GameRun {
   }
 
   std::vector<std::string> Log() const { return Lines(dir_ / "log.txt"); }
+  bool Logged(const std::string& line) const {
+    const auto log = Log();
+    return std::find(log.begin(), log.end(), line) != log.end();
+  }
+  // Writes a file of the scenario into game/.
+  void WriteGameFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    std::ofstream out(dir_ / "game" / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
   std::string Stderr() const { return Text(dir_ / "stderr.txt"); }
   nlohmann::json Dump(const std::string& file) const {
     return nlohmann::json::parse(Text(dir_ / file));
