@@ -37,7 +37,7 @@ class Robot {
   Game game;
 
   // Adds a stage: a function that looks at the game and returns script text
-  // (each stage begins with a pause of 0.1 s on the program's clock).
+  // (each stage is planned after a pause of 0.1 s on the program's clock).
   Robot& Then(Stage stage) {
     stages_.push_back(std::move(stage));
     return *this;
@@ -60,14 +60,26 @@ class Robot {
       std::string error;
       WriteStateDump(game, path, &error);
     };
+    // A person pauses a moment before each planned action: the stage is
+    // planned after that pause, when the program has finished with the last
+    // step (a dialog answered with Enter has closed), and its steps never
+    // reach the loop pass that took the last one.
+    bool paused = false;
     backend.onEnd = [&] {
+      if (!paused) {
+        if (stages_.empty()) return false;
+        std::vector<ScriptStep> pause;
+        std::string error;
+        ParseScript("wait 0.1\n", "pause", run_.Dir().string(), &pause, &error);
+        backend.Append(std::move(pause));
+        paused = true;
+        return true;
+      }
+      paused = false;
       while (!stages_.empty()) {
         Stage stage = std::move(stages_.front());
         stages_.pop_front();
-        // A person pauses a moment before the next planned action, so it never
-        // reaches the loop pass that took the last one (a dialog closed by
-        // Enter would otherwise see the next click as well).
-        const std::string text = "wait 0.1\n" + stage(game);
+        const std::string text = stage(game);
         if (::testing::Test::HasFatalFailure()) return false;
         std::vector<ScriptStep> steps;
         std::string error;

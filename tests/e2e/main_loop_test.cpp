@@ -1,0 +1,93 @@
+// The main loop as a player meets it on the bundled scenario: the scrolling
+// keys and their clamp (a redraw only when the view really moved), the
+// menu keys, the menu bar's buttons and the Alt key.
+#include <gtest/gtest.h>
+
+#include "support/robot.h"
+
+namespace ostrel {
+namespace {
+
+using testing::Robot;
+
+struct View {
+  int x, y, page;
+  bool operator==(const View&) const = default;
+};
+View Now(const Game& g) { return {g.ScrollX, g.ScrollY, g.DrawPage}; }
+
+TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
+  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("scroll");
+  View before{};
+  auto expect = [&](const char* key, auto want) {
+    robot.Then([&before, key](Game& g) {
+      before = Now(g);
+      return std::string("key ") + key + "\n";
+    });
+    robot.Then([&before, key, want](Game& g) {
+      EXPECT_EQ(Now(g), want(g, before)) << "after " << key;
+      return std::string();
+    });
+  };
+  auto moved = [](int x, int y) {
+    return [x, y](const Game& g, const View& b) {
+      const int cx = std::max(0, std::min<int>(x == -1 ? g.MaxScrollX : x, g.MaxScrollX));
+      const int cy = std::max(0, std::min<int>(y == -1 ? g.MaxScrollY : y, g.MaxScrollY));
+      const bool redraw = cx != b.x || cy != b.y;
+      return View{cx, cy, redraw ? 1 - b.page : b.page};
+    };
+  };
+  robot.Then("key Enter\n");
+  expect("PgUp", moved(0, 0));      // at the top already: no redraw
+  expect("Home", moved(0, 0));
+  expect("PgDn", moved(0, 450));
+  expect("Down", moved(0, 490));
+  expect("Tab", moved(450, 490));
+  expect("Right", moved(490, 490));
+  expect("End", moved(-1, -1));
+  expect("Tab", moved(-1, -1));     // at the right edge already
+  expect("ShiftTab", [](const Game& g, const View& b) {
+    return View{std::max(0, g.MaxScrollX - 450), g.MaxScrollY, 1 - b.page};
+  });
+  expect("Left", [](const Game& g, const View& b) {
+    return View{std::max(0, g.MaxScrollX - 490), g.MaxScrollY, 1 - b.page};
+  });
+  expect("Up", [](const Game& g, const View& b) {
+    return View{std::max(0, g.MaxScrollX - 490), g.MaxScrollY - 40, 1 - b.page};
+  });
+  expect("Home", moved(0, 0));
+  ASSERT_EQ(robot.Run(), 0);
+}
+
+TEST(MainLoop, MenuKeysRightClickOnTheBarAndTheAltKey) {
+  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("menukeys");
+  robot.Then("key Enter\n")
+      // A right click on the FILE title opens nothing: the F2 that follows
+      // reaches the main loop and asks about the units that have not moved.
+      .Then("click 10 8 right\nwait 0.2\nkey F2\nwait 0.2\nkey Enter\n")
+      .Then([](Game& g) {
+        EXPECT_EQ(g.Phase, 2);  // "CANCEL " kept the Movement phase
+        return std::string("key Esc\nwait 0.2\nkey Esc\n");  // quit? CANCEL
+      })
+      // Alt: the FILE menu opens under (5, 21) and closes at once on CRED.
+      .Then("move 600 300\nhold alt\nwait 0.2\nrelease alt\nwait 0.2\nkey Enter\n");
+  ASSERT_EQ(robot.Run(), 0);
+  const auto log = robot.Log();
+  std::vector<std::string> dialogs;
+  for (const auto& line : log)
+    if (line.rfind("dialog: ", 0) == 0) dialogs.push_back(line.substr(0, line.find('|')));
+  ASSERT_EQ(dialogs.size(), 4u);
+  EXPECT_EQ(dialogs[0], "dialog:       Invasion of Ostrel 1943  ");
+  EXPECT_EQ(dialogs[1], "dialog:  No units have Moved. Are you sure you");
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "dialog:  No units have Moved. Are you sure you| really want to go "
+                      "to the next Phase?| => 1 CANCEL "),
+            log.end());
+  EXPECT_EQ(dialogs[2], "dialog:   Do you want to Quit? ");
+  EXPECT_EQ(dialogs[3], "dialog:       Invasion of Ostrel 1943  ");
+}
+
+}  // namespace
+}  // namespace ostrel
