@@ -122,8 +122,9 @@ inline void Move(Robot& robot, int unit, std::function<Hex(Game&)> to) {
   AtHex(robot, to, [](Game& g, Hex h) { return Click(g, h.first, h.second); });
 }
 
-// The reachable hex (other than its own) that `better` likes most.
-inline Hex BestReach(const Game& g, int unit, std::function<int(int, int)> score) {
+// The reachable hex (other than its own) that `score` likes most.
+inline Hex BestReach(const Game& g, int unit, std::function<int(int, int)> score,
+                     bool required = true) {
   Hex best{-1, -1};
   int top = -1 << 30;
   const Hex here = At(g, unit);
@@ -133,7 +134,9 @@ inline Hex BestReach(const Game& g, int unit, std::function<int(int, int)> score
         top = score(c, r);
         best = {c, r};
       }
-  EXPECT_NE(best.first, -1) << "unit " << unit << " has nowhere to go";
+  if (required) {
+    EXPECT_NE(best.first, -1) << "unit " << unit << " has nowhere to go";
+  }
   return best;
 }
 // Any reachable hex away from the enemy: the one with most points left.
