@@ -25,17 +25,18 @@ using namespace testing::play;
 
 constexpr uint32_t kSeed = 1943;
 
-// Copies the run folder aside when the test failed, so that it outlives the
-// robot, and says where it is.
-[[maybe_unused]] void KeepOnFailure(const Robot& robot, const std::string& name) {
-  if (!::testing::Test::HasFailure()) return;
-  const fs::path kept = fs::temp_directory_path() / ("ostrel-e2e-failed-" + name);
+// Copies the run folder aside when the test failed (or always, with
+// OSTREL_E2E_KEEP set), so that it outlives the robot, and says where it is.
+void KeepOnFailure(const Robot& robot, const std::string& name) {
+  if (!::testing::Test::HasFailure() && !std::getenv("OSTREL_E2E_KEEP")) return;
+  const fs::path kept = fs::temp_directory_path() / ("ostrel-e2e-kept-" + name);
   fs::remove_all(kept);
   fs::copy(robot.Dir(), kept, fs::copy_options::recursive);
-  std::cerr << "Screenshots, state dumps and the log of the failed run: " << kept << '\n';
+  std::cerr << "Screenshots, state dumps and the log of the run (seed " << kSeed
+            << "): " << kept << '\n';
 }
 
-[[maybe_unused]] nlohmann::json Dump(const Robot& robot, const std::string& file) {
+nlohmann::json Dump(const Robot& robot, const std::string& file) {
   return nlohmann::json::parse(testing::GameRun::Text(robot.Dir() / file));
 }
 
@@ -139,7 +140,7 @@ void AxisOpening(Robot& robot) {
   Move(robot, k96, [](Game& g) { return AnyReach(g, k96); });
   robot.Then("dump t1_moved96.json\n");
   robot.Then(Keys({"Z", "Enter"}));
-  robot.Then("dump t1_undone96.json\n");
+  robot.Then("dump t1_undone96.json\n" + Keys({"Z"}));  // back on its start hex: refused
   Move(robot, k96, [](Game& g) { return AnyReach(g, k96); });
   Move(robot, kT2, [](Game& g) { return AnyReach(g, kT2); });
   Move(robot, k104, [](Game& g) { return AnyReach(g, k104); });
@@ -171,7 +172,7 @@ void CheckAxisOpening(const Robot& robot, const std::vector<std::string>& log) {
   EXPECT_TRUE(InOrder(log, {"dialog:       Invasion of Ostrel 1943",
                             "dialog:   Select how many seconds to leave", "posture menu: 2",
                             "dialog:   Undo last move  | Unit: 96 /48 | => 1  UNDO ",
-                            "message: Evacuating Unit",
+                            "message: Can not undo", "message: Evacuating Unit",
                             "dialog:  Do you wish to Assault or Probe?",
                             "message: Final Combat Odds",
                             "dialog:  Do you wish to Assault or Probe?",
@@ -252,6 +253,9 @@ void AlliedTurnTwo(Robot& robot) {
   Move(robot, k41, [](Game& g) { return AnyReach(g, k41); });
   Move(robot, k18, [](Game& g) { return AnyReach(g, k18); });
   Move(robot, k16, [](Game&) { return Hex{10, 12}; });  // the sea beside CASTRA
+  Pick(robot, k18);
+  AtHex(robot, [](Game&) { return Hex{11, 12}; },  // moved: may not sail
+        [](Game& g, Hex h) { return Click(g, h.first, h.second); });
   robot.Then("dump t2_moved.json\n");
   for (int n : {k179, k180, kR3}) Attack(robot, n, {14, 11});
   robot.Then("dump t2_declared.json\n");
@@ -295,10 +299,19 @@ void CheckAlliedTurnTwo(const Robot& robot, const std::vector<std::string>& log)
   EXPECT_EQ(unit(undone, k66)["MovesLeft"], 3);  // the points before the landing
 
   const auto moved = Dump(robot, "t2_moved.json");
+  for (int n : {k66, kR1, k504, k41, k18}) {
+    const auto u = unit(moved, n);
+    EXPECT_NE(u["StartHex"], u["Column"].get<int>() * 256 + u["Row"].get<int>()) << n;
+  }
   EXPECT_EQ(unit(moved, k16)["Column"], 0);
   EXPECT_EQ(unit(moved, k16)["Row"], 0);
   EXPECT_EQ(unit(moved, k16)["ArrivalTurn"], 0);
+  EXPECT_TRUE(InOrder(log, {"message: Evacuating Unit",
+                            "message: Allied Units must start |Adjacent to Sea to Evacuate"},
+                      size_t(std::find(log.begin(), log.end(),
+                                       "message:  5 reinforcements are available") - log.begin())));
   const auto declared = Dump(robot, "t2_declared.json");
+  EXPECT_NE(unit(declared, k18)["Column"], 0);
   EXPECT_EQ(declared["AlliedSupply"], moved["AlliedSupply"].get<int>() - 3);
   for (int n : {k179, k180, kR3}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1411) << n;
 }
@@ -641,7 +654,9 @@ TEST_F(FullGame, OnToTurnFive) {
   EndPlayerTurn(robot);
   robot.Then("dump t4_axis.json\n");
   EndPlayerTurn(robot);
-  robot.Then("dump t5_allied.json\nshot t5_allied.bmp\n");
+  robot.Then("dump t5_allied.json\nshot t5_allied.bmp\n" + Keys({"Esc", "Esc"}) +
+             Keys({"Esc", "Enter"}));  // quit: cancelled, then confirmed
+  Check(robot, [](Game&) { ADD_FAILURE() << "the program went on after QUIT"; });
   Run();
   const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
 
@@ -702,6 +717,8 @@ TEST_F(FullGame, OnToTurnFive) {
     EXPECT_EQ(d["Hotseat"], -1) << t.dump;
   }
   EXPECT_EQ(Count(log, "dialog:  Turn on two player Hotseat mode?"), 1);
+  EXPECT_TRUE(InOrder(log, {"dialog:   Do you want to Quit? | => 2 CANCEL",
+                            "dialog:   Do you want to Quit? | => 1  QUIT "}));
   // Every change of player showed the score (seven), and the menu once.
   EXPECT_EQ(Count(log, "dialog:  Victory Point Total "), 8);
   // The last report agrees with the units.
