@@ -258,8 +258,15 @@ void AlliedTurnTwo(Robot& robot) {
         [](Game& g, Hex h) { return Click(g, h.first, h.second); });
   robot.Then("dump t2_moved.json\n");
   for (int n : {k179, k180, kR3}) Attack(robot, n, {14, 11});
+  // The estimate of the attacked hex while the right button is held.
+  AtHex(robot, [](Game&) { return Hex{14, 11}; }, [](Game& g, Hex h) {
+    const ScreenPoint p = Centre(g, h.first, h.second);
+    return "move " + std::to_string(p.x) + ' ' + std::to_string(p.y) +
+           "\ndown right\nwait 0.3\nup\n" + kBeat;
+  });
   robot.Then("dump t2_declared.json\n");
-  robot.Then(Keys({"F2"}));
+  // Into Combat; "NEXT" at once is refused while attacks are unresolved.
+  robot.Then(Keys({"F2", "F2", "Enter"}) + "dump t2_combat.json\n");
   AtHex(robot, [](Game&) { return Hex{14, 11}; },
         [](Game& g, Hex h) {
           return Click(g, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
@@ -314,6 +321,11 @@ void CheckAlliedTurnTwo(const Robot& robot, const std::vector<std::string>& log)
   EXPECT_NE(unit(declared, k18)["Column"], 0);
   EXPECT_EQ(declared["AlliedSupply"], moved["AlliedSupply"].get<int>() - 3);
   for (int n : {k179, k180, kR3}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1411) << n;
+  EXPECT_TRUE(InOrder(log, {"message: Estimated Enemy Strength: 6 |Total Attacking Strength: 11",
+                            "dialog:  Some Attacks are unresolved! | |3 Units are |still committed "
+                            "to attacks|Returning to combat phase| => 1   OK  ",
+                            "dialog:  US Navy Offensive fire can"}));
+  EXPECT_EQ(Dump(robot, "t2_combat.json")["Phase"], 3);
 }
 
 // Turn 2, AXIS: an air landing (refused on a hill), a landing in a port,
@@ -796,6 +808,46 @@ TEST_F(FullGame, EvacuatedToTheEndThenNewGame) {
   EXPECT_EQ(again["ControlMap"], start["ControlMap"]);
   // The same screen as at the first start.
   EXPECT_EQ(BmpPixels(robot.Dir() / "restarted.bmp"), BmpPixels(robot.Dir() / "start.bmp"));
+}
+
+// Both sides pass to turn 17: the blockade takes the strength of every AXIS
+// unit on the map, but they stay there and the game goes on ("  OK  ");
+// an attack on a hex of no strength is made at the best odds and wipes it
+// out.
+TEST_F(FullGame, BlockadeAtTurnSeventeen) {
+  robot.Then(Start());
+  for (int change = 0; change < 31; ++change) EndPlayerTurn(robot, false);
+  robot.Then("dump t17.json\n" + Keys({"F2"}));
+  Attack(robot, k16, {10, 10});
+  robot.Then([](Game& g) { return NextPhase(g); });
+  AtHex(robot, [](Game&) { return Hex{10, 10}; }, [](Game& g, Hex h) {
+    return Click(g, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
+  });
+  robot.Then("dump t17_fought.json\nshot t17_fought.bmp\n");
+  Run();
+  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
+  const auto t17 = Dump(robot, "t17.json");
+  EXPECT_EQ(t17["Turn"], 17);
+  EXPECT_EQ(t17["SideToMove"], 0);
+  int onMap = 0;
+  for (int n = 1; n <= t17["UnitCount"].get<int>(); ++n) {
+    const auto u = unit(t17, n);
+    if (u["Nationality"] > 2 || u["Column"] == 0 || u["Row"] == 0) continue;
+    ++onMap;
+    EXPECT_EQ(u["Strength"], 0) << n;
+  }
+  EXPECT_GT(onMap, 25);
+  EXPECT_EQ(Count(log, "message: Allied Navy blockades Messina |remaining Axis units surrender!"), 1);
+  const auto reports = Lines(log, "dialog:  Victory Point Total ");
+  ASSERT_EQ(reports.size(), 31u);
+  EXPECT_TRUE(reports.back().ends_with("| => 1   OK  ")) << reports.back();
+  EXPECT_TRUE(InOrder(log, {"message: Allied Navy blockades Messina", "dialog:  Victory Point Total ",
+                            "dialog:  US Navy Offensive fire can", "message: Final Combat Odds",
+                            "message: AXIS Force Wiped Out!"}));
+  const auto fought = Dump(robot, "t17_fought.json");
+  EXPECT_EQ(unit(fought, k31)["Column"], 0);
+  EXPECT_EQ(unit(fought, k31)["Row"], 0);
+  EXPECT_EQ(unit(fought, k16)["Strength"], unit(t17, k16)["Strength"]);
 }
 
 }  // namespace
