@@ -1,6 +1,4 @@
 // Result codes: the probe rule, the defender's posture, and their effect.
-#include <algorithm>
-
 #include "rules/combat_steps.h"
 
 namespace ostrel {
@@ -43,8 +41,8 @@ void ApplyResultCode(Player& player, const Game& game, std::string code, int cho
   if (code == "AE") tally.attackerLoss += 4;
   else if (code == "A1") tally.attackerLoss += 1;
   else if (code == "A2") tally.attackerLoss += 2;
-  else if (code == "R1") tally.retreat = std::max(tally.retreat, 1);
-  else if (code == "R2") tally.retreat = std::max(tally.retreat, 2);
+  else if (code == "R1") tally.retreat = 1;  // a retreat code sets the length
+  else if (code == "R2") tally.retreat = 2;
   else if (code == "D1") tally.defenderLoss += 1;
   else if (code == "D2") tally.defenderLoss += 2;
   else if (code == "D4") tally.defenderLoss += 4;

@@ -167,6 +167,10 @@ TEST(ResolveCombat, ProbeChainsAndPostures) {
       {"stand fast R1 then the second code", "R1R1", 2, 3,
        {"3/ stand fasts R1->D1", "3/ stand fasts R1->D1"}, 0, 2},
       {"defend changes nothing", "D1R1", 2, 2, {}, 1, 1},
+      // A retreat code sets the length: the later R1 wins over the R2.
+      {"delay withdraws D2, then R1", "D2R1", 2, 1, {"3/ withdraws D2->R2"}, 1, 0},
+      {"R2 then R1", "R2R1", 2, 2, {}, 1, 0},
+      {"R1 then R2", "R1R2", 2, 2, {}, 2, 0},
   };
   for (const Case& k : cases) {
     CombatFixture t;
@@ -189,6 +193,7 @@ TEST(ResolveCombat, ProbeChainsAndPostures) {
     int nc = u.Column, nr = u.Row;
     const int away = (nc == CombatFixture::kC && nr == CombatFixture::kR) ? 0 : 1;
     EXPECT_EQ(away, k.retreat > 0 ? 1 : 0) << k.name;
+    EXPECT_EQ(t.p.redraws, k.retreat + 1) << k.name;  // one per retreat step and the end
   }
 }
 
