@@ -13,13 +13,14 @@ bool AxisUnit(const UnitRecord& u) {
 }
 bool StandsOnMap(const UnitRecord& u) { return u.Column > 0 && u.Row > 0; }
 
-// From turn 17 the AXIS units left on the island surrender.
+// From turn 17 the AXIS units left on the island surrender, and with them
+// any unit of no nationality.
 void Blockade(Game& game, Player& player) {
   player.MessageBox("Allied Navy blockades Messina |remaining Axis units surrender!",
                     game.ShortMessageSeconds);
   for (int n = 1; n <= game.UnitCount; ++n) {
     UnitRecord& u = game.Units[n];
-    if (AxisUnit(u) && StandsOnMap(u)) u.Strength = 0;
+    if (u.Nationality < kAmerican && StandsOnMap(u)) u.Strength = 0;
   }
 }
 

@@ -119,6 +119,8 @@ TEST(VictoryCheck, BlockadeFromTurn17) {
   const int rowZero = Reduced(g, kItalian, 6, 6, 3, 0);
   const int waiting = Reduced(g, kGerman, 4, 4, 0, 0);
   const int allied = Reduced(g, kBritish, 5, 5, 4, 4);
+  // A unit without a nationality surrenders too, though it scores nowhere.
+  const int sideless = Reduced(g, kNone, 3, 3, 6, 6);
   for (int turn : {16, 17}) {
     g.Turn = static_cast<int16_t>(turn);
     Scripted p;
@@ -134,6 +136,7 @@ TEST(VictoryCheck, BlockadeFromTurn17) {
     EXPECT_EQ(g.Units[rowZero].Strength, 6);
     EXPECT_EQ(g.Units[waiting].Strength, 4);
     EXPECT_EQ(g.Units[allied].Strength, 5);
+    EXPECT_EQ(g.Units[sideless].Strength, 0);
     // Eliminated counts twice, but the units still stand: the game goes on.
     EXPECT_EQ(ScoreGame(g).axisLosses, 32);
     ASSERT_EQ(Entries(p, "dialog:").size(), 1u);
