@@ -4,16 +4,16 @@
 // Each helper that needs the view scrolled first comes as two stages.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "map/hex_geometry.h"
 #include "map/posture_menu.h"
@@ -90,8 +90,10 @@ inline std::string PickText(const Game& g, int unit) {
   const PopupBox box = StackChooserBox(o.x, o.y, int(stack.size()));
   const int k = int(std::find(stack.begin(), stack.end(), unit) - stack.begin());
   std::ostringstream s;
-  s << "hold shift\n" << Robot::ClickHex(g, c, r) << "release shift\n" << kBeat
-    << "click " << box.left + 54 * k + 27 << ' ' << box.top + 25 << '\n' << kBeat;
+  s << "hold shift\n"
+    << Robot::ClickHex(g, c, r) << "release shift\n"
+    << kBeat << "click " << box.left + 54 * k + 27 << ' ' << box.top + 25 << '\n'
+    << kBeat;
   return s.str();
 }
 
@@ -108,8 +110,9 @@ inline std::string DeselectText(const Game& g) {
 
 inline void Pick(Robot& robot, int unit) {
   robot.Then([](Game& g) { return DeselectText(g); });
-  AtHex(robot, [unit](Game& g) { return At(g, unit); },
-        [unit](Game& g, Hex) { return PickText(g, unit); });
+  AtHex(
+      robot, [unit](Game& g) { return At(g, unit); },
+      [unit](Game& g, Hex) { return PickText(g, unit); });
 }
 
 // Picks the unit and clicks the hex that `to` chooses from the live reach.
@@ -147,23 +150,25 @@ inline Hex AnyReach(const Game& g, int unit) {
 // Right click on the unit's hex (nothing selected) and a click on posture k.
 inline void SetPosture(Robot& robot, int unit, int k) {
   robot.Then([](Game& g) { return DeselectText(g); });
-  AtHex(robot, [unit](Game& g) { return At(g, unit); },
-        [k](Game& g, Hex h) {
-          const ScreenPoint o = HexOrigin(g, h.first, h.second, g.ScrollX, g.ScrollY);
-          const PopupBox box = PostureMenuBox(o.x, o.y);
-          std::ostringstream s;
-          s << Robot::ClickHex(g, h.first, h.second, "right") << kBeat << "move "
-            << box.left + 20 << ' ' << box.top + 4 + 16 * k + 8 << "\ndown left\nwait 0.2\nup\n"
-            << kBeat;
-          return s.str();
-        });
+  AtHex(
+      robot, [unit](Game& g) { return At(g, unit); },
+      [k](Game& g, Hex h) {
+        const ScreenPoint o = HexOrigin(g, h.first, h.second, g.ScrollX, g.ScrollY);
+        const PopupBox box = PostureMenuBox(o.x, o.y);
+        std::ostringstream s;
+        s << Robot::ClickHex(g, h.first, h.second, "right") << kBeat << "move " << box.left + 20
+          << ' ' << box.top + 4 + 16 * k + 8 << "\ndown left\nwait 0.2\nup\n"
+          << kBeat;
+        return s.str();
+      });
 }
 
 // Declares an attack of `unit` on the enemy hex: pick, then click the hex.
 inline void Attack(Robot& robot, int unit, Hex target) {
   Pick(robot, unit);
-  AtHex(robot, [target](Game&) { return target; },
-        [](Game& g, Hex h) { return Click(g, h.first, h.second); });
+  AtHex(
+      robot, [target](Game&) { return target; },
+      [](Game& g, Hex h) { return Click(g, h.first, h.second); });
 }
 
 // Stages that check the live game (they add no steps).
