@@ -130,8 +130,12 @@ void StartPlayerTurn(Game& game, Player& player) {
     if (game.Turn == 2) AskHotseat(game, player);
   }
   if (game.Hotseat) player.HotseatScreen();
-  // A new game or the end of the program replaces everything below.
-  if (VictoryCheck(game, player) != VictoryChoice::kContinue) return;
+  // A new game or the end of the program replaces everything below; a new
+  // game that could not start (its unit list spoilt since start-up, Phase
+  // still 1) leaves the running game to finish its turn change.
+  const VictoryChoice choice = VictoryCheck(game, player);
+  if (choice == VictoryChoice::kQuit) return;
+  if (choice == VictoryChoice::kNewGame && game.Phase != 1) return;
   const int available = CountArrived(game);
   if (available > 0) {
     player.MessageBox(NumText(available) + " reinforcements are available",
