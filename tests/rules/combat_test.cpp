@@ -3,6 +3,7 @@
 #include "combat_fixture.h"
 #include "recording_player.h"
 #include "fut_tool/text_util.h"
+#include "rules/movement_phase.h"
 #include "rules/retreats.h"
 
 namespace ostrel {
@@ -265,6 +266,60 @@ TEST(ResolveCombat, NavalSupportForAnAmericanDefender) {
   EXPECT_EQ(p.seconds, (std::vector<int>{3, 3, 9, 3}));
   EXPECT_EQ(f.game.Units[a].Strength, 7);
   EXPECT_EQ(f.game.Units[d].Strength, 1);
+}
+
+// Every kind of message of one combat on the offensive-fire side, in the
+// order they come, and the dice in theirs.
+TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
+  MapFixture f(16, 14);
+  f.game.Phase = 3;
+  f.game.SideToMove = kAllied;
+  for (int c = 1; c <= 11; ++c)
+    for (int r = 1; r <= 8; ++r) f.game.CrtTable[c][r] = "D2R1";
+  f.game.AttackerLossTable = {"00000000", "11111111", "00000000", "00000000", "00000000"};
+  const int d = f.AddUnit(kGerman, kInf, 11, 12, 2);  // next to (11, 11)
+  f.game.Units[d].Posture = 1;                         // DELAY
+  const int cd = f.AddUnit(kGerman, kCost, 11, 12, 1);
+  std::vector<int> attackers;
+  for (int dir : {2, 4, 8}) {
+    int c = 0, r = 0;
+    HexStep(dir, 11, 12, c, r);
+    attackers.push_back(f.AddUnit(kBritish, kInf, c, r, 1, "51"));
+  }
+  int tc = 0, tr = 0;
+  HexStep(16, 11, 12, tc, tr);
+  attackers.push_back(f.AddUnit(kAmerican, kTank, tc, tr, 2));
+  for (int a : attackers) OrderAttack(f.game, a, 11, 12);
+  testing::RecordingPlayer p;
+  p.dialogAnswers = {1, 2};
+  // Combat roll 1, loss roll 1, the defenders' draw, the attackers' draw.
+  f.game.dice.Queue({0, 0, 0, 0});
+  RebuildStacks(f.game);
+  ResolveCombat(f.game, p, 1, 11, 12);
+  // A = 5 + 6 fire + 6 bonus against 3: 5-1, armour +1, penalty -1.
+  EXPECT_EQ(p.log, (Lines{
+      "dialog:  US Navy Offensive fire can | only be used once per turn.|"
+      " To you wish to use it now? | => 1   FIRE!  ",
+      "message: 51 Division gets Divisional |Bonus of +6 CPs",
+      std::string(kQuestion) + "2  ATTACK ",
+      "message: One column penalty for including |American and British Units in Attack",
+      "message: Final Combat Odds 5-1|Armor Bonus: 1|Terrain DR Mod: 0|Dieroll + Mod : 1"
+      "|Combat Result D2R1|Attacker Loss: 1",
+      "message: 1/ withdraws D2->R2",
+      "message: Retreating unit suffer losses due |to enemy armor in open terrain",
+      "message: Unit 1/ 1 CP Lost|",
+      "message: Unit 3/51  1 CP Lost|",  // "51 " keeps its trailing blank
+      "redraw",
+      "message: Coastal Defense units may |not retreat Unit eliminated",
+      "redraw"}));
+  EXPECT_EQ(p.seconds, (std::vector<int>{3, 3, 9, 3, 3, 3, 3, 3}));
+  EXPECT_TRUE(f.game.dice.QueueEmpty());
+  EXPECT_EQ(f.game.NavyFireUsed, -1);
+  EXPECT_EQ(f.game.Units[d].Strength, 1);
+  EXPECT_TRUE(HexesAdjacent(f.game.Units[d].Column, f.game.Units[d].Row, 11, 12));
+  EXPECT_FALSE(f.game.Units[cd].OnMap());
+  EXPECT_FALSE(f.game.Units[attackers[0]].OnMap());
+  for (int a : attackers) EXPECT_EQ(f.game.Units[a].MovesLeft, 1);
 }
 
 TEST(ResolveCombat, RetreatStepsRedrawAndTheAttackersExploitationBase) {
