@@ -279,6 +279,7 @@ TEST(TurnChangeTest, FirstAlliedTurnAsksHotseatOnceAndHalvesRoundedUp) {
   }
   EXPECT_EQ(g.Turn, 3);
   EXPECT_EQ(Entries(t.p, "dialog:  Turn on two player").size(), 1u);
+  EXPECT_EQ(Entries(t.p, "hotseat").size(), 3u);  // at every change of player
   EXPECT_EQ(g.Units[free].Posture, 1);  // ATTACK became DELAY
   EXPECT_EQ(g.Units[free].MovesLeft, 5);
   EXPECT_EQ(g.Units[zoned].MovesLeft, 3);  // 5 - 2
