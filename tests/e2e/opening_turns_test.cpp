@@ -336,12 +336,18 @@ void AlliedTurnThree(Robot& robot) {
 }
 
 // Turn 3, AXIS: the victory report from the menu, the help viewer (F1,
-// then Esc), the combat tables (two panels, a key each), a move.
+// then Esc), the combat tables (two panels, a key each), the option
+// switches on and off again, a screen snapshot, a new game refused, the
+// hotseat turned off; then a move.
 void AxisTurnThree(Robot& robot) {
   robot.Then(Keys({"F2"}) + "shot t3_axis.bmp\ndump t3_axis.json\n" + Menu(2, 3) + Keys({"Enter"}) +
              Keys({"F1"}) + "shot help.bmp\n" + Keys({"PgDn"}) + "shot help2.bmp\n" +
              Keys({"Esc"}) + Menu(5, 1) + "shot crt.bmp\n" + Keys({"Space"}) + "shot losses.bmp\n" +
-             Keys({"Space"}) + "shot t3_axis_after.bmp\ndump t3_axis_after.json\n");
+             Keys({"Space"}));
+  robot.Then(Menu(3, 1) + Menu(3, 2) + Menu(3, 3) + Menu(3, 4) + Menu(4, 3) +
+             "dump t3_switched.json\nshot t3_switched.bmp\n" + Menu(3, 1) + Menu(3, 2) +
+             Menu(3, 3) + Menu(3, 4) + Menu(4, 4) + Keys({"F8"}) + Menu(1, 2) + Keys({"Esc"}) +
+             Menu(1, 3) + "shot t3_axis_after.bmp\ndump t3_axis_after.json\n");
   Move(robot, kT2, [](Game& g) { return AnyReach(g, kT2); });
 }
 
@@ -390,8 +396,26 @@ void CheckTurnsThreeToFive(const Robot& robot, const std::vector<std::string>& l
   EXPECT_NE(crt, map);
   EXPECT_NE(losses, crt);
   const auto before = Dump(robot, "t3_axis.json"), after = Dump(robot, "t3_axis_after.json");
-  for (const char* key : {"Turn", "Phase", "SideToMove", "Units", "ControlMap"})
+  for (const char* key : {"Turn", "Phase", "SideToMove", "Units", "ControlMap", "ShowCenterDots",
+                          "ShowHexsides", "ShowHexNumbers", "ShowMinimap", "AHexValue"})
     EXPECT_EQ(after[key], before[key]) << key;
+  // The switches and their labels, and a picture that shows them.
+  const auto switched = Dump(robot, "t3_switched.json");
+  for (const char* key : {"ShowCenterDots", "ShowHexsides", "ShowHexNumbers", "ShowMinimap"})
+    EXPECT_EQ(switched[key].get<int>(), ~before[key].get<int>()) << key;
+  EXPECT_EQ(switched["AHexValue"], before["AHexValue"].get<int>() + 1);
+  const auto& labels = switched["MenuLabels"];  // menus 1..5 at 0..4
+  EXPECT_EQ(labels[2][1], "Dots are ON ");
+  EXPECT_EQ(labels[2][2], "HEXs are ON ");
+  EXPECT_EQ(labels[2][3], "Nums are ON ");
+  EXPECT_EQ(labels[2][4], "Minimap =OFF");
+  EXPECT_EQ(labels[3][5], "aHex = " + NumText(switched["AHexValue"]) + "   ");
+  EXPECT_NE(BmpPixels(robot.Dir() / "t3_switched.bmp"), map);
+  EXPECT_EQ(BmpPixels(robot.Dir() / "game" / "Snapshot.bmp").size(), 800u * 600u);
+  EXPECT_EQ(after["Hotseat"], 0);
+  EXPECT_EQ(after["MenuLabels"][0][3], "Hotseat OFF ");
+  EXPECT_TRUE(InOrder(log, {"message: Screen saved as Snapshot.bmp",
+                            "dialog:   Start New Game ?  | => 2 CANCEL"}));
   EXPECT_TRUE(
       InOrder(log, {"dialog:  Victory Point Total ", "message:  3 reinforcements are available",
                     "dialog:  Victory Point Total "}));
@@ -404,7 +428,7 @@ void CheckTurnsThreeToFive(const Robot& robot, const std::vector<std::string>& l
     const auto d = Dump(robot, t.dump);
     EXPECT_EQ(d["Turn"], t.turn) << t.dump;
     EXPECT_EQ(d["SideToMove"], t.side) << t.dump;
-    EXPECT_EQ(d["Hotseat"], -1) << t.dump;
+    EXPECT_EQ(d["Hotseat"], 0) << t.dump;
   }
   EXPECT_EQ(Count(log, "dialog:  Turn on two player Hotseat mode?"), 1);
   EXPECT_TRUE(InOrder(log, {"dialog:   Do you want to Quit? | => 2 CANCEL",
