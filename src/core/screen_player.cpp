@@ -33,20 +33,19 @@ int ScreenPlayer::ChooseFromStack(int count, int unit) {
 int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, kit_, unit); }
 
 // The screen is blanked between the players' turns so that neither sees the
-// other's position.
+// other's position. It stays blank after the key: putting the previous
+// player's screen back would show it to the next player under the
+// announcements that follow, until the new player's map is drawn.
 void ScreenPlayer::HotseatScreen() {
   kit_.SetClip(0, 0, kScreenW, kScreenH);
-  const int store = kit_.XmsAlloc(480000);
   kit_.HideMouse();
-  kit_.StoreRect(0, 0, kScreenW, kScreenH, store);
   kit_.ClearView(0);
   kit_.DrawText(300, 200, "New Player Turn", 3, -1);
   kit_.DrawText(300, 220, "Press a key when Ready", 3, -1);
   WaitForInput(kit_);
   kit_.FlushKeys();
   kit_.HideMouse();
-  kit_.RestoreRect(0, 0, store);
-  kit_.XmsFree(store);
+  kit_.ClearView(0);
   kit_.ShowMouse();
 }
 
