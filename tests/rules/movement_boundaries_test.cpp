@@ -50,6 +50,22 @@ TEST(MovementBoundaries, ContactWithAnEnemyAlreadySeenLeavesUndoOpen) {
   }
 }
 
+// A spotting move stays final through the later moves of the phase.
+TEST(MovementBoundaries, SpottedOnceNoUndoAfterFurtherMoves) {
+  MovementMap m;
+  const int g = m.Add(kGerman, kInf, 8, 8, 4, 5);
+  m.Add(kAmerican, kInf, 8, 5);
+  m.Refresh();
+  m.Select(g);
+  m.Click(1, 8, 6);  // next to the unseen American
+  m.Click(1, 8, 7);  // and away again
+  EXPECT_EQ(m.U(g).Row, 7);
+  EXPECT_EQ(m.U(g).UndoFlag, 'N');
+  UndoMove(m.game, m.player, g);
+  EXPECT_EQ(m.player.messages, (Msgs{"Can not undo"}));
+  EXPECT_EQ(m.U(g).Row, 7);
+}
+
 // Leaving a Hill or Mountain hex with a road on any of its hexsides makes
 // the move final; other departures do not.
 TEST(MovementBoundaries, DeparturesThatBlockUndo) {
