@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/scenario_fixture.h"
+#include "e2e/small_scenario.h"
 #include "support/game_run.h"
 
 namespace ostrel {
@@ -28,19 +29,7 @@ class MovementClicksE2e : public ::testing::Test {
   // 38 x 26 Clear hexes of 40 x 44 pixels inside an ocean rim. AXIS draws
   // supply from (8, 3).
   void WriteScenario() {
-    test::MapFile map;
-    map.columns = 38;
-    map.rows = 26;
-    map.width = 40;
-    map.height = 44;
-    map.hexes.assign(size_t(3 * map.columns * map.rows), 0);
-    for (int r = 0; r < map.rows; ++r)
-      for (int c = 0; c < map.columns; ++c)
-        map.Terrain(c, r) = c < 2 || r < 1 || r > map.rows - 2 ? kOcean : kClear;
-    Write("ostrel.bin", map.Bytes());
-    const test::Picture picture(2);
-    for (const char* q : {"01", "02", "03", "04"})
-      Write(std::string("ostrel") + q + ".bmp", picture.Bmp());
+    test::WriteRimmedMap(run_, [](int, int) -> int16_t { return kClear; });
     // Locations are (column + 1) * 100 + row.
     std::ofstream(dir_ / "game" / "ostrel.csv", std::ios::binary)
         << test::UnitListHeader()
