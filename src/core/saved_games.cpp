@@ -8,13 +8,16 @@
 
 #include <unistd.h>
 
+#include "fut_tool/file_checks.h"
 #include "menus/bar/menu_table.h"
 #include "rules/movement_costs.h"
 
 namespace ostrel {
 namespace {
 
-std::string SavePath(const Game& game) { return game.ScenarioBase + ".sav"; }
+// Matched without regard to case, like the scenario files, so that a save
+// replaces an existing OSTREL.SAV rather than writing a second file.
+std::string SavePath(const Game& game) { return MatchFileCase(game.ScenarioBase + ".sav"); }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
   std::ifstream in(path, std::ios::binary);

@@ -201,6 +201,26 @@ TEST_F(SavedGames, TwoSavesGiveIdenticalFiles) {
   EXPECT_FALSE(fs::exists(dir_ / "island.sav.tmp"));
 }
 
+// The saved game is matched without regard to case like the scenario files:
+// a file written elsewhere as ISLAND.SAV is loaded, and a save replaces it
+// instead of putting a second file beside it.
+TEST_F(SavedGames, FileNameMatchedWithoutRegardToCase) {
+  const Game saved = MidGame();
+  const fs::path upper = dir_ / "ISLAND.SAV";
+  WriteBytes(upper, EncodeSavedGame(saved));
+  Game other = MidGame();
+  other.Turn = 9;
+  Scripted p;
+  LoadGame(other, p);
+  EXPECT_TRUE(p.messages.empty());
+  EXPECT_EQ(other.Turn, 3);
+
+  other.Turn = 5;
+  SaveGame(other, p);
+  EXPECT_FALSE(fs::exists(SavFile()));
+  EXPECT_EQ(ReadBytes(upper), EncodeSavedGame(other));
+}
+
 TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   Game saved = MidGame();
   Scripted p;
