@@ -139,6 +139,9 @@ class Editor {
   void Save() {
     const std::string file = MatchFileCase(game_.ScenarioBase + ".pal");
     std::string error;
+    // The click on SAVE & EXIT is still held: a message box closes on a
+    // held button, so it would vanish before the player could read it.
+    WaitForRelease(kit_);
     if (kit_.SavePalette(file, &error)) {
       MessageBox(kit_, "Palette saved to |" + file, game_.ShortMessageSeconds);
     } else {

@@ -162,6 +162,18 @@ TEST_F(PaletteEditorTest, SaveWritesTheScenarioPaletteWhateverItsCase) {
   EXPECT_EQ(s_->LogLines(), std::vector<std::string>{"message: Palette saved to |ostrel.PAL"});
 }
 
+TEST_F(PaletteEditorTest, SaveMessageStaysUpAfterAHeldClick) {
+  // A player's click holds the button for a moment: the message still waits
+  // for its key instead of closing at once on the held button.
+  Start("move 400 390\ndown\nwait 0.2\nup\nwait 1\nshot message\nkey a\n");
+  Run();
+  ASSERT_EQ(s_->shots.count("message"), 1u) << "the editor closed before the shot";
+  const Page& p = s_->shots.at("message").page;
+  EXPECT_EQ(p.At(305, 205), 3);
+  EXPECT_TRUE(ShowsText(p, 310, 210, "Palette saved to ", 4, 3));
+  EXPECT_EQ(s_->LogLines(), std::vector<std::string>{"message: Palette saved to |ostrel.PAL"});
+}
+
 TEST_F(PaletteEditorTest, SaveWithoutAScenarioPaletteWritesDotPal) {
   Start(kSave);
   fs::remove("ostrel.PAL");
