@@ -76,8 +76,10 @@ std::string CheckHeader(const SavedGame& s) {
   if (s.Phase < 1 || s.Phase > 4) return "phase " + std::to_string(s.Phase) + " out of range";
   if (s.ActionIndex < 1 || s.ActionIndex > 2) return "action index out of range";
   if (s.SideToMove != kAxis && s.SideToMove != kAllied) return "side to move out of range";
-  for (int v : {s.ShowCenterDots, s.ShowHexsides, s.ShowHexNumbers, s.ShowMinimap, s.Hotseat})
-    if (!IsSwitch(v)) return "a display or hotseat switch is neither -1 nor 0";
+  // The display switches come from the map data file, which may hold any
+  // value there (only -1 switches the overlays on); a game saved with such
+  // a map must load again, so only the hotseat switch is checked.
+  if (!IsSwitch(s.Hotseat)) return "the hotseat switch is neither -1 nor 0";
   if (s.UnitCount < 1 || s.UnitCount > kMaxUnits)
     return "unit count " + std::to_string(s.UnitCount) + " outside 1..100";
   return "";

@@ -18,7 +18,7 @@ inline int16_t MinOf(int a, int b) { return static_cast<int16_t>(a < b ? a : b);
 // The neighbour of (column, row) in direction code d (0 = the hex itself).
 // Any other d leaves the outputs unchanged. No bounds check.
 inline void HexStep(int d, int column, int row, int& outColumn, int& outRow) {
-  const int p = column % 2;  // a negative odd column counts as even
+  const int p = column % 2;  // -1 for a negative odd column, as "mod" gives
   switch (d) {
     case 0: outColumn = column; outRow = row; break;
     case 1: outColumn = column; outRow = row - 1; break;

@@ -271,6 +271,19 @@ TEST_F(SavedGames, MenuLabelsFollowTheLoadedSwitches) {
   EXPECT_EQ(other.CheckDraw, -1);
 }
 
+TEST_F(SavedGames, DisplaySwitchesFromTheMapFileLoadAsSaved) {
+  Game saved = MidGame();
+  saved.ShowHexNumbers = 1;  // a map data file may hold 1: the numbers stay off
+  saved.ShowHexsides = 7;
+  Scripted p;
+  SaveGame(saved, p);
+  Game other = MidGame();
+  LoadGame(other, p);
+  EXPECT_EQ(other.ShowHexNumbers, 1);
+  EXPECT_EQ(other.ShowHexsides, 7);
+  EXPECT_EQ(other.Turn, saved.Turn);
+}
+
 TEST_F(SavedGames, LoadsAFileWrittenByHand) {
   std::vector<uint8_t> f(4 * 128, 0);
   const int header[] = {-1, 6, 3, 1, 1, 0, -1, -1, 0, -1, 2, 0};  // supply can run negative
