@@ -22,8 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MovementClicksE2e : public ::testing::Test {
+class MovementClicksE2e : public test::SmallScenarioTest {
  protected:
+  MovementClicksE2e() : SmallScenarioTest("moves") {}
   void SetUp() override { WriteScenario(); }
 
   // 38 x 26 Clear hexes of 40 x 44 pixels inside an ocean rim. AXIS draws
@@ -39,17 +40,6 @@ class MovementClicksE2e : public ::testing::Test {
         << test::UnitLine("2", "1", "907", "5", "5", "A", "INF", "1A")      // (8, 7)
         << "999,x,x,x,x,0,0,0\r\n";
   }
-  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    run_.WriteGameFile(name, bytes);
-  }
-  int Run(const std::string& script) { return run_.Run(script, "--seed 3"); }
-  nlohmann::json Dump(const std::string& name) const { return run_.Dump(name); }
-  std::vector<std::string> Log() const { return run_.Log(); }
-  bool Logged(const std::string& line) const { return run_.Logged(line); }
-  std::string Stderr() const { return run_.Stderr(); }
-
-  testing::GameRun run_{"moves", testing::GameRun::Scenario::kNone};
-  const fs::path dir_ = run_.Dir();
 };
 
 // Hex centres: (8, 5) (350, 330), (8, 6) (350, 374), (8, 7) (350, 418),

@@ -2,8 +2,12 @@
 // 38 x 26 hexes of 40 x 44 pixels inside an ocean rim, with plain pictures.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/scenario_fixture.h"
 #include "support/game_run.h"
@@ -27,5 +31,25 @@ inline void WriteRimmedMap(const testing::GameRun& run,
   for (const char* q : {"01", "02", "03", "04"})
     run.WriteGameFile(std::string("ostrel") + q + ".bmp", picture.Bmp());
 }
+
+// A test on a small scenario that it writes into a fresh folder, run by the
+// real program with a fixed seed.
+class SmallScenarioTest : public ::testing::Test {
+ protected:
+  explicit SmallScenarioTest(const std::string& name)
+      : run_(name, testing::GameRun::Scenario::kNone) {}
+
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    run_.WriteGameFile(name, bytes);
+  }
+  int Run(const std::string& script) { return run_.Run(script, "--seed 3"); }
+  nlohmann::json Dump(const std::string& name) const { return run_.Dump(name); }
+  std::vector<std::string> Log() const { return run_.Log(); }
+  bool Logged(const std::string& line) const { return run_.Logged(line); }
+  std::string Stderr() const { return run_.Stderr(); }
+
+  testing::GameRun run_;
+  const std::filesystem::path dir_ = run_.Dir();
+};
 
 }  // namespace ostrel::test

@@ -21,8 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TurnSequence : public ::testing::Test {
+class TurnSequence : public test::SmallScenarioTest {
  protected:
+  TurnSequence() : SmallScenarioTest("turns") {}
   void SetUp() override { WriteScenario(); }
 
   // 38 x 26 hexes of 40 x 44 pixels: ocean round the edge, a beach column.
@@ -40,17 +41,6 @@ class TurnSequence : public ::testing::Test {
         << test::UnitLine("2", "50", "2", "6", "5", "B", "INF", "50N")
         << "999,x,x,x,x,0,0,0\r\n";
   }
-  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    run_.WriteGameFile(name, bytes);
-  }
-  int Run(const std::string& script) { return run_.Run(script, "--seed 3"); }
-  nlohmann::json Dump(const std::string& name) const { return run_.Dump(name); }
-  std::vector<std::string> Log() const { return run_.Log(); }
-  bool Logged(const std::string& line) const { return run_.Logged(line); }
-  std::string Stderr() const { return run_.Stderr(); }
-
-  testing::GameRun run_{"turns", testing::GameRun::Scenario::kNone};
-  const fs::path dir_ = run_.Dir();
 };
 
 // Message boxes are left to time out; dialogs are answered with keys.
