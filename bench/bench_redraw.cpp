@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/scenario_files.h"
+#include "scenario/scenario_files.h"
 
-#include "core/state/game.h"
-#include "map/map_redraw.h"
-#include "menus/bar/menu_table.h"
+#include "state/game.h"
+#include "view/map_redraw.h"
+#include "view/menu_bar/menu_table.h"
 #include "platform/console_fonts.h"
 #include "rules/movement_costs.h"
 #include "support/kit_fixture.h"

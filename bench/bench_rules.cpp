@@ -15,10 +15,10 @@
 #include <random>
 #include <vector>
 
-#include "core/scenario_files.h"
-#include "core/state/game.h"
-#include "core/state/player.h"
-#include "fut_tool/geometry.h"
+#include "scenario/scenario_files.h"
+#include "state/game.h"
+#include "state/player.h"
+#include "base/geometry.h"
 #include "rules/hex_grid.h"
 #include "rules/hexside_cost_rule.h"
 #include "rules/movement_costs.h"

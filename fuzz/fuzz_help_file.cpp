@@ -1,5 +1,5 @@
 // The help viewer on an arbitrary help file, paged through with keys.
-#include "fut_tool/help_viewer.h"
+#include "ui/help_viewer.h"
 #include "fuzz/fuzz_file.h"
 #include "support/kit_fixture.h"
 

@@ -3,7 +3,7 @@
 // and a player that records nothing.
 #pragma once
 
-#include "core/state/game.h"
+#include "state/game.h"
 #include "fuzz/fuzz_file.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"

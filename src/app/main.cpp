@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "core/program.h"
-#include "core/state_dump.h"
+#include "app/program.h"
+#include "scenario/state_dump.h"
 #include "platform/kit.h"
 #include "platform/script_backend.h"
 #include "platform/sdl/sdl_backend.h"

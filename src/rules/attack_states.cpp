@@ -1,4 +1,4 @@
-#include "fut_tool/geometry.h"
+#include "base/geometry.h"
 #include "rules/phases.h"
 
 namespace ostrel {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/combat_steps.h"
 #include "rules/map_cells.h"
 #include "rules/movement_costs.h"

@@ -1,8 +1,8 @@
 // The Combat phase handler: resolves the attack declared on a hex.
 #pragma once
 
-#include "core/state/game.h"
-#include "core/state/player.h"
+#include "state/game.h"
+#include "state/player.h"
 
 namespace ostrel {
 

@@ -1,6 +1,6 @@
 // Who fights: the defenders of the hex, the attackers that target it, the
 // armour on each side and the ALLIED divisional bonuses.
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/combat_steps.h"
 
 namespace ostrel {

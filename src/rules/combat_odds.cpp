@@ -2,7 +2,7 @@
 // lookups.
 #include <algorithm>
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/combat_steps.h"
 
 namespace ostrel {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/state/game.h"
-#include "core/state/player.h"
+#include "state/game.h"
+#include "state/player.h"
 
 namespace ostrel {
 

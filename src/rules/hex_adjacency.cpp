@@ -1,7 +1,7 @@
 // Neighbour test and attack direction between two hexes.
 #include <cstdlib>
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/movement_phase.h"
 
 namespace ostrel {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/state/game.h"
-#include "core/state/layer.h"
-#include "fut_tool/geometry.h"
+#include "state/game.h"
+#include "state/layer.h"
+#include "base/geometry.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/retreats.h"
 
 namespace ostrel {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "core/state/game.h"
-#include "core/state/layer.h"
-#include "core/state/player.h"
-#include "fut_tool/geometry.h"
+#include "state/game.h"
+#include "state/layer.h"
+#include "state/player.h"
+#include "base/geometry.h"
 
 namespace ostrel {
 

@@ -1,8 +1,8 @@
 // The Movement phase handler and its small helpers.
 #pragma once
 
-#include "core/state/game.h"
-#include "core/state/player.h"
+#include "state/game.h"
+#include "state/player.h"
 
 namespace ostrel {
 

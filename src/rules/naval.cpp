@@ -1,6 +1,6 @@
 #include "rules/naval.h"
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/movement_phase.h"
 
 namespace ostrel {

@@ -1,7 +1,7 @@
 #include "rules/phase_units.h"
 
-#include "fut_tool/geometry.h"
-#include "fut_tool/text_util.h"
+#include "base/geometry.h"
+#include "base/text_util.h"
 
 namespace ostrel {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/state/game.h"
+#include "state/game.h"
 
 namespace ostrel {
 

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "fut_tool/geometry.h"
-#include "fut_tool/text_util.h"
-#include "menus/bar/menu_table.h"
+#include "base/geometry.h"
+#include "base/text_util.h"
+#include "view/menu_bar/menu_table.h"
 #include "rules/movement_costs.h"
 #include "rules/phase_units.h"
 #include "rules/supply.h"

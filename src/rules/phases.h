@@ -1,8 +1,8 @@
 // The sequence of play: phases, turns, hand-over and hotseat.
 #pragma once
 
-#include "core/state/game.h"
-#include "core/state/player.h"
+#include "state/game.h"
+#include "state/player.h"
 
 namespace ostrel {
 

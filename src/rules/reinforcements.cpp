@@ -1,7 +1,7 @@
 #include "rules/reinforcements.h"
 
-#include "fut_tool/geometry.h"
-#include "map/hex_geometry.h"
+#include "base/geometry.h"
+#include "view/hex_geometry.h"
 #include "rules/movement_costs.h"
 #include "rules/phases.h"
 

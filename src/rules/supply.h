@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/state/game.h"
-#include "core/state/player.h"
+#include "state/game.h"
+#include "state/player.h"
 
 namespace ostrel {
 

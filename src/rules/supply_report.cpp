@@ -1,7 +1,7 @@
 // The ALLIED supply income of a game turn and its report.
 #include <string>
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/map_cells.h"
 #include "rules/supply.h"
 

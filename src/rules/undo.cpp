@@ -1,7 +1,7 @@
 // Takes the selected unit back to where it began the phase.
 #include "rules/undo.h"
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/movement_costs.h"
 #include "rules/unit_cells.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/state/game.h"
-#include "fut_tool/geometry.h"
+#include "state/game.h"
+#include "base/geometry.h"
 
 namespace ostrel::cells {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 
 namespace ostrel {
 namespace {

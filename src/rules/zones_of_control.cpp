@@ -1,5 +1,5 @@
 // Enemy zones of control for the side to move.
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/map_cells.h"
 #include "rules/movement_costs.h"
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
-#include "core/state/game.h"
+#include "app/program.h"
+#include "state/game.h"
 #include "platform/kit.h"
 #include "platform/script_backend.h"
 #include "support/game_run.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "e2e/full_game.h"
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/victory.h"
 
 namespace ostrel {

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "map/hex_geometry.h"
-#include "map/posture_menu.h"
-#include "map/stack_chooser.h"
+#include "view/hex_geometry.h"
+#include "view/posture_menu.h"
+#include "view/stack_chooser.h"
 #include "rules/movement_phase.h"
 #include "support/robot.h"
 

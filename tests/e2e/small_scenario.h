@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scenario_fixture.h"
+#include "scenario/scenario_fixture.h"
 #include "support/game_run.h"
 
 namespace ostrel::test {

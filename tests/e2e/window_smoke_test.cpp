@@ -3,7 +3,7 @@
 // can move and a hex it can reach, both on screen at the start).
 #include <gtest/gtest.h>
 
-#include "fut_tool/geometry.h"
+#include "base/geometry.h"
 #include "support/robot.h"
 
 namespace ostrel {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fut_tool/geometry.h"
+#include "base/geometry.h"
 #include "rules/combat.h"
 #include "rules/movement_costs.h"
 #include "support/map_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "combat_fixture.h"
 #include "recording_player.h"
-#include "fut_tool/text_util.h"
+#include "base/text_util.h"
 #include "rules/movement_phase.h"
 #include "rules/retreats.h"
 

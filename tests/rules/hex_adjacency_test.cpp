@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fut_tool/geometry.h"
+#include "base/geometry.h"
 #include "recording_player.h"
 #include "rules/movement_phase.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/state/game.h"
-#include "fut_tool/geometry.h"
+#include "state/game.h"
+#include "base/geometry.h"
 #include "recording_player.h"
 #include "rules/exploitation.h"
 #include "rules/movement_costs.h"

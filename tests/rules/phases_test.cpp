@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "menus/bar/menu_table.h"
+#include "view/menu_bar/menu_table.h"
 #include "rules/movement_costs.h"
 #include "turns_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fut_tool/geometry.h"
+#include "base/geometry.h"
 #include "rules/movement_costs.h"
 #include "turns_fixture.h"
 

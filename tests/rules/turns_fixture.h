@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/state/game.h"
+#include "state/game.h"
 #include "support/scripted_player.h"
 
 namespace ostrel::turns_test {

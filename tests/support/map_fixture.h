@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "core/state/game.h"
-#include "fut_tool/geometry.h"
+#include "state/game.h"
+#include "base/geometry.h"
 
 namespace ostrel::testing {
 

@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
-#include "core/state/game.h"
-#include "core/state_dump.h"
-#include "map/hex_geometry.h"
+#include "app/program.h"
+#include "state/game.h"
+#include "scenario/state_dump.h"
+#include "view/hex_geometry.h"
 #include "platform/kit.h"
 #include "platform/script_backend.h"
 #include "support/game_run.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state/player.h"
+#include "state/player.h"
 
 namespace ostrel::testing {
 

@@ -1,0 +1,99 @@
+#include "app/main_loop.h"
+
+#include "ui/dialogs.h"
+#include "base/geometry.h"
+#include "base/text_util.h"
+#include "view/hex_geometry.h"
+#include "view/hex_info_panel.h"
+#include "view/map_redraw.h"
+#include "view/menu_bar/menu_bar.h"
+#include "view/menu_bar/menu_table.h"
+#include "commands/commands.h"
+#include "rules/combat.h"
+#include "rules/exploitation.h"
+#include "rules/movement_phase.h"
+#include "rules/reinforcements.h"
+
+namespace ostrel {
+namespace {
+
+void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
+  Game& g = s.game;
+  switch (g.Phase) {
+    case 1: ReinforcementClick(g, s.player, buttons, mx, my); break;
+    case 2: MovementClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case 3: ResolveCombat(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case 4: ExploitationClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    default: break;
+  }
+}
+
+// Applies one scrolling key; false when the key is not a scrolling key.
+bool ScrollKey(Game& g, int key) {
+  switch (key) {
+    case 1071: g.ScrollX = 0; g.ScrollY = 0; break;
+    case 1079: g.ScrollX = g.MaxScrollX; g.ScrollY = g.MaxScrollY; break;
+    case 1081: g.ScrollY = static_cast<int16_t>(g.ScrollY + 450); break;
+    case 1073: g.ScrollY = static_cast<int16_t>(g.ScrollY - 450); break;
+    case 1072: g.ScrollY = static_cast<int16_t>(g.ScrollY - 40); break;
+    case 1080: g.ScrollY = static_cast<int16_t>(g.ScrollY + 40); break;
+    case 1077: g.ScrollX = static_cast<int16_t>(g.ScrollX + 40); break;
+    case 1075: g.ScrollX = static_cast<int16_t>(g.ScrollX - 40); break;
+    case 9: g.ScrollX = static_cast<int16_t>(g.ScrollX + 450); break;
+    case 1015: g.ScrollX = static_cast<int16_t>(g.ScrollX - 450); break;
+    default: return false;
+  }
+  return true;
+}
+
+void MainLoopPass(Session& s) {
+  Game& g = s.game;
+  Kit& kit = s.kit;
+  kit.UpdateMouse();
+  const int mx = kit.MouseX();
+  const int my = kit.MouseY();
+  const int buttons = kit.MouseButtons();
+  g.Command.clear();
+  if (PointInRect(mx, my, 10, 110, 760, 570)) {
+    HexInfoPanel(g, kit, mx, my);
+    CallPhaseHandler(s, buttons, mx, my);
+  } else if (MenuBarHit(g, mx, my)) {
+    g.Command = NumText(mx / 80 + 1);
+    if (buttons == 1) DropDownMenu(g, kit, g.Command);
+  } else {
+    ScrollBarClick(g, mx, my, buttons);
+  }
+  PollKeys(s);
+  if (kit.TakeQuitRequest()) g.Command = "QUIT";
+  DispatchCommand(s);
+}
+
+}  // namespace
+
+void PollKeys(Session& s) {
+  Game& g = s.game;
+  Kit& kit = s.kit;
+  const int key = KeyCode(kit);
+  if (key != -1 && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
+  g.ScrollX = MaxOf(0, MinOf(g.ScrollX, g.MaxScrollX));
+  g.ScrollY = MaxOf(0, MinOf(g.ScrollY, g.MaxScrollY));
+  if (g.ScrollX != g.LastScrollX || g.ScrollY != g.LastScrollY) {
+    g.LastScrollX = g.ScrollX;
+    g.LastScrollY = g.ScrollY;
+    MapRedraw(g, kit);
+  }
+  if (ShiftState(kit) & 8) {
+    kit.SetMousePos(5, 21);
+    g.Command = " 1";
+    DropDownMenu(g, kit, g.Command);
+  }
+}
+
+void RunMainLoop(Session& s) {
+  for (;;) {
+    MainLoopPass(s);
+    if (s.game.Command == "QUIT") return;
+  }
+}
+
+}  // namespace ostrel

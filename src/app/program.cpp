@@ -1,0 +1,49 @@
+#include "app/program.h"
+
+#include <iostream>
+
+#include "app/main_loop.h"
+#include "scenario/scenario_files.h"
+#include "view/screen_player.h"
+#include "app/spine.h"
+#include "app/startup.h"
+#include "platform/console_fonts.h"
+#include "platform/program_exit.h"
+
+namespace ostrel {
+namespace {
+
+int Fatal(const std::string& line) {
+  std::cerr << line << '\n';
+  return 1;
+}
+
+int Run(Session& s) {
+  std::string error;
+  if (!LoadConsoleFonts(s.kit, &error)) return Fatal(error);
+  if (!StartUp(s, &error)) return Fatal(error);
+  if (!LoadMap(s.game, s.kit, s.player, &error)) return Fatal(error);
+  BuildGlyphStore(s.game, s.kit);
+  if (!LoadUnitList(s.game, s.kit, &error)) return Fatal(error);
+  NewGame(s);
+  ShowCredits(s);
+  RunMainLoop(s);
+  return 0;
+}
+
+}  // namespace
+
+int RunProgram(Game& game, Kit& kit) {
+  ScreenPlayer player(game, kit);
+  Session session{game, kit, player};
+  int status = 0;
+  try {
+    status = Run(session);
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  Shutdown(game, kit);
+  return status;
+}
+
+}  // namespace ostrel

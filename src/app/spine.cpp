@@ -1,0 +1,52 @@
+#include "app/spine.h"
+
+#include <iostream>
+
+#include "scenario/scenario_files.h"
+#include "view/map_redraw.h"
+#include "rules/movement_costs.h"
+#include "rules/phases.h"
+
+namespace ostrel {
+
+void NewGame(Session& session) {
+  Game& game = session.game;
+  Kit& kit = session.kit;
+  std::string error;
+  if (!LoadUnitList(game, kit, &error)) {
+    // The unit list was read at start-up; a file spoilt since then keeps
+    // the game that is running.
+    session.player.MessageBox(error, game.LongMessageSeconds);
+    return;
+  }
+  kit.ShowMouse();
+  kit.SetMousePos(385, 340);
+  for (int r = 0; r < game.MapRows; ++r)
+    for (int c = 0; c < game.MapColumns; ++c)
+      if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = -1;
+  game.Phase = 0;
+  AdvancePhase(game, session.player);
+  RefreshMaps(game, session.player, 0);
+  game.ScrollX = 0;
+  game.ScrollY = 0;
+  game.LastScrollX = 0;
+  game.LastScrollY = 0;
+  MapRedraw(game, kit);
+}
+
+void ShowCredits(Session& session) {
+  session.player.ButtonDialog(
+      {"      Invasion of Ostrel 1943  ",
+       "       Version " OSTREL_VERSION " ",
+       "   Made by the Ostrel 1943 developers",
+       "   Free software for Linux desktops",
+       "   Home: the project's repository",
+       "",
+       "     Built on SDL2, giflib and zlib",
+       "     with nlohmann-json and the",
+       "     console-data bitmap fonts",
+       ""},
+      {"  OK  "});
+}
+
+}  // namespace ostrel

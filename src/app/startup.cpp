@@ -1,0 +1,87 @@
+#include "app/startup.h"
+
+#include "scenario/scenario_files.h"
+#include "platform/file_checks.h"
+
+namespace ostrel {
+namespace {
+
+constexpr long kScreenBytes = 480000;
+
+bool FindScenario(Game& game, std::string* error) {
+  game.ScenarioBase = "ostrel";
+  if (FileExists(MatchFileCase(game.ScenarioBase + ".csv"))) return true;
+  game.ScenarioBase = "ostrel/ostrel";
+  if (FileExists(MatchFileCase(game.ScenarioBase + ".csv"))) return true;
+  *error = "Can not find ostrel or .." + game.ScenarioBase + ".csv";
+  return false;
+}
+
+void AllocateStores(Game& game, Kit& kit) {
+  game.ScreenStoreHandle = kit.XmsAlloc(kScreenBytes);
+  for (int a = 1; a <= 2; ++a) {
+    for (int b = 1; b <= 2; ++b) {
+      MapQuarter& q = game.MapQuarters[2 * a + b - 2];
+      q.x = static_cast<int16_t>(800 * (a - 1));
+      q.y = static_cast<int16_t>(600 * (b - 1));
+    }
+  }
+  for (int q = 1; q <= 4; ++q) game.MapQuarters[q].handle = kit.XmsAlloc(kScreenBytes);
+}
+
+// One second, or until a key is pressed; the key stays for its reader.
+void StartPause(Kit& kit) {
+  const double start = kit.Seconds();
+  while (kit.Seconds() - start < 1.0 && !kit.KeyWaiting()) kit.Poll();
+}
+
+}  // namespace
+
+bool StartUp(Session& session, std::string* error) {
+  Game& game = session.game;
+  Kit& kit = session.kit;
+  if (!kit.XmsPresent()) {
+    *error = "NO XMS";
+    return false;
+  }
+  if (!FindScenario(game, error)) return false;
+  kit.SelectFont(1);  // the mode is set with the 8x16 font chosen
+  AllocateStores(game, kit);
+  StartPause(kit);
+  FillStartupNames(game);
+  game.ShortMessageSeconds = 3;
+  game.LongMessageSeconds = 9;
+  kit.SetClip(0, 0, kScreenW, kScreenH);
+  kit.ClearView(0);
+  return LoadCrtFile(game, session.player, error);
+}
+
+void BuildGlyphStore(Game& game, Kit& kit) {
+  game.GlyphStoreHandle = kit.XmsAlloc(8000);
+  kit.SpriteCells(8, 8, game.GlyphStoreHandle);
+  kit.SetClip(0, 0, kScreenW, kScreenH);
+  kit.ClearView(4);
+  kit.SelectFont(0);
+  for (int c = 32; c <= 122; ++c) {
+    const int x = 8 * c - 216;
+    const int y0 = c % 2 == 0 ? 180 : 220;
+    kit.DrawText(x, 100, std::string(1, static_cast<char>(c)), 0, 4);
+    const Image cell = kit.GetImage(x, 100, x + 7, 107);
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 8; ++j) kit.PutPixel(x + j, y0 - i, cell.At(i, j));
+    kit.StoreSprite(x, y0 - 7, game.GlyphStoreHandle, c - 31);
+    kit.PutSprite(x, y0 + 100, game.GlyphStoreHandle, c - 31);
+  }
+}
+
+void Shutdown(Game& game, Kit& kit) {
+  kit.HideMouse();
+  kit.XmsFree(game.ScreenStoreHandle);
+  game.ScreenStoreHandle = 0;
+  for (int q = 1; q <= 4; ++q) {
+    kit.XmsFree(game.MapQuarters[q].handle);
+    game.MapQuarters[q].handle = 0;
+  }
+}
+
+}  // namespace ostrel

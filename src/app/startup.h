@@ -1,0 +1,18 @@
+// Start-up steps before the first game.
+#pragma once
+
+#include <string>
+
+#include "commands/session.h"
+
+namespace ostrel {
+
+// Finds the scenario, allocates the screen stores, fills the name tables
+// and reads the combat tables. False with the fatal line in *error.
+bool StartUp(Session& session, std::string* error);
+// The turned 8 x 8 characters for vertical text.
+void BuildGlyphStore(Game& game, Kit& kit);
+// Releases the screen stores and hides the pointer.
+void Shutdown(Game& game, Kit& kit);
+
+}  // namespace ostrel

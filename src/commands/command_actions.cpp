@@ -1,0 +1,64 @@
+#include "commands/command_actions.h"
+
+#include "app/spine.h"
+#include "base/geometry.h"
+#include "base/text_util.h"
+#include "view/map_redraw.h"
+#include "view/menu_bar/menu_table.h"
+#include "commands/commands.h"
+
+namespace ostrel {
+
+namespace {
+constexpr int kAHexMenu = 4, kAHexItem = 5;
+constexpr const char* kSnapshotFile = "Snapshot.bmp";
+}  // namespace
+
+void Toggle(Session& s, int16_t& flag, const std::string& code,
+            const std::string& onLabel, const std::string& offLabel) {
+  flag = static_cast<int16_t>(~flag);
+  RelabelMenuItem(s.game, s.player, flag ? onLabel : offLabel, code);
+}
+
+void StepAHex(Session& s, int step) {
+  Game& g = s.game;
+  if (step > 0)
+    g.AHexValue = MinOf(g.AHexValue + 1, static_cast<int>(Nearest(g.HexColumnWidth / 2.0 - 4)));
+  else
+    g.AHexValue = MaxOf(g.AHexValue - 1, 0);
+  g.MenuLabels[kAHexMenu][kAHexItem] = FitWidth("aHex = " + NumText(g.AHexValue), 12);
+}
+
+void ConfirmNewGame(Session& s) {
+  if (s.player.ButtonDialog({"  Start New Game ?  ", ""}, {"  NEW ", "CANCEL"}) == 2) return;
+  NewGame(s);
+  MapRedraw(s.game, s.kit);
+}
+
+void ConfirmQuit(Session& s) {
+  if (s.player.ButtonDialog({"  Do you want to Quit? ", ""}, {" QUIT ", "CANCEL"}) == 2)
+    s.game.Command.clear();
+}
+
+void SaveSnapshot(Session& s) {
+  s.kit.HideMouse();
+  std::string error;
+  const bool saved = s.kit.SaveScreenBmp(kSnapshotFile, &error);
+  s.kit.ShowMouse();
+  // A snapshot that could not be written is not reported as saved.
+  s.player.MessageBox(saved ? "Screen saved as Snapshot.bmp" : "Screen not saved: " + error,
+                      s.game.ShortMessageSeconds);
+}
+
+void AskMessageSeconds(Session& s) {
+  static constexpr int kSeconds[] = {0, 1, 3, 5};
+  const int answer = s.player.ButtonDialog(
+      {"  Select how many seconds to leave ", "  Short messages on screen. ",
+       "  Long messages time = short * 2 + 3. "},
+      {" 0 ", " 1 ", " 3 ", " 5 "});
+  if (answer < 1 || answer > 4) return;
+  s.game.ShortMessageSeconds = static_cast<int16_t>(kSeconds[answer - 1]);
+  s.game.LongMessageSeconds = static_cast<int16_t>(s.game.ShortMessageSeconds * 2 + 3);
+}
+
+}  // namespace ostrel

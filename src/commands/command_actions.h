@@ -1,0 +1,22 @@
+// The commands the dispatcher handles itself: switches, the hex inset, the
+// two confirmations and the screen snapshot.
+#pragma once
+
+#include <string>
+
+#include "commands/session.h"
+
+namespace ostrel {
+
+// Switch = NOT switch; the item with `code` gets onLabel or offLabel.
+void Toggle(Session& s, int16_t& flag, const std::string& code,
+            const std::string& onLabel, const std::string& offLabel);
+// AHexValue one step up (bounded by nearest(HexColumnWidth / 2 - 4)) or down
+// (bounded by 0), and the Map menu's "aHex = " line.
+void StepAHex(Session& s, int step);
+void ConfirmNewGame(Session& s);
+// Empties game.Command unless the player confirms.
+void ConfirmQuit(Session& s);
+void SaveSnapshot(Session& s);
+
+}  // namespace ostrel

@@ -1,0 +1,70 @@
+#include "commands/commands.h"
+
+#include <array>
+#include <string_view>
+
+#include "scenario/saved_games.h"
+#include "app/spine.h"
+#include "ui/help_viewer.h"
+#include "view/editors/coordinate_editor.h"
+#include "view/editors/crt_table_view.h"
+#include "view/map_redraw.h"
+#include "view/editors/palette_editor.h"
+#include "commands/command_actions.h"
+#include "rules/phases.h"
+#include "rules/undo.h"
+#include "rules/victory.h"
+
+namespace ostrel {
+namespace {
+
+void Redraw(Session& s) { MapRedraw(s.game, s.kit); }
+
+struct CommandEntry {
+  std::string_view code;
+  void (*run)(Session&);
+};
+
+// Compared in this order; the first match runs.
+constexpr std::array<CommandEntry, 23> kCommands = {{
+    {"MSGL", [](Session& s) { AskMessageSeconds(s); }},
+    {"HELP", [](Session& s) { HelpViewer(s.kit, s.game.ScenarioBase + "hp.txt"); }},
+    {"CKVP", [](Session& s) { VictoryCheck(s.game, s.player); }},
+    {"NEWG", [](Session& s) { ConfirmNewGame(s); }},
+    {"SCRN", [](Session& s) { SaveSnapshot(s); }},
+    {"UNDO", [](Session& s) { UndoMove(s.game, s.player, s.game.SelectedUnit); Redraw(s); }},
+    {"CRED", [](Session& s) { ShowCredits(s); }},
+    {"LOAD", [](Session& s) { LoadGame(s.game, s.player); Redraw(s); }},
+    {"SAVE", [](Session& s) { SaveGame(s.game, s.player); }},
+    {"QUIT", [](Session& s) { ConfirmQuit(s); }},
+    {"CKDR", [](Session& s) { Toggle(s, s.game.CheckDraw, "CKDR", "CkDraw    ON", "CkDraw   OFF"); }},
+    {"ACOR", [](Session& s) { Toggle(s, s.game.ShowArrayCoords, "ACOR", "ArrayCord ON", "Hex Cord =ON"); }},
+    {"DOTS", [](Session& s) { Toggle(s, s.game.ShowCenterDots, "DOTS", "Dots are ON", "Dots are OFF"); Redraw(s); }},
+    {"HOTS", [](Session& s) { Toggle(s, s.game.Hotseat, "HOTS", "Hotseat  ON", "Hotseat OFF"); }},
+    {"HEXS", [](Session& s) { Toggle(s, s.game.ShowHexsides, "HEXS", "HEXs are ON ", "HEXs are OFF"); Redraw(s); }},
+    {"MMAP", [](Session& s) { Toggle(s, s.game.ShowMinimap, "MMAP", "Minimap =ON ", "Minimap =OFF"); Redraw(s); }},
+    {"HEXN", [](Session& s) { Toggle(s, s.game.ShowHexNumbers, "HEXN", "Nums are ON ", "Nums are OFF"); Redraw(s); }},
+    {"COED", [](Session& s) { PaletteEditor(s.game, s.kit); }},
+    {"HEX+", [](Session& s) { StepAHex(s, +1); Redraw(s); }},
+    {"HEX-", [](Session& s) { StepAHex(s, -1); Redraw(s); }},
+    {"CORD", [](Session& s) { CoordinateEditor(s.game, s.kit); Redraw(s); }},
+    {"VCMB", [](Session& s) { ShowCrtTable(s.game, s.kit); }},
+    {"NEXT", [](Session& s) { AdvancePhase(s.game, s.player); Redraw(s); }},
+}};
+
+}  // namespace
+
+void DispatchCommand(Session& session) {
+  if (session.game.Command.empty()) return;
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.code == session.game.Command) {
+      entry.run(session);
+      return;
+    }
+  }
+  // Any other text, such as the menu number while the pointer rests on the
+  // bar, clears the status corner.
+  session.kit.DrawText(500, 584, "            ", 3, 0);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,102 @@
+#include "scenario/saved_games.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "platform/file_checks.h"
+#include "view/menu_bar/menu_table.h"
+#include "rules/movement_costs.h"
+
+namespace ostrel {
+namespace {
+
+// Matched without regard to case, like the scenario files, so that a save
+// replaces an existing OSTREL.SAV rather than writing a second file.
+std::string SavePath(const Game& game) { return MatchFileCase(game.ScenarioBase + ".sav"); }
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "can not open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    *error = "can not read " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes,
+                        std::string* error, const std::function<void()>& beforeRename) {
+  const std::string temp = path + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    *error = "can not create " + temp + ": " + std::strerror(errno);
+    return false;
+  }
+  // On the disk before the rename, so that a crash leaves one whole file.
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+                       std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) {
+    *error = "can not write " + temp + ": " + std::strerror(errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  if (beforeRename) beforeRename();
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    *error = "can not replace " + path + ": " + std::strerror(errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+void SaveGame(Game& game, Player& player) {
+  if (game.Phase < 3 && game.Turn == 1) {
+    const int answer = player.ButtonDialog({" Save Game as ostrel.sav? ", "", ""},
+                                           {" SAVE ", "CANCEL"});
+    if (answer == 2) return;
+  }
+  std::string error;
+  if (!WriteFileReplacing(SavePath(game), EncodeSavedGame(game), &error)) {
+    player.MessageBox("Game not saved: " + error, game.LongMessageSeconds);
+    return;
+  }
+  player.MessageBox("Game saved as Ostrel.sav", game.ShortMessageSeconds);
+}
+
+void LoadGame(Game& game, Player& player) {
+  const int answer = player.ButtonDialog(
+      {"  Load Saved Game ?  ", "     Ostrel.sav      ", ""}, {" LOAD ", "CANCEL"});
+  if (answer == 2) return;
+  const std::string path = SavePath(game);
+  std::vector<uint8_t> bytes;
+  std::string error;
+  SavedGame saved;
+  if (!ReadWholeFile(path, &bytes, &error)) {
+    player.MessageBox("Game not loaded: " + error, game.LongMessageSeconds);
+    return;
+  }
+  if (!DecodeSavedGame(game, bytes, &saved, &error)) {
+    player.MessageBox("Game not loaded: " + path + " " + error, game.LongMessageSeconds);
+    return;
+  }
+  ApplySavedGame(game, saved);
+  BuildMenus(game, player);
+  // The fresh table starts both items at off; show the switches as they are.
+  if (game.Hotseat) RelabelMenuItem(game, player, "Hotseat  ON", "HOTS");
+  if (game.CheckDraw) RelabelMenuItem(game, player, "CkDraw    ON", "CKDR");
+  RefreshMaps(game, player, 0);
+}
+
+}  // namespace ostrel

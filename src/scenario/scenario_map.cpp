@@ -1,0 +1,131 @@
+// The map reader: map data, the four pictures, the arrow images and the
+// palette. Everything is checked and loaded before the game is changed.
+#include <fstream>
+
+#include "scenario/scenario_files.h"
+#include "scenario/scenario_map_data.h"
+#include "scenario/scenario_names.h"
+#include "scenario/scenario_pictures.h"
+#include "platform/file_checks.h"
+#include "base/text_util.h"
+#include "view/menu_bar/menu_table.h"
+
+namespace ostrel {
+
+namespace {
+
+// Far larger than a 1600 x 1200 picture's worth of hexes.
+constexpr std::streamoff kMaxMapBytes = 16L * 1024 * 1024;
+
+bool ReadBytes(const std::string& file, std::vector<uint8_t>* bytes, std::string* error) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+  if (size < 0) {
+    *error = file + ": the map data file cannot be read";
+    return false;
+  }
+  if (size > kMaxMapBytes) {
+    *error = file + ": the map data file is too large to be a map";
+    return false;
+  }
+  in.seekg(0);
+  bytes->resize(size_t(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data()), size)) {
+    *error = file + ": the map data file cannot be read";
+    return false;
+  }
+  return true;
+}
+
+bool MissingMapData(Game& game, Player& player, const std::string& file,
+                    std::string* error) {
+  player.ButtonDialog({"Map Data File Not Found",
+                       CurrentDirectory() + "/" + game.ScenarioBase + ".bin", ""},
+                      {"  OK  "});
+  *error = file + ": map data file not found";
+  return false;
+}
+
+void CommitMap(Game& game, const MapData& m) {
+  game.MapColumns = static_cast<int16_t>(m.columns);
+  game.MapRows = static_cast<int16_t>(m.rows);
+  game.HexColumnWidth = m.words[3];
+  game.HexRowHeight = m.words[4];
+  for (int i = 1; i <= 5; ++i) game.GridParams[i] = m.words[4 + i];
+  game.ShowHexNumbers = m.words[10];
+  game.ShowCenterDots = m.words[11];
+  game.ShowHexsides = m.words[12];
+  game.AHexValue = m.words[13];
+  game.GridOrientation = m.words[15];
+  game.ShowMinimap = -1;
+  game.MaxScrollX = m.MaxScrollX;
+  game.MaxScrollY = m.MaxScrollY;
+  game.VisibleRows = static_cast<int16_t>(Nearest(460.0 / game.HexRowHeight + 1));
+  game.VisibleColumns = static_cast<int16_t>(Nearest(750.0 / game.HexColumnWidth + 1));
+  for (Layer* layer : {&game.TerrainMap, &game.RoadMap, &game.RiverMap, &game.ZocMap,
+                       &game.ReachMap, &game.ControlMap, &game.PathCostMap})
+    layer->Resize(m.columns, m.rows);
+  for (int r = 0; r < m.rows; ++r) {
+    for (int c = 0; c < m.columns; ++c) {
+      const size_t i = size_t(r) * m.columns + c;
+      game.TerrainMap(c, r) = m.terrain[i];
+      game.RoadMap(c, r) = m.road[i];
+      game.RiverMap(c, r) = m.river[i];
+    }
+  }
+}
+
+void ReleaseNew(Kit& kit, const QuarterStores& stores) {
+  for (int q = 1; q <= 4; ++q)
+    if (stores.allocated[q]) kit.XmsFree(stores.handles[q]);
+}
+
+}  // namespace
+
+bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
+  const std::string binFile = ScenarioFile(game.ScenarioBase, ".bin");
+  if (!FileExists(binFile)) return MissingMapData(game, player, binFile, error);
+  std::vector<uint8_t> bytes;
+  MapData map;
+  if (!ReadBytes(binFile, &bytes, error) || !ParseMapData(bytes, binFile, &map, error))
+    return false;
+
+  kit.SetClip(0, 0, kScreenW, kScreenH);
+  kit.DrawText(300, 220, "Loading maps", 0, 4);
+  const int page = 1 - game.DrawPage;
+  kit.SetDrawPage(page);
+
+  QuarterStores stores;
+  for (int q = 1; q <= 4; ++q) stores.handles[q] = game.MapQuarters[q].handle;
+  const Palette before = kit.GetPalette();
+  auto fail = [&]() {
+    ReleaseNew(kit, stores);
+    kit.SetPalette(before);
+    kit.SetDrawPage(game.DrawPage);
+    return false;
+  };
+  if (!LoadQuarters(kit, game.ScenarioBase, map, stores, error)) return fail();
+
+  std::array<Image, 7> arrows;
+  for (int k = 1; k <= 6; ++k)
+    arrows[k] = kit.GetImage(110 + 20 * k, 259, 129 + 20 * k, 278);
+
+  const std::string palFile = ScenarioFile(game.ScenarioBase, ".PAL");
+  if (FileExists(palFile) && !kit.LoadPalette(palFile, error)) return fail();
+  kit.SetPaletteEntry(207, 0, 0, 55);
+
+  CommitMap(game, map);
+  for (int q = 1; q <= 4; ++q) {
+    game.MapQuarters[q].handle = stores.handles[q];
+    game.MapQuarters[q].x = static_cast<int16_t>(QuarterX(q));
+    game.MapQuarters[q].y = static_cast<int16_t>(QuarterY(q));
+  }
+  game.ArrowImages = arrows;
+  game.DrawPage = static_cast<int16_t>(page);
+  BuildMenus(game, player);
+  FillTerrainAndSideNames(game);
+  kit.ClearView(0);
+  return true;
+}
+
+}  // namespace ostrel

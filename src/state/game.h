@@ -1,0 +1,138 @@
+// The whole game state: the unit table, the attack orders, the map layers,
+// the name tables, the combat tables, the menu tables and the scalars. One
+// object, passed by reference to every rule, drawing and command.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "state/dice.h"
+#include "state/layer.h"
+#include "state/unit_record.h"
+#include "platform/types.h"
+
+namespace ostrel {
+
+constexpr int kMaxUnits = 100;
+constexpr int kMenuSlots = 7;  // menus 0..6, items 0..6
+
+// Unit-side coding.
+constexpr int16_t kAxis = 1;
+constexpr int16_t kAllied = 0;
+constexpr int16_t kNoSide = -1;
+
+// Terrain indices.
+enum Terrain : int16_t {
+  kTerrainPlain = 0, kClear = 1, kEvacuate = 2, kTown = 3, kAirport = 4,
+  kBeach = 5, kHill = 6, kMountain = 7, kOcean = 8, kCity = 9, kVolcano = 10
+};
+
+// Unit types and nationalities.
+enum UnitTypeCode : int16_t { kInf = 1, kPara = 2, kRang = 3, kTank = 4, kMech = 5, kCost = 6 };
+enum NationalityCode : int16_t { kNone = 0, kGerman = 1, kItalian = 2, kAmerican = 3, kBritish = 4, kCanadian = 5 };
+
+struct MapQuarter {
+  int handle = 0;  // kit store holding the 800 x 600 picture
+  int16_t x = 0, y = 0;  // origin on the 1600 x 1200 map picture
+};
+
+struct Game {
+  // Units 0..100; record 0 stays all zeros and stands for no unit.
+  std::array<UnitRecord, kMaxUnits + 1> Units{};
+  // [n][1] target hex (column * 100 + row), [n][2] direction 1..6.
+  std::array<std::array<int16_t, 3>, kMaxUnits + 1> AttackOrders{};
+  int16_t UnitCount = 0;
+
+  // Map layers, [column, row].
+  Layer TerrainMap, RoadMap, RiverMap, ControlMap, ZocMap, ReachMap,
+      PathCostMap, StackMap, TopUnitMap, InfluenceMap;
+
+  // Name tables (fixed-width texts kept exactly as shown).
+  std::array<std::string, 11> TerrainTable;
+  std::array<std::string, 3> SideNamesTable;  // control side -1..1 at 0..2
+  std::array<std::string, 5> PhaseNames;      // 1..4
+  std::array<std::string, 3> ActionNames;     // 1..2
+  std::array<std::string, 4> PostureNames;    // 0..3
+  std::array<std::string, 7> DirectionNames;  // 1..6
+  std::array<std::string, 7> UnitTypeNames;   // 1..6
+  const std::string& SideName(int controlSide) const {
+    return SideNamesTable[controlSide + 1];
+  }
+
+  // Combat tables: CrtTable[odds column 1..11][0 label, 1..8 die roll],
+  // 4-character cells; AttackerLossTable[0..4], 8 digit characters.
+  std::array<std::array<std::string, 9>, 12> CrtTable;
+  std::array<std::string, 5> AttackerLossTable;
+
+  // Menu tables, [menu][item].
+  std::array<int16_t, kMenuSlots> MenuItemCount{};
+  std::array<std::array<std::string, kMenuSlots>, kMenuSlots> MenuLabels;
+  std::array<std::array<std::string, kMenuSlots>, kMenuSlots> MenuCodes;
+  std::array<std::array<int16_t, kMenuSlots>, kMenuSlots> MenuKeys{};
+
+  // [0] count, [1..10] units, [11] x, [12] y, [13] width, [14] height.
+  std::array<int16_t, 15> ReinforcementList{};
+
+  // Scalars.
+  int16_t Phase = 0;
+  int16_t Turn = 1;
+  int16_t SideToMove = kAxis;
+  int16_t ActionIndex = 1;
+  int16_t SelectedUnit = 0;
+  int16_t AlliedSupply = 0;
+  int16_t NothingMovedYet = -1;
+  int16_t NavyFireUsed = 0;
+  int16_t Hotseat = 0;
+  int16_t ShortMessageSeconds = 3;
+  int16_t LongMessageSeconds = 9;
+  int16_t ShowHexNumbers = 0;
+  int16_t ShowCenterDots = 0;
+  int16_t ShowMinimap = -1;
+  int16_t ShowHexsides = 0;
+  int16_t ShowArrayCoords = 0;
+  int16_t CheckDraw = 0;
+  int16_t AHexValue = 0;
+  int16_t MapColumns = 0, MapRows = 0;
+  int16_t HexColumnWidth = 0, HexRowHeight = 0;
+  int16_t GridOrientation = 0;
+  int16_t MaxScrollX = 0, MaxScrollY = 0;
+  int16_t VisibleColumns = 0, VisibleRows = 0;
+  int16_t ScrollX = 0, ScrollY = 0;
+  int16_t DrawPage = 0;
+  std::array<int16_t, 6> GridParams{};  // 1 PrimeOffset .. 5 ColumnMultiplier
+  std::string ScenarioBase;            // "ostrel" or "ostrel/ostrel"
+
+  // Main loop.
+  std::string Command;
+  int16_t HexColumn = 0, HexRow = 0;
+  int16_t LastScrollX = 0, LastScrollY = 0;
+  // Movement and exploitation handlers' own memory.
+  int16_t LastReachUnit = 0;
+  int16_t LastExploitUnit = 0;
+
+  // Screen stores and images kept in the kit.
+  int ScreenStoreHandle = 0;
+  std::array<MapQuarter, 5> MapQuarters{};  // 1..4
+  std::array<Image, 7> ArrowImages;         // 1..6
+  int GlyphStoreHandle = 0;
+
+  // The one random source; FixedSeed replaces the time of day (--seed).
+  Dice dice;
+  std::optional<uint32_t> FixedSeed;
+};
+
+// Side of unit n in unit-side coding: 1 AXIS, 0 ALLIED, -1 none.
+int16_t UnitSide(const Game& game, int n);
+// Designation without trailing blanks, "/", Division without leading blanks.
+std::string UnitName(const Game& game, int n);
+
+// Start-up name tables: PostureNames, PhaseNames, ActionNames, DirectionNames.
+void FillStartupNames(Game& game);
+// Scenario load: TerrainTable and SideNames.
+void FillTerrainAndSideNames(Game& game);
+// Unit list load: UnitTypeNames.
+void FillUnitTypeNames(Game& game);
+
+}  // namespace ostrel

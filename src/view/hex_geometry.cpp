@@ -1,0 +1,77 @@
+// Hexes to screen pixels and back, hex edges and the printed hex numbers.
+#include "view/hex_geometry.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "base/text_util.h"
+
+namespace ostrel {
+
+namespace {
+
+// Odd means a remainder of 1: a negative odd number counts as even.
+bool IsOdd(int n) { return n % 2 == 1; }
+
+}  // namespace
+
+ScreenPoint HexOrigin(const Game& game, int column, int row, int scrollX, int scrollY) {
+  const int w = game.HexColumnWidth, h = game.HexRowHeight;
+  ScreenPoint p;
+  if (game.GridOrientation != 0) {
+    const int shift = (column + 1) % 2;
+    p.x = 10 + column * w - scrollX;
+    p.y = int(Nearest(double(row * h - scrollY) + (110.0 - shift * (h / 2.0))));
+  } else {
+    const int shift = (row + 1) % 2;
+    p.y = 110 + row * h - scrollY;
+    p.x = int(Nearest(double(column * w) + (10 - scrollX) - shift * (w / 2.0)));
+  }
+  return p;
+}
+
+void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY) {
+  const double w = game.HexColumnWidth, h = game.HexRowHeight;
+  if (w <= 0 || h <= 0) return;  // no map loaded
+  int column = 0, row = 0;
+  if (game.GridOrientation != 0) {
+    column = int(std::floor((mx + scrollX - 10) / w));
+    const int q = IsOdd(column) ? 1 : 0;
+    row = int(std::floor((my + scrollY - 110 + h / 2 - q * h / 2) / h));
+  } else {
+    row = int(std::floor((my + scrollY - 110) / h));
+    const int q = IsOdd(row) ? 1 : 0;
+    column = int(std::floor((mx + scrollX - 10 + w / 2 - q * w / 2) / w));
+  }
+  game.HexColumn = int16_t(column);
+  game.HexRow = int16_t(row);
+}
+
+bool HexOnMap(const Game& game, int column, int row) {
+  return column >= 0 && column <= game.MapColumns - 1 && row >= 0 &&
+         row <= game.MapRows - 1;
+}
+
+void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,
+                    int& x2, int& y2) {
+  const int a = game.AHexValue, w = game.HexColumnWidth;
+  const int h = game.HexRowHeight;
+  const int mid = int(Nearest(y + h / 2.0));
+  switch (side) {
+    case 1: x1 = x + a; y1 = y; x2 = x + w - a; y2 = y; break;
+    case 2: x1 = x + w - a; y1 = y; x2 = x + w + a; y2 = mid; break;
+    case 3: x1 = x + w + a; y1 = mid; x2 = x + w - a; y2 = y + h; break;
+    default: break;
+  }
+}
+
+std::string HexLabel(const Game& game, int column, int row) {
+  const auto& p = game.GridParams;
+  const int odd = IsOdd(game.GridOrientation != 0 ? column : row);
+  // 16-bit signed, wrapping as the hex numbers of the map data expect.
+  const int16_t n = int16_t(p[1] + p[5] * column + p[2] * row + (odd ? p[4] : p[3]));
+  const std::string text = "0000" + std::to_string(n);
+  return text.substr(text.size() - 4);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,28 @@
+// Hexes to screen pixels and back, hex edges and the printed hex numbers.
+#pragma once
+
+#include <string>
+
+#include "state/game.h"
+
+namespace ostrel {
+
+struct ScreenPoint {
+  int x = 0, y = 0;
+};
+
+// Screen pixel of the top-left corner of the hex's box.
+ScreenPoint HexOrigin(const Game& game, int column, int row, int scrollX, int scrollY);
+// Writes game.HexColumn and game.HexRow (also off the map).
+void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY);
+bool HexOnMap(const Game& game, int column, int row);
+// One edge of the hex whose box origin is (x, y): side 1 top, 2 upper
+// right, 3 lower right; any other side leaves the outputs unchanged.
+void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,
+                    int& x2, int& y2);
+// Always four characters.
+std::string HexLabel(const Game& game, int column, int row);
+// Left button alone on a scroll bar moves the view offset.
+void ScrollBarClick(Game& game, int mx, int my, int buttons);
+
+}  // namespace ostrel

@@ -1,0 +1,42 @@
+// The three lines under the menu bar that describe the hex under the pointer.
+#include "view/hex_info_panel.h"
+
+#include "base/geometry.h"
+#include "base/text_util.h"
+#include "view/hex_geometry.h"
+
+namespace ostrel {
+
+namespace {
+
+std::string HexText(const Game& game, int column, int row) {
+  if (game.ShowArrayCoords == 0) return HexLabel(game, column, row);
+  return "X=" + NumText(column) + "  Y=" + NumText(row) + " ";
+}
+
+std::string TerrainText(const Game& game, int column, int row) {
+  if (!game.TerrainMap.Inside(column, row)) return "";
+  const int t = game.TerrainMap(column, row);
+  return t >= 0 && t < int(game.TerrainTable.size()) ? game.TerrainTable[t] : "";
+}
+
+std::string ControlText(const Game& game, int column, int row) {
+  if (!game.ControlMap.Inside(column, row)) return "";
+  const int side = game.ControlMap(column, row);
+  return side >= -1 && side <= 1 ? game.SideName(side) : "";
+}
+
+}  // namespace
+
+void HexInfoPanel(Game& game, Kit& kit, int mx, int my) {
+  if (!PointInRect(mx, my, 10, 110, 760, 570)) return;
+  ScreenToHex(game, mx, my, game.ScrollX, game.ScrollY);
+  const int column = game.HexColumn, row = game.HexRow;
+  if (!HexOnMap(game, column, row)) return;
+  kit.SelectFont(1);
+  kit.DrawText(0, 32, "HEX: " + HexText(game, column, row), 3, 0);
+  kit.DrawText(0, 48, "Terrain:" + TerrainText(game, column, row), 3, 0);
+  kit.DrawText(0, 64, "Control:" + ControlText(game, column, row), 3, 0);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,81 @@
+// The full redraw: the whole screen rebuilt on the hidden page, then shown.
+#include "view/map_redraw.h"
+
+#include <cstdlib>
+
+#include "ui/dialogs.h"
+#include "view/counters.h"
+#include "view/redraw_parts.h"
+#include "view/menu_bar/menu_bar.h"
+#include "rules/movement_costs.h"
+
+namespace ostrel {
+
+namespace {
+
+// The watched redraw ("CkDraw") stops between its stages.
+void CheckPause(const Game& game, Kit& kit) {
+  if (game.CheckDraw != 0) WaitForInput(kit);
+}
+
+void StartPage(Game& game, Kit& kit) {
+  kit.HideMouse();
+  game.DrawPage = int16_t(game.DrawPage == 0 ? 1 : 0);
+  kit.SetDrawPage(game.DrawPage);
+  if (game.CheckDraw != 0) kit.ShowPage(game.DrawPage);
+  kit.SetClip(0, 0, kScreenW, kScreenH);
+  kit.ClearView(0);
+}
+
+// The four stored quarters of the map picture, cut by the clip window.
+void DrawMapPicture(const Game& game, Kit& kit) {
+  for (int q = 1; q <= 4; ++q) {
+    const MapQuarter& quarter = game.MapQuarters[size_t(q)];
+    const int sx = quarter.x - game.ScrollX + 10;
+    const int sy = quarter.y - game.ScrollY + 110;
+    if (std::abs(sx) <= 800 && std::abs(sy) <= 600) kit.RestoreRect(sx, sy, quarter.handle);
+  }
+}
+
+void DrawMapWindow(Game& game, Kit& kit, const HexRange& range) {
+  kit.SetClip(10, 110, 760, 570);
+  DrawMapPicture(game, kit);
+  CheckPause(game, kit);
+  if (game.ShowHexNumbers == -1) DrawHexNumbers(game, kit, range);
+  if (game.ShowCenterDots == -1) DrawCenterDots(game, kit, range);
+  if (game.ShowHexsides == -1) DrawHexOutlines(game, kit, range);
+  BuildZoc(game, game.SideToMove);
+  DrawReachAndZoc(game, kit, range);
+  DrawCounters(game, kit, range);
+  if (game.SelectedUnit > 0) DrawSelectedUnit(game, kit);
+  DrawAttackArrows(game, kit);
+  if (game.Phase == 1) ReinforcementPanel(game, kit);
+  CheckPause(game, kit);
+}
+
+void DrawFrame(const Game& game, Kit& kit) {
+  kit.SetClip(0, 0, kScreenW, kScreenH);
+  DrawStatusPanel(game, kit);
+  DrawSupplyLine(game, kit);
+  SelectedUnitPanel(game, kit, game.SelectedUnit, 220, 24);
+  CheckPause(game, kit);
+  DrawMenuBar(game, kit);
+  DrawScrollBars(game, kit);
+  kit.DrawLine(10, 109, 768, 109, 4);
+  kit.DrawLine(9, 109, 9, 578, 4);
+  CheckPause(game, kit);
+}
+
+}  // namespace
+
+void MapRedraw(Game& game, Kit& kit) {
+  StartPage(game, kit);
+  const HexRange range = VisibleHexes(game);
+  DrawMapWindow(game, kit, range);
+  DrawFrame(game, kit);
+  if (game.ShowMinimap != 0) Minimap(game, kit);
+  kit.ShowMouse();
+  kit.ShowPage(game.DrawPage);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,20 @@
+// The table-driven menu bar's data: labels, codes and keys.
+#pragma once
+
+#include <string>
+
+#include "state/game.h"
+#include "state/player.h"
+
+namespace ostrel {
+
+void BuildMenus(Game& game, Player& player);
+void AddMenuItem(Game& game, Player& player, int menu, const std::string& label,
+                 const std::string& code, int key);
+void RelabelMenuItem(Game& game, Player& player, const std::string& label,
+                     const std::string& code);
+// Sets command to the code of the last item whose key equals `key`.
+void MenuKeyLookup(const Game& game, int key, std::string& command);
+bool MenuBarHit(const Game& game, int x, int y);
+
+}  // namespace ostrel

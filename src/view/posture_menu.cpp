@@ -1,0 +1,79 @@
+#include "view/posture_menu.h"
+
+#include <string>
+
+#include "ui/dialogs.h"
+#include "base/geometry.h"
+#include "ui/screen_save.h"
+#include "view/counters.h"
+#include "view/hex_geometry.h"
+#include "rules/movement_phase.h"
+
+namespace ostrel {
+
+PopupBox PostureMenuBox(int hx, int hy) {
+  PopupBox box{hx + 60, hy - 72, 80, 72};
+  if (box.left + box.width > 760) box.left = hx - 90;
+  if (box.top < 110) box.top = hy + 40;
+  return box;
+}
+
+namespace {
+
+void DrawPostureList(const Game& game, Kit& kit, const PopupBox& box, int marked) {
+  kit.SelectFont(1);
+  for (int k = 0; k < 4; ++k) {
+    const bool reversed = k == marked;
+    kit.DrawText(box.left + 4, box.top + 4 + 16 * k, game.PostureNames[k], reversed ? 3 : 4,
+                 reversed ? 4 : 3);
+  }
+}
+
+// Polls until a right press (-1) or a left press on the list (0..3).
+int PickPosture(Kit& kit, const PopupBox& box) {
+  for (;;) {
+    kit.UpdateMouse();
+    const int buttons = kit.MouseButtons();
+    const int dx = kit.MouseX() - box.left, dy = kit.MouseY() - box.top - 4;
+    if (buttons & 2) return -1;
+    if ((buttons & 1) && PointInRect(dx, dy, 0, 0, 81, 73)) return MinOf(dy / 16, 3);
+  }
+}
+
+}  // namespace
+
+int PostureMenuScreen(Game& game, Kit& kit, int unit) {
+  if (unit < 1 || unit > kMaxUnits) return -1;
+  const UnitRecord& u = game.Units[unit];
+
+  ScreenSave screen(kit);
+  kit.HideMouse();
+  SelectedUnitPanel(game, kit, unit, 220, 24);
+  const ScreenPoint h = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
+  const PopupBox box = PostureMenuBox(h.x, h.y);
+  kit.FillBox(box.left, box.top, box.left + box.width, box.top + box.height, 3);
+  kit.DrawBox(box.left, box.top, box.left + box.width, box.top + box.height, 4);
+  DrawPostureList(game, kit, box, u.Posture);
+  kit.ShowMouse();
+
+  // The menu opens on a right press, which would close it at once.
+  WaitForRelease(kit);
+  const int result = PickPosture(kit, box);
+  if (result >= 0) {
+    kit.HideMouse();
+    DrawPostureList(game, kit, box, result);
+    // Given to the hex now, so that the panel shown on closing is current.
+    ApplyPostureToHex(game, unit, result);
+  }
+  // A left press still held would reach the map as a click.
+  WaitForRelease(kit);
+  kit.FlushKeys();
+  kit.HideMouse();
+  screen.Restore();
+  SelectedUnitPanel(game, kit, game.SelectedUnit, 220, 24);
+  kit.ShowMouse();
+  kit.Log().Line("posture menu: " + std::to_string(result));
+  return result;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,18 @@
+// The posture menu on the screen: the four postures in a box above or
+// below the unit's hex, the current one reversed.
+#pragma once
+
+#include "state/game.h"
+#include "view/stack_chooser.h"
+#include "platform/kit.h"
+
+namespace ostrel {
+
+// Right of the hex whose box origin is (hx, hy), or left when it would pass
+// x = 760; above it, or below when it would pass y = 110.
+PopupBox PostureMenuBox(int hx, int hy);
+// The posture chosen for `unit` (0..3), already given to every unit of its
+// hex so that the panel shown on closing is current; -1 when cancelled.
+int PostureMenuScreen(Game& game, Kit& kit, int unit);
+
+}  // namespace ostrel

@@ -1,0 +1,31 @@
+// The pieces of the full redraw, in the files that hold them.
+#pragma once
+
+#include "state/game.h"
+#include "platform/kit.h"
+
+namespace ostrel {
+
+// The hexes the redraw visits: rows r0..r1, columns c0..c1, with one row
+// and one column of margin on the top and left.
+struct HexRange {
+  int r0 = 0, r1 = -1, c0 = 0, c1 = -1;
+};
+HexRange VisibleHexes(const Game& game);
+
+// map_overlays.cpp: hex numbers, centre dots, hex outlines, reach and "ZOC".
+void DrawHexNumbers(const Game& game, Kit& kit, const HexRange& range);
+void DrawCenterDots(const Game& game, Kit& kit, const HexRange& range);
+void DrawHexOutlines(const Game& game, Kit& kit, const HexRange& range);
+void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range);
+// Rows ascending, columns from right to left, so counters overlap nicely.
+void DrawCounters(const Game& game, Kit& kit, const HexRange& range);
+
+// status_panel.cpp
+void DrawStatusPanel(const Game& game, Kit& kit);
+void DrawSupplyLine(const Game& game, Kit& kit);
+
+// scroll_bars.cpp: the two tracks with their thumbs.
+void DrawScrollBars(const Game& game, Kit& kit);
+
+}  // namespace ostrel

@@ -1,0 +1,59 @@
+#include "view/screen_player.h"
+
+#include "app/spine.h"
+#include "ui/dialogs.h"
+#include "view/map_redraw.h"
+#include "view/posture_menu.h"
+#include "view/stack_chooser.h"
+#include "platform/program_exit.h"
+
+namespace ostrel {
+
+void ScreenPlayer::MessageBox(const std::string& text, int seconds) {
+  ostrel::MessageBox(kit_, text, seconds);
+}
+
+int ScreenPlayer::ButtonDialog(const std::vector<std::string>& lines,
+                               const std::vector<std::string>& buttons) {
+  return ostrel::ButtonDialog(kit_, lines, buttons);
+}
+
+void ScreenPlayer::Redraw() { MapRedraw(game_, kit_); }
+
+void ScreenPlayer::WaitRelease() { WaitForRelease(kit_); }
+
+int ScreenPlayer::ShiftState() { return kit_.ShiftState(); }
+
+void ScreenPlayer::Beep() { kit_.Beep(); }
+
+int ScreenPlayer::ChooseFromStack(int count, int unit) {
+  return ChooseFromStackScreen(game_, kit_, count, unit);
+}
+
+int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, kit_, unit); }
+
+// The screen is blanked between the players' turns so that neither sees the
+// other's position. It stays blank after the key: putting the previous
+// player's screen back would show it to the next player under the
+// announcements that follow, until the new player's map is drawn.
+void ScreenPlayer::HotseatScreen() {
+  kit_.SetClip(0, 0, kScreenW, kScreenH);
+  kit_.HideMouse();
+  kit_.ClearView(0);
+  kit_.DrawText(300, 200, "New Player Turn", 3, -1);
+  kit_.DrawText(300, 220, "Press a key when Ready", 3, -1);
+  WaitForInput(kit_);
+  kit_.FlushKeys();
+  kit_.HideMouse();
+  kit_.ClearView(0);
+  kit_.ShowMouse();
+}
+
+void ScreenPlayer::NewGame() {
+  Session session{game_, kit_, *this};
+  ostrel::NewGame(session);
+}
+
+void ScreenPlayer::Quit() { throw ProgramExit{0}; }
+
+}  // namespace ostrel

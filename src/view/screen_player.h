@@ -1,0 +1,33 @@
+// The Player the game really uses: the dialogs on the kit, the map redraw,
+// the pop-ups, the hotseat screen, and the end-of-game choices.
+#pragma once
+
+#include "state/game.h"
+#include "state/player.h"
+#include "platform/kit.h"
+
+namespace ostrel {
+
+class ScreenPlayer : public Player {
+ public:
+  ScreenPlayer(Game& game, Kit& kit) : game_(game), kit_(kit) {}
+
+  void MessageBox(const std::string& text, int seconds) override;
+  int ButtonDialog(const std::vector<std::string>& lines,
+                   const std::vector<std::string>& buttons) override;
+  void Redraw() override;
+  void WaitRelease() override;
+  int ShiftState() override;
+  void Beep() override;
+  int ChooseFromStack(int count, int unit) override;
+  int PostureMenu(int unit) override;
+  void HotseatScreen() override;
+  void NewGame() override;
+  void Quit() override;
+
+ private:
+  Game& game_;
+  Kit& kit_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,73 @@
+// The fatal start-up conditions: each prints its line and ends with status 1.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "platform/script_backend.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("ostrel-startup-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  // Runs the program through the start-up pause and the missing combat
+  // table's message, then answers one dialog; returns the status.
+  int Run(std::string* err) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_TRUE(ParseScript("wait 2\nwait 4\nkey Enter\nwait 1\n", "t", ".", &steps, &error));
+    ScriptBackend backend(std::move(steps));
+    Kit kit(backend);
+    Game game;
+    ::testing::internal::CaptureStderr();
+    const int status = RunProgram(game, kit);
+    *err = ::testing::internal::GetCapturedStderr();
+    return status;
+  }
+  fs::path dir_, old_;
+};
+
+TEST_F(StartUpTest, MissingScenarioNamesTheSecondFileSearched) {
+  std::string err;
+  EXPECT_EQ(Run(&err), 1);
+  EXPECT_EQ(err, "Can not find ostrel or ..ostrel/ostrel.csv\n");
+}
+
+TEST_F(StartUpTest, MissingFontsAreFatal) {
+  std::ofstream("ostrel.csv") << "";
+  ::setenv("OSTREL_FONT_DIR", dir_.c_str(), 1);
+  std::string err;
+  const int status = Run(&err);
+  ::unsetenv("OSTREL_FONT_DIR");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("font"), std::string::npos) << err;
+}
+
+TEST_F(StartUpTest, MissingMapDataEndsAfterItsDialog) {
+  fs::create_directories("ostrel");
+  std::ofstream("ostrel/ostrel.csv") << "";
+  std::string err;
+  EXPECT_EQ(Run(&err), 1);
+  EXPECT_NE(err.find("ostrel/ostrel.bin"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,198 @@
+#include "commands/commands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "view/menu_bar/menu_table.h"
+#include "support/kit_fixture.h"
+#include "support/scripted_player.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+using Scripted = ostrel::testing::ScriptedPlayer;
+
+std::string LabelOf(const Game& g, const std::string& code) {
+  for (int m = 1; m <= g.MenuItemCount[0]; ++m)
+    for (int i = 1; i <= g.MenuItemCount[m]; ++i)
+      if (g.MenuCodes[m][i] == code) return g.MenuLabels[m][i];
+  return "(none)";
+}
+
+// A session on a small map, the menus built, the scenario in a folder of
+// its own (a one-unit list for new games).
+class Commands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("ostrel_cmd_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "isle.csv") << "a,b,c,d,e,f,g,h,i\n1,10,1A,G,INF,503,6,5\n"
+                                        "999,x,x,x,x,0,0,0\n";
+    g_.ScenarioBase = (dir_ / "isle").string();
+    FillStartupNames(g_);
+    FillTerrainAndSideNames(g_);
+    g_.MapColumns = 12;
+    g_.MapRows = 8;
+    g_.HexColumnWidth = 40;
+    g_.HexRowHeight = 44;
+    g_.GridOrientation = 1;
+    for (Layer* l : {&g_.TerrainMap, &g_.RoadMap, &g_.RiverMap, &g_.ControlMap, &g_.ZocMap,
+                     &g_.ReachMap, &g_.PathCostMap, &g_.StackMap, &g_.TopUnitMap,
+                     &g_.InfluenceMap})
+      l->Resize(12, 8);
+    g_.TerrainMap.Fill(kClear);
+    BuildMenus(g_, p_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs `code`; true when the map was redrawn (an odd number of times).
+  bool Run(const std::string& code) {
+    g_.Command = code;
+    const int page = g_.DrawPage;
+    DispatchCommand(s_);
+    return g_.DrawPage != page;
+  }
+
+  fs::path dir_;
+  Game g_;
+  Scripted p_;
+  test::TestKit tk_;
+  Session s_{g_, tk_.kit, p_};
+};
+
+TEST_F(Commands, QuitConfirmation) {
+  p_.dialogAnswers = {2, 1};
+  EXPECT_FALSE(Run("QUIT"));
+  EXPECT_EQ(g_.Command, "");
+  EXPECT_EQ(p_.log.back(), "dialog:   Do you want to Quit? | => 2 CANCEL");
+  Run("QUIT");
+  EXPECT_EQ(g_.Command, "QUIT");
+  EXPECT_EQ(p_.log.back(), "dialog:   Do you want to Quit? | => 1  QUIT ");
+}
+
+TEST_F(Commands, SwitchesAndTheirLabels) {
+  struct Case {
+    std::string code;
+    int16_t Game::*flag;
+    std::string on, off;
+    bool redraw;
+  } cases[] = {
+      {"CKDR", &Game::CheckDraw, "CkDraw    ON", "CkDraw   OFF", false},
+      {"ACOR", &Game::ShowArrayCoords, "ArrayCord ON", "Hex Cord =ON", false},
+      {"DOTS", &Game::ShowCenterDots, "Dots are ON ", "Dots are OFF", true},
+      {"HOTS", &Game::Hotseat, "Hotseat  ON ", "Hotseat OFF ", false},
+      {"HEXS", &Game::ShowHexsides, "HEXs are ON ", "HEXs are OFF", true},
+      {"MMAP", &Game::ShowMinimap, "Minimap =ON ", "Minimap =OFF", true},
+      {"HEXN", &Game::ShowHexNumbers, "Nums are ON ", "Nums are OFF", true},
+  };
+  for (const Case& c : cases) {
+    const int16_t first = g_.*c.flag;
+    for (int round = 1; round <= 2; ++round) {
+      EXPECT_EQ(Run(c.code), c.redraw) << c.code;
+      const int16_t now = g_.*c.flag;
+      EXPECT_EQ(now, round == 1 ? static_cast<int16_t>(~first) : first) << c.code;
+      EXPECT_EQ(LabelOf(g_, c.code), now ? c.on : c.off) << c.code;
+    }
+  }
+  // Only the flag and the label: no hand-over screen, no dialog.
+  EXPECT_TRUE(p_.log.empty());
+}
+
+TEST_F(Commands, HexInsetBounds) {
+  g_.AHexValue = 14;
+  for (int expected : {15, 16, 16}) {
+    EXPECT_TRUE(Run("HEX+"));
+    EXPECT_EQ(g_.AHexValue, expected);
+  }
+  EXPECT_EQ(g_.MenuLabels[4][5], "aHex =  16  ");
+  g_.AHexValue = 1;
+  for (int expected : {0, 0}) {
+    EXPECT_TRUE(Run("HEX-"));
+    EXPECT_EQ(g_.AHexValue, expected);
+  }
+  EXPECT_EQ(g_.MenuLabels[4][5], "aHex =  0   ");
+  g_.HexColumnWidth = 45;  // nearest(18.5) = 18
+  g_.AHexValue = 18;
+  Run("HEX+");
+  EXPECT_EQ(g_.AHexValue, 18);
+}
+
+TEST_F(Commands, MessageSeconds) {
+  const std::pair<int, int> expected[] = {{0, 3}, {1, 5}, {3, 9}, {5, 13}};
+  for (int answer = 1; answer <= 4; ++answer) {
+    p_.dialogAnswers = {answer};
+    EXPECT_FALSE(Run("MSGL"));
+    EXPECT_EQ(g_.ShortMessageSeconds, expected[answer - 1].first);
+    EXPECT_EQ(g_.LongMessageSeconds, expected[answer - 1].second);
+  }
+  EXPECT_EQ(p_.log.front(),
+            "dialog:   Select how many seconds to leave |  Short messages on screen. |"
+            "  Long messages time = short * 2 + 3.  => 1  0 ");
+}
+
+TEST_F(Commands, NewGameConfirmation) {
+  g_.Turn = 7;
+  g_.Phase = 3;
+  p_.dialogAnswers = {2};
+  EXPECT_FALSE(Run("NEWG"));
+  EXPECT_EQ(g_.Turn, 7);
+  EXPECT_EQ(p_.log, std::vector<std::string>{"dialog:   Start New Game ?  | => 2 CANCEL"});
+  g_.ShowHexNumbers = -1;
+  g_.AHexValue = 5;
+  const Layer terrain = g_.TerrainMap;
+  p_.dialogAnswers = {1};
+  Run("NEWG");
+  EXPECT_EQ(g_.ShowHexNumbers, -1);  // map and options stay
+  EXPECT_EQ(g_.AHexValue, 5);
+  EXPECT_EQ(g_.TerrainMap, terrain);
+  EXPECT_EQ(g_.Turn, 1);
+  EXPECT_EQ(g_.Phase, 2);
+  EXPECT_EQ(g_.SideToMove, kAxis);
+  EXPECT_EQ(g_.UnitCount, 1);
+  EXPECT_EQ(g_.Units[1].Column, 4);
+}
+
+TEST_F(Commands, NextPhaseRedraws) {
+  g_.Phase = 1;
+  EXPECT_TRUE(Run("NEXT"));
+  EXPECT_EQ(g_.Phase, 2);
+}
+
+TEST_F(Commands, SnapshotInTheCurrentFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_FALSE(Run("SCRN"));
+  fs::current_path(before);
+  EXPECT_TRUE(fs::exists(dir_ / "Snapshot.bmp"));
+  EXPECT_EQ(p_.messages, std::vector<std::string>{"Screen saved as Snapshot.bmp"});
+  EXPECT_TRUE(tk_.kit.MouseVisible());
+}
+
+TEST_F(Commands, AnyOtherTextBlanksTheStatusCorner) {
+  Kit& kit = tk_.kit;
+  kit.FillBox(480, 570, 620, 599, 9);
+  Run("");
+  EXPECT_EQ(kit.GetPixel(500, 584), 9);
+  Run(" 3");
+  EXPECT_EQ(kit.GetPixel(500, 584), 0);
+  EXPECT_EQ(kit.GetPixel(595, 590), 0);
+  EXPECT_EQ(kit.GetPixel(596, 584), 9);
+  EXPECT_EQ(kit.GetPixel(499, 584), 9);
+  EXPECT_TRUE(p_.log.empty());
+}
+
+TEST_F(Commands, VictoryPointsOnDemand) {
+  EXPECT_FALSE(Run("CKVP"));
+  ASSERT_EQ(p_.log.size(), 1u);
+  EXPECT_EQ(p_.log[0].rfind("dialog:  Victory Point Total ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel

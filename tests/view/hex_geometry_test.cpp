@@ -1,0 +1,204 @@
+// Hexes to pixels and back, hex edges, hex numbers and the scroll bars.
+#include "view/hex_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "view/map_fixture.h"
+
+namespace ostrel {
+namespace {
+
+using test::SmallGame;
+
+TEST(HexOrigin, EvenColumnsSitHalfARowHigher) {
+  const Game g = SmallGame();
+  const ScreenPoint a = HexOrigin(g, 0, 0, 0, 0);
+  const ScreenPoint b = HexOrigin(g, 1, 0, 0, 0);
+  EXPECT_EQ(a.x, 10);
+  EXPECT_EQ(a.y, 88);
+  EXPECT_EQ(b.x, 50);
+  EXPECT_EQ(b.y, 110);
+  const ScreenPoint c = HexOrigin(g, 3, 2, 30, 50);
+  EXPECT_EQ(c.x, 10 + 120 - 30);
+  EXPECT_EQ(c.y, 2 * 44 - 50 + 110);  // odd column: no shift
+}
+
+TEST(HexOrigin, RowsOrientationShiftsEvenRowsLeft) {
+  Game g = SmallGame();
+  g.GridOrientation = 0;
+  g.HexColumnWidth = 41;  // half a box of 20.5: 10 + 0 - 20.5 rounds to even
+  EXPECT_EQ(HexOrigin(g, 0, 0, 0, 0).x, -10);  // -10.5 -> -10
+  EXPECT_EQ(HexOrigin(g, 0, 0, 0, 0).y, 110);
+  EXPECT_EQ(HexOrigin(g, 1, 1, 0, 0).x, 51);
+  EXPECT_EQ(HexOrigin(g, 1, 1, 0, 0).y, 154);
+}
+
+struct PointCase {
+  int mx, my, scrollX, scrollY, column, row;
+};
+
+TEST(ScreenToHex, FindsColumnThenRowWithFloor) {
+  const PointCase cases[] = {
+      {10, 110, 0, 0, 0, 0},  {50, 110, 0, 0, 1, 0}, {50, 153, 0, 0, 1, 0},
+      {50, 154, 0, 0, 1, 1},  {49, 131, 0, 0, 0, 0}, {49, 132, 0, 0, 0, 1},
+      {10, 80, 0, 0, 0, -1},  // above the window: floor, not truncation
+      {9, 200, 0, 0, -1, 2},  // column -1 counts as even
+      {10, 110, 40, 44, 1, 1},
+  };
+  for (const auto& c : cases) {
+    Game g = SmallGame();
+    ScreenToHex(g, c.mx, c.my, c.scrollX, c.scrollY);
+    EXPECT_EQ(g.HexColumn, c.column) << c.mx << "," << c.my;
+    EXPECT_EQ(g.HexRow, c.row) << c.mx << "," << c.my;
+  }
+}
+
+TEST(ScreenToHex, HexesOffTheMapAreStillWritten) {
+  Game g = SmallGame(2, 2);
+  ScreenToHex(g, 700, 500, 0, 0);
+  EXPECT_EQ(g.HexColumn, 17);
+  EXPECT_EQ(g.HexRow, 8);
+  EXPECT_FALSE(HexOnMap(g, g.HexColumn, g.HexRow));
+  EXPECT_TRUE(HexOnMap(g, 1, 1));
+  EXPECT_FALSE(HexOnMap(g, 2, 1));
+  EXPECT_FALSE(HexOnMap(g, 0, -1));
+}
+
+TEST(ScreenToHex, RowsOrientationFindsRowFirst) {
+  Game g = SmallGame();
+  g.GridOrientation = 0;
+  ScreenToHex(g, 10, 110, 0, 0);  // even row: boxes start 20 pixels left
+  EXPECT_EQ(g.HexColumn, 0);
+  EXPECT_EQ(g.HexRow, 0);
+  ScreenToHex(g, 10, 154, 0, 0);  // odd row 1
+  EXPECT_EQ(g.HexColumn, 0);
+  EXPECT_EQ(g.HexRow, 1);
+  ScreenToHex(g, 30, 110, 0, 0);
+  EXPECT_EQ(g.HexColumn, 1);
+}
+
+TEST(HexsideSegment, TopAndRightEdgesOfAFlatTopHex) {
+  Game g = SmallGame();
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  HexsideSegment(g, 100, 200, 1, x1, y1, x2, y2);
+  EXPECT_EQ((std::array{x1, y1, x2, y2}), (std::array{110, 200, 130, 200}));
+  HexsideSegment(g, 100, 200, 2, x1, y1, x2, y2);
+  EXPECT_EQ((std::array{x1, y1, x2, y2}), (std::array{130, 200, 150, 222}));
+  HexsideSegment(g, 100, 200, 3, x1, y1, x2, y2);
+  EXPECT_EQ((std::array{x1, y1, x2, y2}), (std::array{150, 222, 130, 244}));
+  for (int side : {0, 4, -1}) {
+    int a = 7, b = 7, c = 7, d = 7;
+    HexsideSegment(g, 100, 200, side, a, b, c, d);
+    EXPECT_EQ((std::array{a, b, c, d}), (std::array{7, 7, 7, 7}));
+  }
+  g.HexRowHeight = 45;  // the middle corner rounds half to even
+  HexsideSegment(g, 100, 200, 2, x1, y1, x2, y2);
+  EXPECT_EQ(y2, 222);
+  HexsideSegment(g, 100, 201, 2, x1, y1, x2, y2);
+  EXPECT_EQ(y2, 224);
+}
+
+struct LabelCase {
+  int16_t prime;
+  int column;
+  std::string label;
+};
+
+TEST(HexLabel, AlwaysFourCharacters) {
+  const LabelCase cases[] = {{304, 0, "0304"}, {12345, 0, "2345"}, {-5, 0, "00-5"},
+                             {0, 0, "0000"},   {7, 0, "0007"},     {-1234, 0, "1234"},
+                             {32767, 1, "2768"}};  // 16 bits wrap to -32768
+  for (const auto& c : cases) {
+    Game g = SmallGame();
+    g.GridParams = {0, c.prime, 0, 0, 0, 1};
+    EXPECT_EQ(HexLabel(g, c.column, 0), c.label) << c.prime;
+  }
+}
+
+TEST(HexLabel, ParityOffsetFollowsTheOrientation) {
+  Game g = SmallGame();
+  g.GridParams = {0, 1000, 1, 10, 20, 100};  // prime, row x1, even 10, odd 20, column x100
+  EXPECT_EQ(HexLabel(g, 3, 4), "1324");  // odd column
+  EXPECT_EQ(HexLabel(g, 2, 4), "1214");
+  EXPECT_EQ(HexLabel(g, -1, 0), "0910");  // negative odd counts as even
+  g.GridOrientation = 0;
+  EXPECT_EQ(HexLabel(g, 3, 4), "1314");  // row 4 even
+  EXPECT_EQ(HexLabel(g, 3, 5), "1325");
+}
+
+// The vertical thumb of SmallGame: L = 211600 / 1188 = 178.11..
+float VerticalThumb() { return 211600.0f / 1188.0f; }
+
+TEST(ScrollBarClick, VerticalThumbTopEdge) {
+  Game g = SmallGame();
+  g.ScrollY = 300;
+  const float L = VerticalThumb();
+  const int T = int(Nearest((460.0f - L) * 300.0f / 706.0f));  // 120
+  ScrollBarClick(g, 764, 110 + T, 1);
+  EXPECT_EQ(g.ScrollY, 300) << "on the thumb's top row";
+  ScrollBarClick(g, 764, 110 + T + int(L), 1);
+  EXPECT_EQ(g.ScrollY, 300) << "on the thumb";
+  ScrollBarClick(g, 764, 110 + T - 1, 1);
+  EXPECT_EQ(g.ScrollY, Nearest(706.0f * float(T - 1) / (460.0f - L)));
+  EXPECT_LT(g.ScrollY, 300);
+}
+
+TEST(ScrollBarClick, BelowTheThumbBringsItsBottomToTheClick) {
+  Game g = SmallGame();
+  g.ScrollY = 0;
+  ScrollBarClick(g, 760, 110 + 300, 1);
+  EXPECT_EQ(g.ScrollY, Nearest(706.0f * (300.0f - VerticalThumb()) / (460.0f - VerticalThumb())));
+  // Past the end of the track: the view stops at the map's edge.
+  ScrollBarClick(g, 768, 599, 1);
+  EXPECT_EQ(g.ScrollY, 706);
+}
+
+TEST(ScrollBarClick, HorizontalBarCarriesItsScreenOffset) {
+  Game g = SmallGame();
+  g.ScrollX = 0;
+  const float L = 562500.0f / 1600.0f;  // 351.56
+  // T = 10 and e = mx - 10: a click at x = 19 (e = 9) is left of T.
+  ScrollBarClick(g, 19, 574, 1);
+  EXPECT_EQ(g.ScrollX, Nearest(850.0f * 9.0f / (750.0f - L)));
+  g.ScrollX = 0;
+  ScrollBarClick(g, 20, 574, 1);  // e = 10 = T: on the thumb
+  EXPECT_EQ(g.ScrollX, 0);
+  ScrollBarClick(g, 10 + 500, 570, 1);
+  EXPECT_EQ(g.ScrollX, Nearest(850.0f * (500.0f - L) / (750.0f - L)));
+  ScrollBarClick(g, 770, 578, 1);  // e = 760: clamped to the map
+  EXPECT_EQ(g.ScrollX, 850);
+}
+
+TEST(ScrollBarClick, OnlyTheLeftButtonAloneScrolls) {
+  for (int buttons : {0, 2, 3}) {
+    Game g = SmallGame();
+    ScrollBarClick(g, 764, 500, buttons);
+    ScrollBarClick(g, 400, 574, buttons);
+    EXPECT_EQ(g.ScrollX, 0);
+    EXPECT_EQ(g.ScrollY, 0);
+  }
+}
+
+TEST(ScrollBarClick, TheCornerBelongsToTheVerticalBar) {
+  Game g = SmallGame();
+  g.ScrollX = 425;
+  g.ScrollY = 0;
+  ScrollBarClick(g, 764, 574, 1);  // d = 464 > L + T
+  EXPECT_EQ(g.ScrollX, 425);
+  EXPECT_GT(g.ScrollY, 0);
+  ScrollBarClick(g, 100, 574, 1);
+  EXPECT_NE(g.ScrollX, 425);
+}
+
+TEST(ScrollBarClick, MapNoLargerThanTheViewDoesNotScroll) {
+  Game g = SmallGame(10, 5);
+  g.MaxScrollX = -350;
+  g.MaxScrollY = -262;
+  ScrollBarClick(g, 764, 500, 1);
+  ScrollBarClick(g, 700, 574, 1);
+  EXPECT_EQ(g.ScrollX, 0);
+  EXPECT_EQ(g.ScrollY, 0);
+}
+
+}  // namespace
+}  // namespace ostrel
