@@ -12,7 +12,7 @@
 #include "rules/combat.h"
 #include "rules/exploitation.h"
 #include "rules/movement_phase.h"
-#include "rules/reinforcements.h"
+#include "view/reinforcement_click.h"
 
 namespace ostrel {
 namespace {

@@ -1,14 +1,14 @@
 #include "rules/reinforcements.h"
 
 #include "base/geometry.h"
-#include "view/hex_geometry.h"
+#include "rules/map_cells.h"
 #include "rules/movement_costs.h"
 #include "rules/phases.h"
 
 namespace ostrel {
 namespace {
 
-constexpr int kCounterStep = 54;
+constexpr int kMaxListed = 10;
 
 void Refuse(Game& game, Player& player, const char* text) {
   player.MessageBox(text, game.ShortMessageSeconds);
@@ -52,40 +52,44 @@ void Land(Game& game, Player& player, int column, int row) {
   Place(game, player, u, column, row, MinOf(3, m));
 }
 
-void LeftClick(Game& game, Player& player, int x, int y) {
-  const auto& list = game.ReinforcementList;
-  const int dx = x - list[11], dy = y - list[12];
-  const int count = list[0];
-  if (PointInRect(dx, dy, 0, 0, list[13], list[14])) {
-    if (count < 1) return;  // an empty panel has nothing to pick
-    game.SelectedUnit = list[MinOf(dx / kCounterStep + 1, count)];
-    game.ActionIndex = 2;
-    player.Redraw();
-  } else if (PointInRect(dx, dy, 0, -16, 8, 0)) {
-    AdvancePhase(game, player);
-    player.Redraw();
-  } else if (PointInRect(x, y, 10, 110, 760, 570) && game.ActionIndex == 2) {
-    if (game.SelectedUnit < 1 || game.SelectedUnit > game.UnitCount) return;
-    ScreenToHex(game, x, y, game.ScrollX, game.ScrollY);
-    const int column = game.HexColumn, row = game.HexRow;
-    // Hex (0, 0) stands for "off the map": a unit placed there would be lost.
-    if (!HexOnMap(game, column, row) || (column == 0 && row == 0)) return;
-    Land(game, player, column, row);
-  }
-}
-
 }  // namespace
 
-void ReinforcementClick(Game& game, Player& player, int buttons, int x, int y) {
-  if (buttons == 0) return;
-  if (buttons == 2) {
-    game.SelectedUnit = 0;
-    game.ActionIndex = 1;
-    player.Redraw();
-  } else if (buttons == 1 || buttons == 3) {
-    LeftClick(game, player, x, y);
+void ListArrivals(Game& game) {
+  auto& list = game.ReinforcementList;
+  list.fill(0);
+  int n = 0;
+  const int last = MinOf(game.UnitCount, kMaxUnits);
+  for (int unit = 1; unit <= last && n < kMaxListed; ++unit) {
+    const UnitRecord& u = game.Units[unit];
+    if (u.ArrivalTurn != 0 && UnitSide(game, unit) == game.SideToMove &&
+        u.ArrivalTurn <= game.Turn) {
+      list[size_t(++n)] = int16_t(unit);
+    }
   }
-  player.WaitRelease();
+  list[0] = int16_t(n);
+}
+
+void PickArrival(Game& game, Player& player, int slot) {
+  const auto& list = game.ReinforcementList;
+  const int count = MinOf(list[0], kMaxListed);
+  if (count < 1 || slot < 1) return;
+  game.SelectedUnit = list[size_t(MinOf(slot, count))];
+  game.ActionIndex = 2;
+  player.Redraw();
+}
+
+void DropArrivalPick(Game& game, Player& player) {
+  game.SelectedUnit = 0;
+  game.ActionIndex = 1;
+  player.Redraw();
+}
+
+void LandPickedArrival(Game& game, Player& player, int column, int row) {
+  if (game.ActionIndex != 2) return;
+  if (game.SelectedUnit < 1 || game.SelectedUnit > game.UnitCount) return;
+  // Hex (0, 0) stands for "off the map": a unit placed there would be lost.
+  if (!OnMapHex(game, column, row) || (column == 0 && row == 0)) return;
+  Land(game, player, column, row);
 }
 
 }  // namespace ostrel

@@ -30,21 +30,27 @@ ScreenPoint HexOrigin(const Game& game, int column, int row, int scrollX, int sc
   return p;
 }
 
-void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY) {
+std::optional<HexPos> HexAtPoint(const Game& game, int mx, int my, int scrollX, int scrollY) {
   const double w = game.HexColumnWidth, h = game.HexRowHeight;
-  if (w <= 0 || h <= 0) return;  // no map loaded
-  int column = 0, row = 0;
+  if (w <= 0 || h <= 0) return std::nullopt;  // no map loaded
+  HexPos p;
   if (game.GridOrientation != 0) {
-    column = int(std::floor((mx + scrollX - 10) / w));
-    const int q = IsOdd(column) ? 1 : 0;
-    row = int(std::floor((my + scrollY - 110 + h / 2 - q * h / 2) / h));
+    p.column = int(std::floor((mx + scrollX - 10) / w));
+    const int q = IsOdd(p.column) ? 1 : 0;
+    p.row = int(std::floor((my + scrollY - 110 + h / 2 - q * h / 2) / h));
   } else {
-    row = int(std::floor((my + scrollY - 110) / h));
-    const int q = IsOdd(row) ? 1 : 0;
-    column = int(std::floor((mx + scrollX - 10 + w / 2 - q * w / 2) / w));
+    p.row = int(std::floor((my + scrollY - 110) / h));
+    const int q = IsOdd(p.row) ? 1 : 0;
+    p.column = int(std::floor((mx + scrollX - 10 + w / 2 - q * w / 2) / w));
   }
-  game.HexColumn = int16_t(column);
-  game.HexRow = int16_t(row);
+  return p;
+}
+
+void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY) {
+  const std::optional<HexPos> p = HexAtPoint(game, mx, my, scrollX, scrollY);
+  if (!p) return;
+  game.HexColumn = int16_t(p->column);
+  game.HexRow = int16_t(p->row);
 }
 
 bool HexOnMap(const Game& game, int column, int row) {

@@ -1,6 +1,7 @@
 // Hexes to screen pixels and back, hex edges and the printed hex numbers.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "state/game.h"
@@ -13,7 +14,14 @@ struct ScreenPoint {
 
 // Screen pixel of the top-left corner of the hex's box.
 ScreenPoint HexOrigin(const Game& game, int column, int row, int scrollX, int scrollY);
-// Writes game.HexColumn and game.HexRow (also off the map).
+struct HexPos {
+  int column = 0, row = 0;
+};
+
+// The hex under screen pixel (mx, my), also off the map; none while no map
+// is loaded.
+std::optional<HexPos> HexAtPoint(const Game& game, int mx, int my, int scrollX, int scrollY);
+// Writes HexAtPoint into game.HexColumn and game.HexRow.
 void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY);
 bool HexOnMap(const Game& game, int column, int row);
 // One edge of the hex whose box origin is (x, y): side 1 top, 2 upper

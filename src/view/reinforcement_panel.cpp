@@ -1,32 +1,9 @@
 // The panel on the map picture that lists the side's arrived reinforcements.
-#include <algorithm>
-
 #include "base/geometry.h"
+#include "rules/reinforcements.h"
 #include "view/counters.h"
 
 namespace ostrel {
-
-namespace {
-
-constexpr int kMaxListed = 10;
-
-// Entry 0 = n, entries 1..n = the units that may enter now, in unit order.
-void ListArrivals(Game& game) {
-  auto& list = game.ReinforcementList;
-  list.fill(0);
-  int n = 0;
-  const int last = std::min<int>(game.UnitCount, kMaxUnits);
-  for (int unit = 1; unit <= last && n < kMaxListed; ++unit) {
-    const UnitRecord& u = game.Units[unit];
-    if (u.ArrivalTurn != 0 && UnitSide(game, unit) == game.SideToMove &&
-        u.ArrivalTurn <= game.Turn) {
-      list[size_t(++n)] = int16_t(unit);
-    }
-  }
-  list[0] = int16_t(n);
-}
-
-}  // namespace
 
 void ReinforcementPanel(Game& game, Kit& kit) {
   kit.SetClip(10, 110, 760, 570);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/geometry.h"
 #include "rules/movement_costs.h"
 #include "turns_fixture.h"
 
@@ -13,16 +12,7 @@ using turns_test::AddUnit;
 using turns_test::MakeGame;
 using turns_test::UnitSpec;
 
-class CountingPlayer : public ostrel::testing::ScriptedPlayer {
- public:
-  int releases = 0;
-  void WaitRelease() override {
-    ++releases;
-    log.push_back("release");
-  }
-};
-
-constexpr int kPanelX = 400, kPanelY = 300;
+using CountingPlayer = ostrel::testing::ScriptedPlayer;
 
 // Reinforcements phase of `side` with `units` listed in the panel.
 Game PhaseGame(int16_t side) {
@@ -36,72 +26,12 @@ Game PhaseGame(int16_t side) {
   return g;
 }
 
+// An arrival of this turn, listed as the phase lists it.
 int Arrival(Game& g, int16_t nationality, int16_t type, int moves) {
   const int n = AddUnit(g, {.nationality = nationality, .type = type, .arrival = 3});
   g.Units[n].MovesLeft = static_cast<int16_t>(moves);
-  auto& list = g.ReinforcementList;
-  list[++list[0]] = static_cast<int16_t>(n);
-  list[11] = kPanelX;
-  list[12] = kPanelY;
-  list[13] = MaxOf(54 * list[0] + 8, 124);
-  list[14] = 50;
+  ListArrivals(g);
   return n;
-}
-
-// The screen point in the middle of hex (column, row), view at (0, 0).
-std::pair<int, int> HexCentre(int column, int row) {
-  const int top = column % 2 ? 110 + 44 * row : 88 + 44 * row;
-  return {10 + 40 * column + 20, top + 22};
-}
-
-void ClickHex(Game& g, CountingPlayer& p, int column, int row) {
-  const auto [x, y] = HexCentre(column, row);
-  ReinforcementClick(g, p, 1, x, y);
-}
-
-void Pick(Game& g, CountingPlayer& p, int slot) {
-  ReinforcementClick(g, p, 1, kPanelX + 54 * (slot - 1) + 10, kPanelY + 20);
-}
-
-TEST(ReinforcementPick, PanelSlotsRightClickAndRelease) {
-  Game g = PhaseGame(kAllied);
-  const int a = Arrival(g, kBritish, kInf, 5);
-  const int b = Arrival(g, kAmerican, kInf, 5);
-  CountingPlayer p;
-  ReinforcementClick(g, p, 0, kPanelX + 10, kPanelY + 10);
-  EXPECT_EQ(p.releases, 0);
-  EXPECT_EQ(g.ActionIndex, 1);
-  Pick(g, p, 2);
-  EXPECT_EQ(g.SelectedUnit, b);
-  EXPECT_EQ(g.ActionIndex, 2);
-  // Past the last counter, inside the panel: the last unit.
-  ReinforcementClick(g, p, 1, kPanelX + 123, kPanelY + 50);
-  EXPECT_EQ(g.SelectedUnit, b);
-  ReinforcementClick(g, p, 1, kPanelX, kPanelY);
-  EXPECT_EQ(g.SelectedUnit, a);
-  ReinforcementClick(g, p, 2, 20, 20);  // right click anywhere drops the pick
-  EXPECT_EQ(g.SelectedUnit, 0);
-  EXPECT_EQ(g.ActionIndex, 1);
-  EXPECT_EQ(g.ReinforcementList[0], 2);
-  EXPECT_EQ(p.releases, 4);
-  EXPECT_EQ(p.redraws, 4);
-  // A map click with nothing picked does nothing.
-  g.ControlMap.Fill(1);
-  g.TerrainMap.Fill(kBeach);
-  ClickHex(g, p, 4, 4);
-  EXPECT_EQ(g.Units[a].ArrivalTurn, 3);
-  EXPECT_TRUE(p.messages.empty());
-}
-
-TEST(ReinforcementPick, CloseBoxEndsThePhase) {
-  Game g = PhaseGame(kAllied);
-  Arrival(g, kBritish, kInf, 5);
-  CountingPlayer p;
-  ReinforcementClick(g, p, 1, kPanelX + 8, kPanelY - 16);
-  EXPECT_EQ(g.Phase, 2);
-  EXPECT_EQ(g.NothingMovedYet, -1);
-  EXPECT_EQ(p.log.back(), "release");
-  EXPECT_EQ(p.redraws, 1);
 }
 
 struct LandingCase {
@@ -151,8 +81,8 @@ TEST(ReinforcementLanding, RulesOfEachSide) {
     RebuildStacks(g);
     const int n = Arrival(g, c.nationality, c.type, c.moves);
     CountingPlayer p;
-    Pick(g, p, 1);
-    ClickHex(g, p, 5, 3);
+    PickArrival(g, p, 1);
+    LandPickedArrival(g, p, 5, 3);
     const UnitRecord& u = g.Units[n];
     if (c.movesAfter == -99) {
       EXPECT_EQ(p.messages, std::vector<std::string>{c.message}) << "case " << i;
@@ -169,7 +99,6 @@ TEST(ReinforcementLanding, RulesOfEachSide) {
       EXPECT_EQ(g.SelectedUnit, 0) << "case " << i;
       EXPECT_EQ(g.ActionIndex, 1) << "case " << i;
     }
-    EXPECT_EQ(p.log.back(), "release") << "case " << i;
   }
 }
 
@@ -180,31 +109,76 @@ TEST(ReinforcementLanding, ParatroopsOnOpenTerrainAnnounceTheAirLanding) {
       g.TerrainMap(6, 2) = terrain;
       const int n = Arrival(g, kGerman, kPara, moves);
       CountingPlayer p;
-      Pick(g, p, 1);
-      ClickHex(g, p, 6, 2);
+      PickArrival(g, p, 1);
+      LandPickedArrival(g, p, 6, 2);
       EXPECT_EQ(g.Units[n].MovesLeft, std::min(moves, 3)) << terrain;
       EXPECT_EQ(g.Units[n].Column, 6);
       // The message comes before the unit is placed and drawn.
-      const std::vector<std::string> tail(p.log.end() - 3, p.log.end());
-      EXPECT_EQ(tail, (std::vector<std::string>{"message: Making an air landing!", "redraw",
-                                                "release"}))
+      const std::vector<std::string> tail(p.log.end() - 2, p.log.end());
+      EXPECT_EQ(tail, (std::vector<std::string>{"message: Making an air landing!", "redraw"}))
           << terrain;
     }
   }
 }
 
-TEST(ReinforcementLanding, OffTheMapAndTheCornerHexDoNothing) {
+TEST(ReinforcementLanding, OffTheMapTheCornerHexAndNoPickDoNothing) {
   Game g = PhaseGame(kAllied);
   g.TerrainMap.Fill(kBeach);
   g.ControlMap.Fill(1);
   const int n = Arrival(g, kBritish, kInf, 4);
   CountingPlayer p;
-  Pick(g, p, 1);
-  ReinforcementClick(g, p, 1, 755, 560);  // column 18: beyond the 12 columns
-  ClickHex(g, p, 0, 0);
+  LandPickedArrival(g, p, 4, 4);  // nothing picked yet
+  EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
+  PickArrival(g, p, 1);
+  for (const auto& [column, row] : {std::pair{12, 3}, {3, 8}, {-1, 2}, {2, -1}, {0, 0}})
+    LandPickedArrival(g, p, column, row);
   EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
   EXPECT_EQ(g.SelectedUnit, n);
+  EXPECT_EQ(p.redraws, 1);
   EXPECT_TRUE(p.messages.empty());
+  LandPickedArrival(g, p, 4, 4);
+  EXPECT_EQ(g.Units[n].Column, 4);
+  EXPECT_EQ(g.Units[n].ArrivalTurn, 0);
+}
+
+TEST(ReinforcementList, TheMovingSidesArrivalsOfThisTurnAtMostTenInUnitOrder) {
+  Game g = PhaseGame(kAxis);
+  AddUnit(g, {.nationality = kGerman, .arrival = 4});  // not yet
+  AddUnit(g, {.nationality = kBritish, .arrival = 2});  // the other side
+  AddUnit(g, {.nationality = kGerman, .column = 3, .row = 3});  // on the map
+  std::vector<int16_t> expected;
+  for (int k = 0; k < 11; ++k)
+    expected.push_back(int16_t(AddUnit(g, {.nationality = kItalian, .arrival = 3})));
+  expected.resize(10);
+  g.ReinforcementList.fill(9);
+  ListArrivals(g);
+  const auto& list = g.ReinforcementList;
+  EXPECT_EQ(list[0], 10);
+  EXPECT_EQ(std::vector<int16_t>(list.begin() + 1, list.begin() + 11), expected);
+  for (size_t k = 11; k < list.size(); ++k) EXPECT_EQ(list[k], 0) << k;
+}
+
+TEST(ReinforcementPick, SlotsPastTheLastPickTheLastAndAnEmptyListNothing) {
+  Game g = PhaseGame(kAllied);
+  CountingPlayer p;
+  ListArrivals(g);
+  PickArrival(g, p, 1);
+  EXPECT_EQ(g.SelectedUnit, 0);
+  EXPECT_EQ(g.ActionIndex, 1);
+  const int a = Arrival(g, kBritish, kInf, 5);
+  const int b = Arrival(g, kAmerican, kInf, 5);
+  PickArrival(g, p, 0);
+  EXPECT_EQ(g.SelectedUnit, 0);
+  EXPECT_EQ(p.redraws, 0);
+  PickArrival(g, p, 7);
+  EXPECT_EQ(g.SelectedUnit, b);
+  EXPECT_EQ(g.ActionIndex, 2);
+  PickArrival(g, p, 1);
+  EXPECT_EQ(g.SelectedUnit, a);
+  DropArrivalPick(g, p);
+  EXPECT_EQ(g.SelectedUnit, 0);
+  EXPECT_EQ(g.ActionIndex, 1);
+  EXPECT_EQ(p.redraws, 3);
 }
 
 }  // namespace

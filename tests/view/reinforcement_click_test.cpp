@@ -1,0 +1,139 @@
+#include "view/reinforcement_click.h"
+
+#include <gtest/gtest.h>
+
+#include "base/geometry.h"
+#include "rules/movement_costs.h"
+#include "rules/reinforcements.h"
+#include "rules/turns_fixture.h"
+
+namespace ostrel {
+namespace {
+
+using turns_test::AddUnit;
+using turns_test::MakeGame;
+
+class CountingPlayer : public ostrel::testing::ScriptedPlayer {
+ public:
+  int releases = 0;
+  void WaitRelease() override {
+    ++releases;
+    log.push_back("release");
+  }
+};
+
+constexpr int kPanelX = 400, kPanelY = 300;
+
+// Reinforcements phase of `side` with `units` listed in the panel.
+Game PhaseGame(int16_t side) {
+  Game g = MakeGame(12, 8);
+  g.HexColumnWidth = 40;
+  g.HexRowHeight = 44;
+  g.GridOrientation = 1;
+  g.SideToMove = side;
+  g.Phase = 1;
+  g.Turn = 3;
+  return g;
+}
+
+int Arrival(Game& g, int16_t nationality, int16_t type, int moves) {
+  const int n = AddUnit(g, {.nationality = nationality, .type = type, .arrival = 3});
+  g.Units[n].MovesLeft = static_cast<int16_t>(moves);
+  auto& list = g.ReinforcementList;
+  list[++list[0]] = static_cast<int16_t>(n);
+  list[11] = kPanelX;
+  list[12] = kPanelY;
+  list[13] = MaxOf(54 * list[0] + 8, 124);
+  list[14] = 50;
+  return n;
+}
+
+// The screen point in the middle of hex (column, row), view at (0, 0).
+std::pair<int, int> HexCentre(int column, int row) {
+  const int top = column % 2 ? 110 + 44 * row : 88 + 44 * row;
+  return {10 + 40 * column + 20, top + 22};
+}
+
+void ClickHex(Game& g, CountingPlayer& p, int column, int row) {
+  const auto [x, y] = HexCentre(column, row);
+  ReinforcementClick(g, p, 1, x, y);
+}
+
+void Pick(Game& g, CountingPlayer& p, int slot) {
+  ReinforcementClick(g, p, 1, kPanelX + 54 * (slot - 1) + 10, kPanelY + 20);
+}
+
+TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
+  Game g = PhaseGame(kAllied);
+  const int a = Arrival(g, kBritish, kInf, 5);
+  const int b = Arrival(g, kAmerican, kInf, 5);
+  CountingPlayer p;
+  ReinforcementClick(g, p, 0, kPanelX + 10, kPanelY + 10);
+  EXPECT_EQ(p.releases, 0);
+  EXPECT_EQ(g.ActionIndex, 1);
+  Pick(g, p, 2);
+  EXPECT_EQ(g.SelectedUnit, b);
+  EXPECT_EQ(g.ActionIndex, 2);
+  // Past the last counter, inside the panel: the last unit.
+  ReinforcementClick(g, p, 1, kPanelX + 123, kPanelY + 50);
+  EXPECT_EQ(g.SelectedUnit, b);
+  ReinforcementClick(g, p, 1, kPanelX, kPanelY);
+  EXPECT_EQ(g.SelectedUnit, a);
+  ReinforcementClick(g, p, 2, 20, 20);  // right click anywhere drops the pick
+  EXPECT_EQ(g.SelectedUnit, 0);
+  EXPECT_EQ(g.ActionIndex, 1);
+  EXPECT_EQ(g.ReinforcementList[0], 2);
+  EXPECT_EQ(p.releases, 4);
+  EXPECT_EQ(p.redraws, 4);
+  // A map click with nothing picked does nothing.
+  g.ControlMap.Fill(1);
+  g.TerrainMap.Fill(kBeach);
+  ClickHex(g, p, 4, 4);
+  EXPECT_EQ(g.Units[a].ArrivalTurn, 3);
+  EXPECT_TRUE(p.messages.empty());
+}
+
+TEST(ReinforcementClick, CloseBoxEndsThePhase) {
+  Game g = PhaseGame(kAllied);
+  Arrival(g, kBritish, kInf, 5);
+  CountingPlayer p;
+  ReinforcementClick(g, p, 1, kPanelX + 8, kPanelY - 16);
+  EXPECT_EQ(g.Phase, 2);
+  EXPECT_EQ(g.NothingMovedYet, -1);
+  EXPECT_EQ(p.log.back(), "release");
+  EXPECT_EQ(p.redraws, 1);
+}
+
+TEST(ReinforcementClick, OffTheMapAndTheCornerHexDoNothing) {
+  Game g = PhaseGame(kAllied);
+  g.TerrainMap.Fill(kBeach);
+  g.ControlMap.Fill(1);
+  const int n = Arrival(g, kBritish, kInf, 4);
+  CountingPlayer p;
+  Pick(g, p, 1);
+  ReinforcementClick(g, p, 1, 755, 560);  // column 18: beyond the 12 columns
+  ClickHex(g, p, 0, 0);
+  EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
+  EXPECT_EQ(g.SelectedUnit, n);
+  EXPECT_TRUE(p.messages.empty());
+}
+
+TEST(ReinforcementClick, AMapClickLandsThePickOnTheHexUnderThePointer) {
+  for (const auto& [column, row] : {std::pair{5, 3}, {4, 4}, {11, 7}, {1, 0}}) {
+    Game g = PhaseGame(kAllied);
+    g.TerrainMap.Fill(kBeach);
+    g.ControlMap.Fill(1);
+    const int n = Arrival(g, kBritish, kInf, 4);
+    CountingPlayer p;
+    Pick(g, p, 1);
+    ClickHex(g, p, column, row);
+    EXPECT_EQ(g.Units[n].Column, column);
+    EXPECT_EQ(g.Units[n].Row, row);
+    EXPECT_EQ(g.Units[n].ArrivalTurn, 0);
+    EXPECT_EQ(p.log.back(), "release");
+    EXPECT_EQ(p.releases, 2);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
