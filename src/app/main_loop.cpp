@@ -2,6 +2,7 @@
 
 #include "ui/dialogs.h"
 #include "base/geometry.h"
+#include "base/key_codes.h"
 #include "base/text_util.h"
 #include "view/hex_geometry.h"
 #include "view/hex_info_panel.h"
@@ -31,16 +32,16 @@ void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
 // Applies one scrolling key; false when the key is not a scrolling key.
 bool ScrollKey(Game& g, int key) {
   switch (key) {
-    case 1071: g.ScrollX = 0; g.ScrollY = 0; break;
-    case 1079: g.ScrollX = g.MaxScrollX; g.ScrollY = g.MaxScrollY; break;
-    case 1081: g.ScrollY = static_cast<int16_t>(g.ScrollY + 450); break;
-    case 1073: g.ScrollY = static_cast<int16_t>(g.ScrollY - 450); break;
-    case 1072: g.ScrollY = static_cast<int16_t>(g.ScrollY - 40); break;
-    case 1080: g.ScrollY = static_cast<int16_t>(g.ScrollY + 40); break;
-    case 1077: g.ScrollX = static_cast<int16_t>(g.ScrollX + 40); break;
-    case 1075: g.ScrollX = static_cast<int16_t>(g.ScrollX - 40); break;
-    case 9: g.ScrollX = static_cast<int16_t>(g.ScrollX + 450); break;
-    case 1015: g.ScrollX = static_cast<int16_t>(g.ScrollX - 450); break;
+    case kKeyHome: g.ScrollX = 0; g.ScrollY = 0; break;
+    case kKeyEnd: g.ScrollX = g.MaxScrollX; g.ScrollY = g.MaxScrollY; break;
+    case kKeyPgDn: g.ScrollY = static_cast<int16_t>(g.ScrollY + 450); break;
+    case kKeyPgUp: g.ScrollY = static_cast<int16_t>(g.ScrollY - 450); break;
+    case kKeyUp: g.ScrollY = static_cast<int16_t>(g.ScrollY - 40); break;
+    case kKeyDown: g.ScrollY = static_cast<int16_t>(g.ScrollY + 40); break;
+    case kKeyRight: g.ScrollX = static_cast<int16_t>(g.ScrollX + 40); break;
+    case kKeyLeft: g.ScrollX = static_cast<int16_t>(g.ScrollX - 40); break;
+    case kKeyTab: g.ScrollX = static_cast<int16_t>(g.ScrollX + 450); break;
+    case kKeyShiftTab: g.ScrollX = static_cast<int16_t>(g.ScrollX - 450); break;
     default: return false;
   }
   return true;
@@ -74,7 +75,7 @@ void PollKeys(Session& s) {
   Game& g = s.game;
   Kit& kit = s.kit;
   const int key = KeyCode(kit);
-  if (key != -1 && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
+  if (key != kNoKey && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
   g.ScrollX = MaxOf(0, MinOf(g.ScrollX, g.MaxScrollX));
   g.ScrollY = MaxOf(0, MinOf(g.ScrollY, g.MaxScrollY));
   if (g.ScrollX != g.LastScrollX || g.ScrollY != g.LastScrollY) {
@@ -82,7 +83,7 @@ void PollKeys(Session& s) {
     g.LastScrollY = g.ScrollY;
     MapRedraw(g, kit);
   }
-  if (ShiftState(kit) & 8) {
+  if (ShiftState(kit) & kAltBit) {
     kit.SetMousePos(5, 21);
     g.Command = " 1";
     DropDownMenu(g, kit, g.Command);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/key_codes.h"
 #include "platform/script_backend.h"
 
 namespace ostrel {
@@ -17,16 +18,20 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"Esc", {27, 1}},      {"Enter", {13, 28}},  {"Tab", {9, 15}},
-    {"ShiftTab", {0, 15}}, {"Backspace", {8, 14}}, {"Space", {32, 57}},
-    {"Up", {0, 72}},       {"Down", {0, 80}},    {"Left", {0, 75}},
-    {"Right", {0, 77}},    {"Home", {0, 71}},    {"End", {0, 79}},
-    {"PgUp", {0, 73}},     {"PgDn", {0, 81}},    {"Ins", {0, 82}},
-    {"Del", {0, 83}},      {"F1", {0, 59}},      {"F2", {0, 60}},
-    {"F3", {0, 61}},       {"F4", {0, 62}},      {"F5", {0, 63}},
-    {"F6", {0, 64}},       {"F7", {0, 65}},      {"F8", {0, 66}},
-    {"F9", {0, 67}},       {"F10", {0, 68}},     {"F11", {0, 133}},
-    {"F12", {0, 134}},
+    {"Esc", {kKeyEsc, 1}},           {"Enter", {kKeyEnter, 28}},
+    {"Tab", {kKeyTab, kScanTab}},    {"ShiftTab", {0, kScanTab}},
+    {"Backspace", {kKeyBackspace, 14}}, {"Space", {kKeySpace, 57}},
+    {"Up", {0, kScanUp}},            {"Down", {0, kScanDown}},
+    {"Left", {0, kScanLeft}},        {"Right", {0, kScanRight}},
+    {"Home", {0, kScanHome}},        {"End", {0, kScanEnd}},
+    {"PgUp", {0, kScanPgUp}},        {"PgDn", {0, kScanPgDn}},
+    {"Ins", {0, kScanIns}},          {"Del", {0, kScanDel}},
+    {"F1", {0, kScanF1}},            {"F2", {0, kScanF2}},
+    {"F3", {0, kScanF3}},            {"F4", {0, kScanF4}},
+    {"F5", {0, kScanF5}},            {"F6", {0, kScanF6}},
+    {"F7", {0, kScanF7}},            {"F8", {0, kScanF8}},
+    {"F9", {0, kScanF9}},            {"F10", {0, kScanF10}},
+    {"F11", {0, kScanF11}},          {"F12", {0, kScanF12}},
 };
 
 bool ParseInt(const std::string& s, int lo, int hi, int* out) {
@@ -61,9 +66,9 @@ bool ParseButtons(const std::vector<std::string>& w, size_t at, int* buttons) {
 }
 
 int ShiftBit(const std::string& s) {
-  if (s == "shift") return 2;
-  if (s == "ctrl") return 4;
-  if (s == "alt") return 8;
+  if (s == "shift") return kShiftLeftBit;
+  if (s == "ctrl") return kCtrlBit;
+  if (s == "alt") return kAltBit;
   return 0;
 }
 

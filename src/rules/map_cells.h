@@ -8,6 +8,7 @@
 #include "state/layer.h"
 #include "state/player.h"
 #include "base/geometry.h"
+#include "base/key_codes.h"
 
 namespace ostrel {
 
@@ -35,7 +36,7 @@ inline void SizeToMap(const Game& game, Layer& layer) {
 
 // Ctrl and Alt held together break off a long map computation.
 inline bool AbortKeysHeld(Player& player) {
-  return (player.ShiftState() & 12) == 12;
+  return (player.ShiftState() & (kCtrlBit | kAltBit)) == (kCtrlBit | kAltBit);
 }
 
 // The side of the unit drawn on top of (c, r): -1 for an empty hex.

@@ -1,5 +1,7 @@
 #include "rules/stack_choice.h"
 
+#include "base/key_codes.h"
+
 #include "rules/unit_cells.h"
 
 namespace ostrel {
@@ -31,7 +33,7 @@ int ChooseFromStack(Game& game, Player& player, int count, int unit) {
   const UnitRecord& u = game.Units[unit];
   const std::vector<int> units = UnitsOnHex(game, u.Column, u.Row);
   if (units.empty()) return -1;
-  const bool shift = (player.ShiftState() & 3) != 0;
+  const bool shift = (player.ShiftState() & kShiftBits) != 0;
   if (StackAlike(game, units) && !shift) return units.front();
   return player.ChooseFromStack(count, unit);
 }
@@ -41,7 +43,7 @@ int PickUnitInHex(Game& game, Player& player, int column, int row) {
   if (units.empty()) return 0;
   int s = units.back();
   if (units.size() > 1) {
-    if ((player.ShiftState() & 4) != 0)
+    if ((player.ShiftState() & kCtrlBit) != 0)
       s = cells::TopUnit(game, column, row);
     else if (UnitSide(game, s) == game.SideToMove || game.Units[s].AttackState == 0)
       s = ChooseFromStack(game, player, static_cast<int>(units.size()), s);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/geometry.h"
+#include "base/key_codes.h"
 #include "ui/screen_save.h"
 #include "base/text_util.h"
 
@@ -11,7 +12,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kKeyEnter = 13, kKeyEsc = 27, kKeyTab = 9, kKeySpace = 32;
 
 // Where the dialog and its buttons lie on the screen.
 struct DialogLayout {
@@ -109,7 +109,7 @@ void WaitForMessageEnd(Kit& kit, int seconds) {
   kit.FlushKeys();
   for (;;) {
     kit.UpdateMouse();
-    if (ShiftState(kit) & 4) continue;
+    if (ShiftState(kit) & kCtrlBit) continue;
     if (kit.TakeKey()) return;
     if (kit.MouseButtons() != 0) return;
     if (kit.Seconds() - t0 > seconds) return;
@@ -211,11 +211,11 @@ void WaitForRelease(Kit& kit) {
 
 int KeyCode(Kit& kit) {
   const auto key = kit.TakeKey();
-  if (!key) return -1;
+  if (!key) return kNoKey;
   if (key->ascii != 0) {
     return key->ascii < 128 ? std::toupper(key->ascii) : key->ascii;
   }
-  return 1000 + key->scan;
+  return kExtendedKeyBase + key->scan;
 }
 
 int ShiftState(Kit& kit) { return kit.ShiftState(); }

@@ -15,7 +15,7 @@ void MessageBox(Kit& kit, const std::string& text, int seconds);
 // Until a key or a click and release; leaves the key buffer empty.
 void WaitForInput(Kit& kit);
 void WaitForRelease(Kit& kit);
-// -1 none; upper-cased character code; 1000 + scan code for extended keys.
+// The next key (base/key_codes.h), a typed letter upper-cased; kNoKey when none.
 int KeyCode(Kit& kit);
 int ShiftState(Kit& kit);
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/key_codes.h"
 #include "ui/dialogs.h"
 #include "platform/file_checks.h"
 #include "ui/screen_save.h"
@@ -18,9 +19,6 @@ constexpr int kMaxTopics = 35;
 constexpr int kLastEntry = 400;
 constexpr size_t kWrapAt = 60;
 constexpr int kRows = 25;
-constexpr int kKeyEnter = 13, kKeyEsc = 27;
-constexpr int kKeyHome = 1071, kKeyUp = 1072, kKeyPgUp = 1073, kKeyEnd = 1079,
-              kKeyDown = 1080, kKeyPgDn = 1081;
 const char* const kFooter = "Use the PgUp, PgDn, Home, End, Esc, or Arrow keys";
 
 bool IsTopic(const std::string& line) { return !line.empty() && line[0] == '*'; }

@@ -1,14 +1,12 @@
 // The one-line entry field, the raw key reader and text reading upwards.
 #include "ui/text_entry.h"
 
+#include "base/key_codes.h"
 #include "base/text_util.h"
 
 namespace ostrel {
 
 namespace {
-
-constexpr int kKeyBackspace = 8, kKeyEnter = 13, kKeyEsc = 27;
-constexpr int kKeyUp = 1072, kKeyDown = 1080;
 
 // Applies one key to the text; true when it ends the entry (Enter becomes Down).
 bool HandleEditKey(std::string& text, const std::string& allowed, size_t width, int& key) {
@@ -53,9 +51,9 @@ void EditField(Kit& kit, std::string& text, const std::string& allowed, int& key
 
 int RawKeyCode(Kit& kit) {
   const auto key = kit.TakeKey();
-  if (!key) return -1;
+  if (!key) return kNoKey;
   if (key->ascii != 0) return key->ascii;
-  return 1000 + key->scan;
+  return kExtendedKeyBase + key->scan;
 }
 
 void VerticalText(Kit& kit, int glyphStore, int x, int y, const std::string& text) {

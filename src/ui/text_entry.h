@@ -6,7 +6,8 @@
 
 namespace ostrel {
 
-// One-line entry; key in: first key (-1 none), out: 1080 (Down/Enter) or 1072 (Up).
+// One-line entry; key in: first key (kNoKey none), out: kKeyDown (Down or Enter)
+// or kKeyUp.
 void EditField(Kit& kit, std::string& text, const std::string& allowed, int& key,
                int x, int y);
 // Like KeyCode but not upper-cased.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ui/script_kit.h"
+#include "base/key_codes.h"
 #include "base/text_util.h"
 
 namespace ostrel {
@@ -19,9 +20,6 @@ using test::Shot;
 using test::ShowsText;
 
 using Lines = std::vector<std::string>;
-
-constexpr int kHome = 1071, kUp = 1072, kPgUp = 1073, kEnd = 1079, kDown = 1080,
-              kPgDn = 1081, kEnter = 13;
 
 // n lines "line 1" .. "line n".
 Lines Numbered(int n) {
@@ -108,59 +106,59 @@ HelpView Press(const HelpText& t, std::initializer_list<int> keys, HelpView v = 
 
 TEST(HelpKeys, HomeEndAndPagesOnALongText) {
   const HelpText t = BuildHelpText(Numbered(97));  // last entry 99
-  EXPECT_EQ(Press(t, {kPgDn}).top, 25);
-  EXPECT_EQ(Press(t, {kPgDn}).cursor, 25);
+  EXPECT_EQ(Press(t, {kKeyPgDn}).top, 25);
+  EXPECT_EQ(Press(t, {kKeyPgDn}).cursor, 25);
   // The last page shows the last 25 entries, 75..99.
-  const HelpView end = Press(t, {kEnd});
+  const HelpView end = Press(t, {kKeyEnd});
   EXPECT_EQ(end.top, 75);
   EXPECT_EQ(end.cursor, 75);
-  const HelpView pastEnd = Press(t, {kPgDn, kPgDn, kPgDn, kPgDn});
+  const HelpView pastEnd = Press(t, {kKeyPgDn, kKeyPgDn, kKeyPgDn, kKeyPgDn});
   EXPECT_EQ(pastEnd.top, 75);
   EXPECT_EQ(pastEnd.cursor, 100);  // below the text: Down brings it back
-  EXPECT_EQ(Press(t, {kDown}, pastEnd).cursor, 99);
-  const HelpView home = Press(t, {kHome}, end);
+  EXPECT_EQ(Press(t, {kKeyDown}, pastEnd).cursor, 99);
+  const HelpView home = Press(t, {kKeyHome}, end);
   EXPECT_EQ(home.top, 0);
   EXPECT_EQ(home.cursor, 0);
-  const HelpView up = Press(t, {kPgUp}, HelpView{30, 40});
+  const HelpView up = Press(t, {kKeyPgUp}, HelpView{30, 40});
   EXPECT_EQ(up.top, 5);
   EXPECT_EQ(up.cursor, 5);
-  const HelpView top = Press(t, {kPgUp}, HelpView{10, 12});
+  const HelpView top = Press(t, {kKeyPgUp}, HelpView{10, 12});
   EXPECT_EQ(top.top, 0);
   EXPECT_EQ(top.cursor, -15);
 }
 
 TEST(HelpKeys, UpAndDownScrollByOneAtTheEdges) {
   const HelpText t = BuildHelpText(Numbered(97));
-  HelpView v = Press(t, {kDown, kDown});
+  HelpView v = Press(t, {kKeyDown, kKeyDown});
   EXPECT_EQ(v.cursor, 2);
   EXPECT_EQ(v.top, 0);
   v = HelpView{0, 24};
-  HelpKey(t, v, kDown);
+  HelpKey(t, v, kKeyDown);
   EXPECT_EQ(v.cursor, 25);
   EXPECT_EQ(v.top, 1);
-  HelpKey(t, v, kUp);
+  HelpKey(t, v, kKeyUp);
   EXPECT_EQ(v.top, 1);
   v = HelpView{5, 5};
-  HelpKey(t, v, kUp);
+  HelpKey(t, v, kKeyUp);
   EXPECT_EQ(v.top, 4);
   EXPECT_EQ(v.cursor, 4);
   v = HelpView{0, 0};
-  HelpKey(t, v, kUp);
+  HelpKey(t, v, kKeyUp);
   EXPECT_EQ(v.cursor, 0);
   v = HelpView{75, 99};
-  HelpKey(t, v, kDown);
+  HelpKey(t, v, kKeyDown);
   EXPECT_EQ(v.cursor, 99);
   EXPECT_EQ(v.top, 75);
 }
 
 TEST(HelpKeys, EndOnAShortTextLeavesTheCursorOffTheRows) {
   const HelpText t = BuildHelpText(Numbered(10));  // last entry 12
-  HelpView v = Press(t, {kDown, kEnd});
+  HelpView v = Press(t, {kKeyDown, kKeyEnd});
   EXPECT_EQ(v.top, 0);
   EXPECT_LT(v.cursor, 0);
-  HelpKey(t, v, kUp);
+  HelpKey(t, v, kKeyUp);
   EXPECT_EQ(v.cursor, 0);
-  EXPECT_EQ(Press(t, {kPgDn}).top, 0);
+  EXPECT_EQ(Press(t, {kKeyPgDn}).top, 0);
 }
 
 TEST(HelpKeys, EnterJumpsToTheTopicByNineCharacters) {
@@ -171,19 +169,19 @@ TEST(HelpKeys, EnterJumpsToTheTopicByNineCharacters) {
   lines.push_back("last");
   const HelpText t = BuildHelpText(lines);
   ASSERT_EQ(t.topics, 3);  // contents 1..3, the text from 6
-  HelpView v = Press(t, {kDown, kEnter});
+  HelpView v = Press(t, {kKeyDown, kKeyEnter});
   EXPECT_EQ(v.top, 6 + 5);
   EXPECT_EQ(v.cursor, 6 + 5);
-  v = Press(t, {kDown, kDown, kEnter});
+  v = Press(t, {kKeyDown, kKeyDown, kKeyEnter});
   EXPECT_EQ(v.cursor, 6 + 40);
   // The last topic: the first text line with its first 9 characters.
-  v = Press(t, {kDown, kDown, kDown, kEnter});
+  v = Press(t, {kKeyDown, kKeyDown, kKeyDown, kKeyEnter});
   EXPECT_EQ(v.cursor, 6 + 40);
   // An empty row, a text line, and an unknown key change nothing.
-  EXPECT_EQ(Press(t, {kEnter}).cursor, 0);
-  EXPECT_EQ(Press(t, {kEnter}, HelpView{0, 4}).cursor, 4);
-  EXPECT_EQ(Press(t, {kEnter}, HelpView{0, 8}).cursor, 8);
-  EXPECT_EQ(Press(t, {'X', 1075, 1059}, HelpView{3, 7}).cursor, 7);
+  EXPECT_EQ(Press(t, {kKeyEnter}).cursor, 0);
+  EXPECT_EQ(Press(t, {kKeyEnter}, HelpView{0, 4}).cursor, 4);
+  EXPECT_EQ(Press(t, {kKeyEnter}, HelpView{0, 8}).cursor, 8);
+  EXPECT_EQ(Press(t, {'X', kKeyLeft, kKeyF1}, HelpView{3, 7}).cursor, 7);
   EXPECT_EQ(Press(t, {'X'}, HelpView{3, 7}).top, 3);
 }
 
@@ -192,7 +190,7 @@ TEST(HelpKeys, EnterNearTheEndKeepsTheLastPage) {
   lines.push_back("*Late topic");
   lines.push_back("end");
   const HelpText t = BuildHelpText(lines);  // contents 1, text 4..65
-  const HelpView v = Press(t, {kDown, kEnter});
+  const HelpView v = Press(t, {kKeyDown, kKeyEnter});
   EXPECT_EQ(v.cursor, 4 + 60);
   EXPECT_EQ(v.top, t.Last() - 24);
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include "base/key_codes.h"
+
 namespace ostrel {
 
 namespace {
@@ -11,22 +13,27 @@ struct ScanKey {
 
 // Keys that type nothing, by their place on the keyboard.
 constexpr ScanKey kExtended[] = {
-    {SDL_SCANCODE_UP, 72},     {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_LEFT, 75},
-    {SDL_SCANCODE_RIGHT, 77},  {SDL_SCANCODE_HOME, 71},   {SDL_SCANCODE_END, 79},
-    {SDL_SCANCODE_PAGEUP, 73}, {SDL_SCANCODE_PAGEDOWN, 81}, {SDL_SCANCODE_INSERT, 82},
-    {SDL_SCANCODE_DELETE, 83}, {SDL_SCANCODE_F1, 59},     {SDL_SCANCODE_F2, 60},
-    {SDL_SCANCODE_F3, 61},     {SDL_SCANCODE_F4, 62},     {SDL_SCANCODE_F5, 63},
-    {SDL_SCANCODE_F6, 64},     {SDL_SCANCODE_F7, 65},     {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},     {SDL_SCANCODE_F10, 68},    {SDL_SCANCODE_F12, 134},
+    {SDL_SCANCODE_UP, kScanUp},        {SDL_SCANCODE_DOWN, kScanDown},
+    {SDL_SCANCODE_LEFT, kScanLeft},    {SDL_SCANCODE_RIGHT, kScanRight},
+    {SDL_SCANCODE_HOME, kScanHome},    {SDL_SCANCODE_END, kScanEnd},
+    {SDL_SCANCODE_PAGEUP, kScanPgUp},  {SDL_SCANCODE_PAGEDOWN, kScanPgDn},
+    {SDL_SCANCODE_INSERT, kScanIns},   {SDL_SCANCODE_DELETE, kScanDel},
+    {SDL_SCANCODE_F1, kScanF1},        {SDL_SCANCODE_F2, kScanF2},
+    {SDL_SCANCODE_F3, kScanF3},        {SDL_SCANCODE_F4, kScanF4},
+    {SDL_SCANCODE_F5, kScanF5},        {SDL_SCANCODE_F6, kScanF6},
+    {SDL_SCANCODE_F7, kScanF7},        {SDL_SCANCODE_F8, kScanF8},
+    {SDL_SCANCODE_F9, kScanF9},        {SDL_SCANCODE_F10, kScanF10},
+    {SDL_SCANCODE_F12, kScanF12},
 };
 
 // The keypad's navigation keys when Num Lock is off (with it on they type
 // digits, which arrive as text).
 constexpr ScanKey kKeypad[] = {
-    {SDL_SCANCODE_KP_8, 72}, {SDL_SCANCODE_KP_2, 80}, {SDL_SCANCODE_KP_4, 75},
-    {SDL_SCANCODE_KP_6, 77}, {SDL_SCANCODE_KP_7, 71}, {SDL_SCANCODE_KP_1, 79},
-    {SDL_SCANCODE_KP_9, 73}, {SDL_SCANCODE_KP_3, 81}, {SDL_SCANCODE_KP_0, 82},
-    {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_KP_8, kScanUp},   {SDL_SCANCODE_KP_2, kScanDown},
+    {SDL_SCANCODE_KP_4, kScanLeft}, {SDL_SCANCODE_KP_6, kScanRight},
+    {SDL_SCANCODE_KP_7, kScanHome}, {SDL_SCANCODE_KP_1, kScanEnd},
+    {SDL_SCANCODE_KP_9, kScanPgUp}, {SDL_SCANCODE_KP_3, kScanPgDn},
+    {SDL_SCANCODE_KP_0, kScanIns},  {SDL_SCANCODE_KP_PERIOD, kScanDel},
 };
 
 // BIOS scan codes of the letters a..z.
@@ -40,10 +47,10 @@ std::optional<KeyPress> KeyDownPress(const SDL_KeyboardEvent& key, SDL_Keymod mo
   const bool shift = mods & KMOD_SHIFT, ctrl = mods & KMOD_CTRL, alt = mods & KMOD_ALT;
   switch (code) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return KeyPress{13, 28};
-    case SDL_SCANCODE_BACKSPACE: return KeyPress{8, 14};
-    case SDL_SCANCODE_ESCAPE: return KeyPress{27, 1};
-    case SDL_SCANCODE_TAB: return shift ? KeyPress{0, 15} : KeyPress{9, 15};
+    case SDL_SCANCODE_KP_ENTER: return KeyPress{kKeyEnter, 28};
+    case SDL_SCANCODE_BACKSPACE: return KeyPress{kKeyBackspace, 14};
+    case SDL_SCANCODE_ESCAPE: return KeyPress{kKeyEsc, 1};
+    case SDL_SCANCODE_TAB: return shift ? KeyPress{0, kScanTab} : KeyPress{kKeyTab, kScanTab};
     default: break;
   }
   for (const auto& k : kExtended)
@@ -61,10 +68,10 @@ std::optional<KeyPress> KeyDownPress(const SDL_KeyboardEvent& key, SDL_Keymod mo
 
 int ShiftBits(SDL_Keymod mods) {
   int bits = 0;
-  if (mods & KMOD_RSHIFT) bits |= 1;
-  if (mods & KMOD_LSHIFT) bits |= 2;
-  if (mods & KMOD_CTRL) bits |= 4;
-  if (mods & KMOD_ALT) bits |= 8;
+  if (mods & KMOD_RSHIFT) bits |= kShiftRightBit;
+  if (mods & KMOD_LSHIFT) bits |= kShiftLeftBit;
+  if (mods & KMOD_CTRL) bits |= kCtrlBit;
+  if (mods & KMOD_ALT) bits |= kAltBit;
   return bits;
 }
 

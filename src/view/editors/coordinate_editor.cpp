@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/key_codes.h"
 #include "ui/dialogs.h"
 #include "ui/screen_save.h"
 #include "ui/text_entry.h"
@@ -17,8 +18,6 @@ constexpr int kFields = 5;
 constexpr std::array<const char*, kFields + 1> kLabels{
     "", "Prime Offset:", "Row Multi +/-1:", "Even Row/Col Offset", "Odd Row/Col Offset",
     "Column Multi +/-1:"};
-constexpr int kKeyBackspace = 8, kKeyEsc = 27, kKeyMinus = 45;
-constexpr int kKeyHome = 1071, kKeyUp = 1072, kKeyEnd = 1079, kKeyDown = 1080;
 
 int FieldY(int k) { return 240 + 16 * k; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/key_codes.h"
 #include "ui/dialogs.h"
 #include "base/text_util.h"
 #include "view/menu_bar/menu_bar.h"
@@ -12,9 +13,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kAltBit = 8;
-constexpr int kUp = 1072, kDown = 1080, kLeft = 1075, kRight = 1077;
-constexpr int kEsc = 27, kEnter = 13;
 
 struct MenuState {
   Game& game;
@@ -56,16 +54,16 @@ void DrawMenu(MenuState& s) {
 // Moves the highlight by one arrow key; true when the key ends the menu.
 bool TakeMenuKey(MenuState& s, int key) {
   switch (key) {
-    case kUp: s.I = std::max(s.I - 1, 1); break;
-    case kDown: s.I = std::min(s.I + 1, ItemCount(s.game, s.M)); break;
-    case kRight: s.M = std::min(s.M + 1, s.menus); break;
-    case kLeft: s.M = std::max(s.M - 1, 1); break;
+    case kKeyUp: s.I = std::max(s.I - 1, 1); break;
+    case kKeyDown: s.I = std::min(s.I + 1, ItemCount(s.game, s.M)); break;
+    case kKeyRight: s.M = std::min(s.M + 1, s.menus); break;
+    case kKeyLeft: s.M = std::max(s.M - 1, 1); break;
     default: break;
   }
   DrawMenu(s);
   // The choice is always made from the pointer: put it on the highlight.
   s.kit.SetMousePos(80 * s.M - 75, 16 * s.I + 5);
-  return key == kEsc || key == kEnter;
+  return key == kKeyEsc || key == kKeyEnter;
 }
 
 // One pass of the menu's loop; true when the menu is to close.

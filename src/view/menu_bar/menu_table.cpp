@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/key_codes.h"
 #include "base/text_util.h"
 
 namespace ostrel {
@@ -25,12 +26,12 @@ constexpr Row kRows[] = {
     {1, "Credits", "CRED", 0},
     {1, "NEW Game    ", "NEWG", 0},
     {1, "Hotseat OFF", "HOTS", 0},
-    {1, "Load      F6", "LOAD", 1064},
-    {1, "Save      F7", "SAVE", 1065},
-    {1, "Quit     esc", "QUIT", 27},
+    {1, "Load      F6", "LOAD", kKeyF6},
+    {1, "Save      F7", "SAVE", kKeyF7},
+    {1, "Quit     esc", "QUIT", kKeyEsc},
     {2, "GAME", "", 0},
-    {2, "UNDO Move  Z", "UNDO", 90},
-    {2, "NextPhase F2", "NEXT", 1060},
+    {2, "UNDO Move  Z", "UNDO", 'Z'},
+    {2, "NextPhase F2", "NEXT", kKeyF2},
     {2, "Victory Pts", "CKVP", 0},
     {3, "Options", "", 0},
     {3, "Dots are OFF", "DOTS", 0},
@@ -48,8 +49,8 @@ constexpr Row kRows[] = {
 constexpr Row kHelpRows[] = {
     {5, "HELP ", "", 0},
     {5, "View CRT    ", "VCMB", 0},
-    {5, "Help File F1", "HELP", 1059},
-    {5, "Save Scrn F8", "SCRN", 1066},
+    {5, "Help File F1", "HELP", kKeyF1},
+    {5, "Save Scrn F8", "SCRN", kKeyF8},
     {5, "Message Secs", "MSGL", 0},
     {5, "CkDraw   off", "CKDR", 0},
 };
