@@ -27,7 +27,7 @@ struct Scene {
   test::TestKit tk;
   Kit& kit = tk.kit;
   Game game;
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
 
   Scene() {
     FillStartupNames(game);

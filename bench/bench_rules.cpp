@@ -55,7 +55,7 @@ class CountingPlayer : public Player {
 // networks and rivers; AXIS units spread inland, ALLIED units ashore in
 // the south-east, as at the start of a game.
 Game BuildIsland(int columns, int rows, int axisUnits, int alliedUnits, uint32_t seed) {
-  testing::MapFixture f(columns, rows, kOcean);
+  test::MapFixture f(columns, rows, kOcean);
   std::mt19937 rng(seed);
   auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
   for (int r = 1; r < rows - 1; ++r)
@@ -100,7 +100,7 @@ bool LoadBundled(Game& game) {
   const std::string base = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
   if (!std::filesystem::exists(base + ".bin")) return false;
   test::TestKit tk;
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
   FillStartupNames(game);
   game.ScenarioBase = base;
   std::string error;

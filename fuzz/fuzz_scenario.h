@@ -13,7 +13,7 @@ namespace ostrel::fuzz {
 struct ScenarioFuzz {
   test::TestBackend backend;
   Kit kit{backend};
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
   Game game;
   ScenarioFuzz() {
     backend.onPump = [](InputState& in) { in.keys.assign(1, KeyPress{13, 28}); };

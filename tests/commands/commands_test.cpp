@@ -14,7 +14,7 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-using Scripted = ostrel::testing::ScriptedPlayer;
+using Scripted = ostrel::test::ScriptedPlayer;
 
 std::string LabelOf(const Game& g, const std::string& code) {
   for (int m = 1; m <= g.MenuItemCount[0]; ++m)

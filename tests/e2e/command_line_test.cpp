@@ -6,7 +6,7 @@
 namespace ostrel {
 namespace {
 
-using testing::GameRun;
+using test::GameRun;
 
 int Shell(const std::string& cmd) {
   const int raw = std::system(cmd.c_str());

@@ -10,13 +10,13 @@
 namespace ostrel {
 namespace {
 
-using testing::GameRun;
+using test::GameRun;
 namespace fs = std::filesystem;
 
 void Truncate(const fs::path& file, uintmax_t size) { fs::resize_file(file, size); }
 
 TEST(DamagedScenario, EachFaultIsNamedAndEndsTheStart) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   struct Case {
     const char* file;
     std::function<void(const fs::path&)> spoil;

@@ -18,7 +18,7 @@
 #include "e2e/play.h"
 #include "rules/victory.h"
 
-namespace ostrel::testing::play {
+namespace ostrel::test::play {
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,7 @@ inline void KeepOnFailure(const Robot& robot, const std::string& name) {
 }
 
 inline nlohmann::json Dump(const Robot& robot, const std::string& file) {
-  return nlohmann::json::parse(testing::GameRun::Text(robot.Dir() / file));
+  return nlohmann::json::parse(test::GameRun::Text(robot.Dir() / file));
 }
 
 // Units of the opening position, by their index in the unit list.
@@ -157,7 +157,7 @@ inline Hex EmptyInView(const Game& g, int terrain, int control) {
 
 // Reads an 8-bit BMP that the game wrote: its palette indices, row by row.
 inline std::vector<uint8_t> BmpPixels(const fs::path& file) {
-  const std::string bytes = testing::GameRun::Text(file);
+  const std::string bytes = test::GameRun::Text(file);
   if (bytes.size() < 54) return {};
   const auto word = [&](size_t at) {
     return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
@@ -187,4 +187,4 @@ class FullGame : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-}  // namespace ostrel::testing::play
+}  // namespace ostrel::test::play

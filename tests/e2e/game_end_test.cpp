@@ -17,8 +17,8 @@
 namespace ostrel {
 namespace {
 
-using testing::Robot;
-using namespace testing::play;
+using test::Robot;
+using namespace test::play;
 
 // Steps between two hexes.
 int Distance(int c1, int r1, int c2, int r2) {

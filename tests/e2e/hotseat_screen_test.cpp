@@ -10,11 +10,11 @@
 namespace ostrel {
 namespace {
 
-using testing::Robot;
-using namespace testing::play;
+using test::Robot;
+using namespace test::play;
 
 TEST(Hotseat, TheNextPlayerNeverSeesThePreviousPlayersMap) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("hotseat");
   robot.Then(Start() + Menu(1, 3))                        // Hotseat  ON
       .Then(Keys({"F2", "Space", "Enter"}))                // PROCEED without a move

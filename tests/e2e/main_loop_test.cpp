@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-using testing::Robot;
+using test::Robot;
 
 struct View {
   int x, y, page;
@@ -17,7 +17,7 @@ struct View {
 View Now(const Game& g) { return {g.ScrollX, g.ScrollY, g.DrawPage}; }
 
 TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("scroll");
   View before{};
   auto expect = [&](const char* key, auto want) {
@@ -61,7 +61,7 @@ TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
 }
 
 TEST(MainLoop, MenuKeysRightClickOnTheBarAndTheAltKey) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("menukeys");
   robot.Then("key Enter\n")
       // A right click on the FILE title opens nothing: the F2 that follows

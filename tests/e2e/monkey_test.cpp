@@ -73,8 +73,8 @@ struct Checker {
 };
 
 TEST(Monkey, RandomStepsKeepTheStateSound) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
-  testing::GameRun run("monkey");
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  test::GameRun run("monkey");
   // Back to the first folder afterwards: the run's folder is removed.
   struct Back {
     std::filesystem::path old = std::filesystem::current_path();

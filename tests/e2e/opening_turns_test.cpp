@@ -17,8 +17,8 @@
 namespace ostrel {
 namespace {
 
-using testing::Robot;
-using namespace testing::play;
+using test::Robot;
+using namespace test::play;
 
 // Turn 1, AXIS: a posture, moves of an infantry (with an undo), a tank, a
 // mechanised unit and a coastal unit, an evacuation, attacks of the three

@@ -21,7 +21,7 @@
 #include "rules/movement_phase.h"
 #include "support/robot.h"
 
-namespace ostrel::testing::play {
+namespace ostrel::test::play {
 
 using Hex = std::pair<int, int>;
 
@@ -205,4 +205,4 @@ inline long Count(const std::vector<std::string>& log, const std::string& prefix
                        [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
-}  // namespace ostrel::testing::play
+}  // namespace ostrel::test::play

@@ -15,7 +15,7 @@
 namespace ostrel::test {
 
 // `inside` gives the terrain of each hex within the rim.
-inline void WriteRimmedMap(const testing::GameRun& run,
+inline void WriteRimmedMap(const test::GameRun& run,
                            const std::function<int16_t(int c, int r)>& inside) {
   MapFile map;
   map.columns = 38;
@@ -37,7 +37,7 @@ inline void WriteRimmedMap(const testing::GameRun& run,
 class SmallScenarioTest : public ::testing::Test {
  protected:
   explicit SmallScenarioTest(const std::string& name)
-      : run_(name, testing::GameRun::Scenario::kNone) {}
+      : run_(name, test::GameRun::Scenario::kNone) {}
 
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     run_.WriteGameFile(name, bytes);
@@ -48,7 +48,7 @@ class SmallScenarioTest : public ::testing::Test {
   bool Logged(const std::string& line) const { return run_.Logged(line); }
   std::string Stderr() const { return run_.Stderr(); }
 
-  testing::GameRun run_;
+  test::GameRun run_;
   const std::filesystem::path dir_ = run_.Dir();
 };
 

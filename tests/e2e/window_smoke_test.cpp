@@ -9,7 +9,7 @@
 namespace ostrel {
 namespace {
 
-using testing::Robot;
+using test::Robot;
 
 struct Plan {
   int ux = -1, uy = -1, dx = -1, dy = -1;
@@ -54,10 +54,10 @@ Plan PlanMove() {
 }
 
 TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   const Plan plan = PlanMove();
   ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
-  testing::GameRun run("window");
+  test::GameRun run("window");
   const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_smoke.sh' '" +
                           OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
                           (run.Dir() / "x").string() + "' " + std::to_string(plan.ux) + " " +
@@ -66,7 +66,7 @@ TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
                           "' 2>&1";
   const int raw = std::system(cmd.c_str());
   const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  const std::string out = testing::GameRun::Text(run.Dir() / "out.txt");
+  const std::string out = test::GameRun::Text(run.Dir() / "out.txt");
   if (status == 77) GTEST_SKIP() << out;
   EXPECT_EQ(status, 0) << out;
 }

@@ -10,7 +10,7 @@
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 // "NE" + column letter ('a' = 1) + roll digit: no effect, but the summary
 // shows which cell was used.
@@ -81,4 +81,4 @@ class CombatFixture {
   }
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

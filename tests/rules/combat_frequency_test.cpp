@@ -13,7 +13,7 @@
 namespace ostrel {
 namespace {
 
-using testing::CombatFixture;
+using test::CombatFixture;
 
 // A and D giving each odds column 1..11 without shifts.
 std::pair<int, int> ForcesFor(int column) {
@@ -60,7 +60,7 @@ TEST(ResolveCombatFrequencies, EveryCellWithItsShare) {
       const double sd = std::sqrt(kCombats * (1.0 / 6) * (5.0 / 6));
       int total = 0;
       for (int roll = 1 + m.modifier; roll <= 6 + m.modifier; ++roll) {
-        const int count = seen[testing::MarkerCell(column, roll)];
+        const int count = seen[test::MarkerCell(column, roll)];
         EXPECT_NEAR(count, kCombats / 6.0, 5 * sd)
             << "column " << column << " roll " << roll << " modifier " << m.modifier;
         total += count;

@@ -9,9 +9,9 @@
 namespace ostrel {
 namespace {
 
-using testing::CombatFixture;
-using testing::MapFixture;
-using testing::OrderAttack;
+using test::CombatFixture;
+using test::MapFixture;
+using test::OrderAttack;
 using Lines = std::vector<std::string>;
 
 const char* const kQuestion =
@@ -251,7 +251,7 @@ TEST(ResolveCombat, NavalSupportForAnAmericanDefender) {
   const int d = f.AddUnit(kAmerican, kInf, 9, 10, 1);  // next to (9, 11)
   const int a = f.AddUnit(kGerman, kInf, 9, 9, 9);
   OrderAttack(f.game, a, 9, 10);
-  testing::RecordingPlayer p;
+  test::RecordingPlayer p;
   p.dialogAnswers = {2};
   f.game.dice.Queue({0, 0, 2, 0});  // roll 1, loss roll 1, naval roll 3, loss draw
   RebuildStacks(f.game);
@@ -290,7 +290,7 @@ TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
   HexStep(16, 11, 12, tc, tr);
   attackers.push_back(f.AddUnit(kAmerican, kTank, tc, tr, 2));
   for (int a : attackers) OrderAttack(f.game, a, 11, 12);
-  testing::RecordingPlayer p;
+  test::RecordingPlayer p;
   p.dialogAnswers = {1, 2};
   // Combat roll 1, loss roll 1, the defenders' draw, the attackers' draw.
   f.game.dice.Queue({0, 0, 0, 0});
@@ -434,7 +434,7 @@ TEST(ResolveCombat, EveryAttackerAndDefenderTakesPart) {
     f.game.AttackOrders[a][2] = 1;
     attackers.push_back(a);
   }
-  testing::ScriptedPlayer p;
+  test::ScriptedPlayer p;
   p.dialogAnswers = {2};
   f.game.dice.Queue({0, 0});
   for (int i = 0; i < 7; ++i) f.game.dice.Queue({i});

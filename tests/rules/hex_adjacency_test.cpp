@@ -11,7 +11,7 @@ namespace {
 // its code; nothing else in a 5 x 5 window around the hex is.
 TEST(HexAdjacency, AgreesWithHexStepAndAttackDirection) {
   Game game;
-  testing::RecordingPlayer player;
+  test::RecordingPlayer player;
   for (int c = 2; c <= 5; ++c) {
     for (int r = 2; r <= 5; ++r) {
       for (int k = 0; k < 6; ++k) {
@@ -39,7 +39,7 @@ TEST(HexAdjacency, AgreesWithHexStepAndAttackDirection) {
 
 TEST(HexAdjacency, DirectionOfNonNeighboursIsShownAndReturned) {
   Game game;
-  testing::RecordingPlayer player;
+  test::RecordingPlayer player;
   EXPECT_EQ(AttackDirection(game, player, 4, 4, 4, 4), 0);
   EXPECT_EQ(AttackDirection(game, player, 4, 4, 4, 6), 2);  // two rows down: v = 2
   EXPECT_EQ(AttackDirection(game, player, 5, 4, 3, 4), -21);

@@ -7,9 +7,9 @@
 namespace ostrel {
 namespace {
 
-using testing::LayerRows;
-using testing::MapFixture;
-using testing::ScriptedPlayer;
+using test::LayerRows;
+using test::MapFixture;
+using test::ScriptedPlayer;
 
 // Maps of one row are a line of hexes: each hex touches only its left and
 // right neighbours, so influence falls by one per column.

@@ -9,7 +9,7 @@
 namespace ostrel {
 namespace {
 
-using testing::MapFixture;
+using test::MapFixture;
 
 // Every case crosses from (2, 2) downwards (direction 8) into (2, 3),
 // unless it says otherwise.

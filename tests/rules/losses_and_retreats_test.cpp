@@ -7,8 +7,8 @@
 namespace ostrel {
 namespace {
 
-using testing::MapFixture;
-using testing::ScriptedPlayer;
+using test::MapFixture;
+using test::ScriptedPlayer;
 
 TEST(ApplyLosses, PointByPointAtRandomAndReported) {
   MapFixture f(6, 4);

@@ -9,7 +9,7 @@
 namespace ostrel {
 namespace {
 
-using testing::MovementMap;
+using test::MovementMap;
 using Msgs = std::vector<std::string>;
 
 TEST(MovementBoundaries, TheLastAlliedSupplyPointStillPaysForAnAttack) {

@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-using testing::MovementMap;
+using test::MovementMap;
 using Msgs = std::vector<std::string>;
 
 class MovementClickTest : public ::testing::Test, public MovementMap {};
@@ -426,7 +426,7 @@ namespace {
 // A unit still selected when the phase ended can be selected again in the
 // next phase (the phase change clears the selection, not this memory).
 TEST(MovementPhaseStart, UnitSelectedAtThePreviousPhaseEndIsSelectableAgain) {
-  testing::MovementMap m;
+  test::MovementMap m;
   const int a = m.Add(kGerman, kInf, 4, 4);
   m.Refresh();
   m.Select(a);

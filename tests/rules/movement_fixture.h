@@ -12,7 +12,7 @@
 #include "rules/movement_phase.h"
 #include "rules/undo.h"
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 class MovementMap {
  public:
@@ -85,4 +85,4 @@ inline void MovementMap::Road(int c, int r, int direction) {
   game.RoadMap(nc, nr) = static_cast<int16_t>(game.RoadMap(nc, nr) | back);
 }
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

@@ -7,8 +7,8 @@
 namespace ostrel {
 namespace {
 
-using testing::RecordingPlayer;
-using testing::ScriptedPlayer;
+using test::RecordingPlayer;
+using test::ScriptedPlayer;
 
 const char* kFireQuestion =
     "dialog:  US Navy Offensive fire can | only be used once per turn.| To you wish to use it now? |";

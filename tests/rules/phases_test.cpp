@@ -11,13 +11,13 @@
 namespace ostrel {
 namespace {
 
-using turns_test::AddUnit;
-using turns_test::Entries;
-using turns_test::LabelOf;
-using turns_test::Logged;
-using turns_test::MakeGame;
-using turns_test::UnitSpec;
-using Scripted = ostrel::testing::ScriptedPlayer;
+using test::AddUnit;
+using test::Entries;
+using test::LabelOf;
+using test::Logged;
+using test::MakeGame;
+using test::UnitSetup;
+using Scripted = ostrel::test::ScriptedPlayer;
 
 // Two ALLIED units of one division in one hex: a zone around them when AXIS moves.
 void AlliedPair(Game& g, int16_t col, int16_t row) {

@@ -9,7 +9,7 @@
 namespace ostrel {
 namespace {
 
-void ExpectConsistent(const testing::MovementMap& m, int step) {
+void ExpectConsistent(const test::MovementMap& m, int step) {
   const Game& g = m.game;
   ASSERT_EQ(g.Units[0], UnitRecord{}) << step;
   ASSERT_TRUE(g.ActionIndex == 1 || g.ActionIndex == 2) << step;
@@ -33,7 +33,7 @@ void ExpectConsistent(const testing::MovementMap& m, int step) {
 TEST(RandomClicks, HandlersKeepTheStateConsistent) {
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     std::mt19937 rng(seed);
-    testing::MovementMap m(10, 8);
+    test::MovementMap m(10, 8);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
     for (int c = 0; c < 10; ++c) m.game.TerrainMap(c, 0) = kOcean;
     m.game.TerrainMap(5, 5) = kEvacuate;

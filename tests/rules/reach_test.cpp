@@ -9,9 +9,9 @@
 namespace ostrel {
 namespace {
 
-using testing::LayerRows;
-using testing::MapFixture;
-using testing::ScriptedPlayer;
+using test::LayerRows;
+using test::MapFixture;
+using test::ScriptedPlayer;
 using Rows = std::vector<std::string>;
 
 TEST(RefreshMaps, EnteringAZoneEndsTheMove) {

@@ -6,7 +6,7 @@
 
 #include "support/scripted_player.h"
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 class RecordingPlayer : public ScriptedPlayer {
  public:
@@ -30,4 +30,4 @@ class RecordingPlayer : public ScriptedPlayer {
   }
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

@@ -10,7 +10,7 @@
 #include "rules/movement_costs.h"
 #include "rules/supply.h"
 
-namespace ostrel::reference {
+namespace ostrel::test::reference {
 
 // ---- hex_control
 // map; the side ahead in a hex controls it.
@@ -282,4 +282,4 @@ inline void PlainTraceSupplyCosts(Game& game, Player& player, int side, int colu
   }
 }
 
-}  // namespace ostrel::reference
+}  // namespace ostrel::test::reference

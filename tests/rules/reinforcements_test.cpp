@@ -8,11 +8,11 @@
 namespace ostrel {
 namespace {
 
-using turns_test::AddUnit;
-using turns_test::MakeGame;
-using turns_test::UnitSpec;
+using test::AddUnit;
+using test::MakeGame;
+using test::UnitSetup;
 
-using CountingPlayer = ostrel::testing::ScriptedPlayer;
+using CountingPlayer = ostrel::test::ScriptedPlayer;
 
 // Reinforcements phase of `side` with `units` listed in the panel.
 Game PhaseGame(int16_t side) {

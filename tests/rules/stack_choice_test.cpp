@@ -7,7 +7,7 @@
 namespace ostrel {
 namespace {
 
-using testing::MovementMap;
+using test::MovementMap;
 
 // Two units on a hex: which differences make the chooser appear.
 TEST(StackChoice, AlikeIsStrengthMovesDivisionAndTarget) {

@@ -12,8 +12,8 @@
 namespace ostrel {
 namespace {
 
-using testing::MapFixture;
-using testing::ScriptedPlayer;
+using test::MapFixture;
+using test::ScriptedPlayer;
 
 Game RandomMap(uint32_t seed) {
   std::mt19937 rng(seed);
@@ -65,18 +65,18 @@ TEST(SweepEquivalence, RefreshAndTracingGiveThePlainSweepsLayers) {
     ScriptedPlayer p;
     const int unit = game.SelectedUnit != 0 ? game.SelectedUnit : (game.UnitCount > 0 ? 1 : 0);
     RefreshMaps(game, p, unit);
-    reference::PlainRefreshMaps(plain, p, unit);
+    test::reference::PlainRefreshMaps(plain, p, unit);
     for (int side : {kAllied, kAxis}) {
       BuildZoc(game, side);
       BuildZoc(plain, side);
       const int c = static_cast<int>(seed % game.MapColumns), r = static_cast<int>(seed % game.MapRows);
       TraceSupplyCosts(game, p, side, c, r);
-      reference::PlainTraceSupplyCosts(plain, p, side, c, r);
+      test::reference::PlainTraceSupplyCosts(plain, p, side, c, r);
       ExpectSameLayers(game, plain, seed);
     }
     // Refreshing again from the new control.
     RefreshMaps(game, p, unit);
-    reference::PlainRefreshMaps(plain, p, unit);
+    test::reference::PlainRefreshMaps(plain, p, unit);
     ExpectSameLayers(game, plain, seed);
   }
 }

@@ -7,7 +7,7 @@
 #include "state/game.h"
 #include "support/scripted_player.h"
 
-namespace ostrel::turns_test {
+namespace ostrel::test {
 
 inline Game MakeGame(int columns = 20, int rows = 12) {
   Game g;
@@ -26,7 +26,7 @@ inline Game MakeGame(int columns = 20, int rows = 12) {
   return g;
 }
 
-struct UnitSpec {
+struct UnitSetup {
   int16_t nationality = kGerman;
   int16_t type = kInf;
   int16_t column = 0, row = 0;
@@ -37,7 +37,7 @@ struct UnitSpec {
 };
 
 // Appends a unit and returns its index.
-inline int AddUnit(Game& g, const UnitSpec& s) {
+inline int AddUnit(Game& g, const UnitSetup& s) {
   const int n = ++g.UnitCount;
   UnitRecord& u = g.Units[n];
   u.SizeCode = 1;
@@ -56,7 +56,7 @@ inline int AddUnit(Game& g, const UnitSpec& s) {
 }
 
 // The log entries that start with `prefix`.
-inline std::vector<std::string> Entries(const testing::ScriptedPlayer& p,
+inline std::vector<std::string> Entries(const test::ScriptedPlayer& p,
                                         const std::string& prefix) {
   std::vector<std::string> out;
   for (const auto& l : p.log)
@@ -71,10 +71,10 @@ inline std::string LabelOf(const Game& g, const std::string& code) {
   return "(none)";
 }
 
-inline bool Logged(const testing::ScriptedPlayer& p, const std::string& entry) {
+inline bool Logged(const test::ScriptedPlayer& p, const std::string& entry) {
   for (const auto& l : p.log)
     if (l == entry) return true;
   return false;
 }
 
-}  // namespace ostrel::turns_test
+}  // namespace ostrel::test

@@ -5,7 +5,7 @@
 namespace ostrel {
 namespace {
 
-using testing::MovementMap;
+using test::MovementMap;
 using Msgs = std::vector<std::string>;
 
 class UndoTest : public ::testing::Test, public MovementMap {};

@@ -7,11 +7,11 @@
 namespace ostrel {
 namespace {
 
-using turns_test::AddUnit;
-using turns_test::Entries;
-using turns_test::MakeGame;
-using turns_test::UnitSpec;
-using Scripted = ostrel::testing::ScriptedPlayer;
+using test::AddUnit;
+using test::Entries;
+using test::MakeGame;
+using test::UnitSetup;
+using Scripted = ostrel::test::ScriptedPlayer;
 
 // A unit that has been reduced from `initial` to `strength`.
 int Reduced(Game& g, int16_t nat, int initial, int strength, int col = 5, int row = 5) {

@@ -6,8 +6,8 @@
 namespace ostrel {
 namespace {
 
-using testing::LayerRows;
-using testing::MapFixture;
+using test::LayerRows;
+using test::MapFixture;
 
 TEST(RebuildStacks, CountsStrengthAndStrongestOnTop) {
   MapFixture f(6, 4);

@@ -14,7 +14,7 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-using Scripted = ostrel::testing::ScriptedPlayer;
+using Scripted = ostrel::test::ScriptedPlayer;
 
 std::vector<uint8_t> ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -56,7 +56,7 @@ class BundledOpening : public ::testing::Test {
   }
 
   test::TestKit tk;
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
   Game game;
 };
 

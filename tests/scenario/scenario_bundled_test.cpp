@@ -28,7 +28,7 @@ class BundledScenario : public ::testing::Test {
     kit_ = new test::TestKit;
     game_ = new Game;
     game_->ScenarioBase = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
-    testing::ScriptedPlayer player;
+    test::ScriptedPlayer player;
     std::string error;
     loaded_ = LoadCrtFile(*game_, player, &error) && LoadMap(*game_, kit_->kit, player, &error) &&
               LoadUnitList(*game_, kit_->kit, &error);

@@ -32,7 +32,7 @@ class CrtTest : public ::testing::Test {
  protected:
   CrtTest() { game.ScenarioBase = folder.Base(); }
   test::ScenarioFolder folder;
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
   Game game;
   std::string error;
 };

@@ -35,7 +35,7 @@ TEST(ScenarioGarbage, ReadersRefuseOrReadButNeverCrash) {
   tk.backend.onPump = [](InputState& in) {
     if (in.keys.empty()) in.keys.push_back(KeyPress{13, 28});
   };
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
   std::mt19937 rng(1943);
   std::string units = test::UnitListHeader();
   for (int i = 0; i < 12; ++i) units += test::UnitLine("2", "U", std::to_string(101 + i * 101));

@@ -43,7 +43,7 @@ class MapTest : public ::testing::Test {
 
   test::ScenarioFolder folder;
   test::TestKit tk;
-  testing::ScriptedPlayer player;
+  test::ScriptedPlayer player;
   Game game;
   std::string error;
 };

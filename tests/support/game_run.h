@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 // True when the build has made the bundled scenario.
 inline bool BundledScenarioBuilt() {
@@ -84,4 +84,4 @@ class GameRun {
   std::filesystem::path dir_;
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

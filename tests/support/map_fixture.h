@@ -20,7 +20,7 @@
 #include "state/game.h"
 #include "base/geometry.h"
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 // The direction code on the far side of hexside `d`.
 inline int OppositeDirection(int d) {
@@ -190,4 +190,4 @@ class MapFixture {
   }
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

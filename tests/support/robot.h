@@ -23,7 +23,7 @@
 #include "platform/script_backend.h"
 #include "support/game_run.h"
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 class Robot {
  public:
@@ -128,4 +128,4 @@ class Robot {
   std::deque<Stage> stages_;
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

@@ -8,7 +8,7 @@
 
 #include "state/player.h"
 
-namespace ostrel::testing {
+namespace ostrel::test {
 
 class ScriptedPlayer : public Player {
  public:
@@ -72,4 +72,4 @@ class ScriptedPlayer : public Player {
   }
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::test

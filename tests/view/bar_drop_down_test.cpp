@@ -19,7 +19,7 @@ struct Menu {
   Game game;
   Page before;
   explicit Menu(const std::string& script) : s(script) {
-    testing::ScriptedPlayer player;
+    test::ScriptedPlayer player;
     game.ShowMinimap = 0;
     BuildMenus(game, player);
     s.PaintPattern();

@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-using testing::ScriptedPlayer;
+using test::ScriptedPlayer;
 
 struct ItemRow {
   int menu, item;

@@ -24,7 +24,7 @@ struct Redraw {
   TestKit tk;
   Kit& kit = tk.kit;
   Redraw() {
-    testing::ScriptedPlayer player;
+    test::ScriptedPlayer player;
     game.ShowMinimap = 0;
     BuildMenus(game, player);
     kit.SelectFont(0);  // as start-up leaves it

@@ -10,10 +10,10 @@
 namespace ostrel {
 namespace {
 
-using turns_test::AddUnit;
-using turns_test::MakeGame;
+using test::AddUnit;
+using test::MakeGame;
 
-class CountingPlayer : public ostrel::testing::ScriptedPlayer {
+class CountingPlayer : public ostrel::test::ScriptedPlayer {
  public:
   int releases = 0;
   void WaitRelease() override {
