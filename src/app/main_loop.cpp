@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "base/geometry.h"
 #include "base/key_codes.h"
@@ -60,7 +61,7 @@ void MainLoopPass(Session& s) {
     CallPhaseHandler(s, buttons, mx, my);
   } else if (MenuBarHit(g, mx, my)) {
     g.Command = NumText(mx / 80 + 1);
-    if (buttons == 1) DropDownMenu(g, kit, g.Command);
+    if (buttons == kLeftButton) DropDownMenu(g, kit, g.Command);
   } else {
     ScrollBarClick(g, mx, my, buttons);
   }

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "base/mouse_buttons.h"
 #include "platform/program_exit.h"
 
 namespace ostrel {
@@ -18,7 +19,7 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
       in.buttonsSeen = false;
       return true;
     case ScriptStep::kUp:
-      in.buttons = 0;
+      in.buttons = kNoButton;
       in.buttonsSeen = false;
       return true;
     case ScriptStep::kKey:

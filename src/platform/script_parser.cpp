@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/key_codes.h"
+#include "base/mouse_buttons.h"
 #include "platform/script_backend.h"
 
 namespace ostrel {
@@ -54,13 +55,13 @@ bool ParseSeconds(const std::string& s, double* out) {
 
 bool ParseButtons(const std::vector<std::string>& w, size_t at, int* buttons) {
   if (w.size() <= at) {
-    *buttons = 1;
+    *buttons = kLeftButton;
     return true;
   }
   if (w.size() > at + 1) return false;
-  if (w[at] == "left") *buttons = 1;
-  else if (w[at] == "right") *buttons = 2;
-  else if (w[at] == "both") *buttons = 3;
+  if (w[at] == "left") *buttons = kLeftButton;
+  else if (w[at] == "right") *buttons = kRightButton;
+  else if (w[at] == "both") *buttons = kBothButtons;
   else return false;
   return true;
 }

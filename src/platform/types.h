@@ -53,7 +53,7 @@ struct KeyPress {
 // and the typed keys. The kit reads it; the backend writes it in Pump().
 struct InputState {
   int mouseX = 0, mouseY = 0;
-  int buttons = 0;      // bit 0 left, bit 1 right
+  int buttons = 0;      // bits of base/mouse_buttons.h
   int shift = 0;        // bit 0 right Shift, bit 1 left Shift, bit 2 Ctrl, bit 3 Alt
   std::deque<KeyPress> keys;
   bool buttonsSeen = false;   // set by the kit when the program reads the buttons

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/mouse_buttons.h"
 #include "base/text_util.h"
 #include "rules/combat_steps.h"
 #include "rules/map_cells.h"
@@ -15,8 +16,6 @@
 namespace ostrel {
 
 namespace {
-
-constexpr int kRightButton = 2;
 
 // What the attackers pay from the loss table (only when D <= A).
 int TableLoss(Game& game, Player& player, const CombatForces& f, int choice, int modifier,
@@ -150,7 +149,7 @@ void Resolve(Game& game, Player& player, int column, int row) {
 }  // namespace
 
 void ResolveCombat(Game& game, Player& player, int buttons, int column, int row) {
-  if (buttons == 0) return;
+  if (buttons == kNoButton) return;
   if (buttons == kRightButton) {
     StrengthEstimate(game, player, column, row);
     return;

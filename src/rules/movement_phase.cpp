@@ -2,6 +2,7 @@
 // declare attacks with the mouse.
 #include "rules/movement_phase.h"
 
+#include "base/mouse_buttons.h"
 #include "rules/movement_costs.h"
 #include "rules/naval.h"
 #include "rules/stack_choice.h"
@@ -140,7 +141,7 @@ void SelectedClick(Game& game, Player& player, int column, int row) {
 }  // namespace
 
 void MovementClick(Game& game, Player& player, int buttons, int column, int row) {
-  if (buttons == 0) return;
+  if (buttons == kNoButton) return;
   // With nothing selected there is no reach on screen, whatever a phase
   // change or a loaded game left behind.
   if (game.ActionIndex == 1) game.LastReachUnit = 0;
@@ -150,9 +151,9 @@ void MovementClick(Game& game, Player& player, int buttons, int column, int row)
     // game) is dropped rather than acted on.
     DropAndRefresh(game, player);
   } else if (game.ActionIndex == 1) {
-    if (buttons == 1) {
+    if (buttons == kLeftButton) {
       Select(game, player, column, row);
-    } else if (buttons == 2) {
+    } else if (buttons == kRightButton) {
       const int t = cells::TopUnit(game, column, row);
       if (t != 0) {
         if (UnitSide(game, t) != game.SideToMove) {
@@ -164,7 +165,7 @@ void MovementClick(Game& game, Player& player, int buttons, int column, int row)
     }
   } else if (game.ActionIndex == 2) {
     const UnitRecord& s = game.Units[game.SelectedUnit];
-    if (buttons == 2) {
+    if (buttons == kRightButton) {
       if (s.Column == column && s.Row == row) {
         OpenPostureMenu(game, player, game.SelectedUnit);
         return;
@@ -173,7 +174,7 @@ void MovementClick(Game& game, Player& player, int buttons, int column, int row)
       DropAndRefresh(game, player);
       return;
     }
-    if (buttons == 1 || buttons == 3) SelectedClick(game, player, column, row);
+    if (buttons == kLeftButton || buttons == kBothButtons) SelectedClick(game, player, column, row);
   }
   // One click acts once: wait for the release.
   player.WaitRelease();

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "base/mouse_buttons.h"
 #include "base/geometry.h"
 #include "base/key_codes.h"
 #include "ui/screen_save.h"
@@ -111,7 +112,7 @@ void WaitForMessageEnd(Kit& kit, int seconds) {
     kit.UpdateMouse();
     if (ShiftState(kit) & kCtrlBit) continue;
     if (kit.TakeKey()) return;
-    if (kit.MouseButtons() != 0) return;
+    if (kit.MouseButtons() != kNoButton) return;
     if (kit.Seconds() - t0 > seconds) return;
   }
 }
@@ -144,7 +145,7 @@ int ButtonDialog(Kit& kit, const std::vector<std::string>& lines,
       DrawButtons(kit, d, buttons, highlighted);
     }
     kit.UpdateMouse();
-    if (kit.MouseButtons() & 1) result = ClickedButton(kit, d, m);
+    if (kit.MouseButtons() & kLeftButton) result = ClickedButton(kit, d, m);
   }
   // Logged as soon as the choice is made, so a record ends with the last
   // answer even when the program ends while the button is still held.
@@ -181,7 +182,7 @@ void MessageBox(Kit& kit, const std::string& text, int seconds) {
     // Shown only for as long as a mouse button is held.
     do {
       kit.UpdateMouse();
-    } while (kit.MouseButtons() != 0);
+    } while (kit.MouseButtons() != kNoButton);
   } else {
     const int x = static_cast<int>(Nearest(300 + (w - 60) / 2.0));
     kit.DrawText(x, b - 20, " ANYKEY ", 3, 4);
@@ -196,7 +197,7 @@ void MessageBox(Kit& kit, const std::string& text, int seconds) {
 void WaitForInput(Kit& kit) {
   for (;;) {
     kit.UpdateMouse();
-    if (kit.MouseButtons() != 0) break;
+    if (kit.MouseButtons() != kNoButton) break;
     if (kit.TakeKey()) break;
   }
   WaitForRelease(kit);
@@ -206,7 +207,7 @@ void WaitForInput(Kit& kit) {
 void WaitForRelease(Kit& kit) {
   do {
     kit.UpdateMouse();
-  } while (kit.MouseButtons() != 0);
+  } while (kit.MouseButtons() != kNoButton);
 }
 
 int KeyCode(Kit& kit) {

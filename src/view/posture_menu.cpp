@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "base/geometry.h"
 #include "ui/screen_save.h"
@@ -35,8 +36,8 @@ int PickPosture(Kit& kit, const PopupBox& box) {
     kit.UpdateMouse();
     const int buttons = kit.MouseButtons();
     const int dx = kit.MouseX() - box.left, dy = kit.MouseY() - box.top - 4;
-    if (buttons & 2) return -1;
-    if ((buttons & 1) && PointInRect(dx, dy, 0, 0, 81, 73)) return MinOf(dy / 16, 3);
+    if (buttons & kRightButton) return -1;
+    if ((buttons & kLeftButton) && PointInRect(dx, dy, 0, 0, 81, 73)) return MinOf(dy / 16, 3);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/mouse_buttons.h"
 #include "base/geometry.h"
 #include "rules/phases.h"
 #include "rules/reinforcements.h"
@@ -32,10 +33,10 @@ void LeftClick(Game& game, Player& player, int x, int y) {
 }  // namespace
 
 void ReinforcementClick(Game& game, Player& player, int buttons, int x, int y) {
-  if (buttons == 0) return;
-  if (buttons == 2) {
+  if (buttons == kNoButton) return;
+  if (buttons == kRightButton) {
     DropArrivalPick(game, player);
-  } else if (buttons == 1 || buttons == 3) {
+  } else if (buttons == kLeftButton || buttons == kBothButtons) {
     LeftClick(game, player, x, y);
   }
   player.WaitRelease();

@@ -1,6 +1,7 @@
 // The scroll bars: a left click beside the thumb moves the view offset.
 #include <algorithm>
 
+#include "base/mouse_buttons.h"
 #include "base/text_util.h"
 #include "view/hex_geometry.h"
 #include "view/redraw_parts.h"
@@ -27,7 +28,7 @@ int16_t BarOffset(int16_t offset, int16_t maxOffset, float thumb, float top,
 }  // namespace
 
 void ScrollBarClick(Game& game, int mx, int my, int buttons) {
-  if (buttons != 1) return;
+  if (buttons != kLeftButton) return;
   const int16_t mapHigh = int16_t(game.MapRows * game.HexRowHeight);
   const int16_t mapWide = int16_t(game.MapColumns * game.HexColumnWidth);
   if (mx - 760 >= 0 && mx - 760 <= 8 && my - 110 >= 0 && my - 110 <= 570) {

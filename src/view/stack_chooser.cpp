@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "base/geometry.h"
 #include "ui/screen_save.h"
@@ -38,8 +39,8 @@ int PickFromBox(Kit& kit, const PopupBox& box, const std::vector<int>& units) {
     kit.UpdateMouse();
     const int buttons = kit.MouseButtons();
     const int dx = kit.MouseX() - box.left, dy = kit.MouseY() - box.top;
-    if (buttons & 2) return -1;
-    if ((buttons & 1) && PointInRect(dx, dy, 0, 0, box.width, box.height))
+    if (buttons & kRightButton) return -1;
+    if ((buttons & kLeftButton) && PointInRect(dx, dy, 0, 0, box.width, box.height))
       return units[MinOf(dx / 54 + 1, n) - 1];
   }
 }

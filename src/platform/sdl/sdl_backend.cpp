@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/mouse_buttons.h"
 #include "platform/page_convert.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_cursor.h"
@@ -93,9 +94,9 @@ struct SdlBackend::Impl {
   }
 
   static int ButtonBit(Uint8 button) {
-    if (button == SDL_BUTTON_LEFT) return 1;
-    if (button == SDL_BUTTON_RIGHT) return 2;
-    return 0;
+    if (button == SDL_BUTTON_LEFT) return kLeftButton;
+    if (button == SDL_BUTTON_RIGHT) return kRightButton;
+    return kNoButton;
   }
 
   static void PushKey(InputState& in, KeyPress k) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "platform/file_checks.h"
 #include "base/geometry.h"
@@ -81,7 +82,7 @@ class Editor {
       kit_.UpdateMouse();
       const int buttons = kit_.MouseButtons();
       const int x = kit_.MouseX(), y = kit_.MouseY();
-      if (buttons & 1) {
+      if (buttons & kLeftButton) {
         if (PointInRect(x, y, 310, 210, 400, 350)) {
           ChooseCell(x, y);
         } else if (PointInRect(x, y, 270, 355, 450, 371)) {
@@ -93,7 +94,7 @@ class Editor {
           Cancel();
           return;
         }
-      } else if (buttons == 2) {
+      } else if (buttons == kRightButton) {
         return;  // the changed colours stay, unsaved
       }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/mouse_buttons.h"
 #include "base/key_codes.h"
 #include "ui/dialogs.h"
 #include "base/text_util.h"
@@ -76,7 +77,7 @@ bool MenuPass(MenuState& s) {
     s.I = i;
     DrawMenu(s);
   }
-  if (s.kit.MouseButtons() & 1) return true;
+  if (s.kit.MouseButtons() & kLeftButton) return true;
   const int key = KeyCode(s.kit);
   if (key > 0 && TakeMenuKey(s, key)) return true;
   if (s.kit.ShiftState() & kAltBit) {
