@@ -22,10 +22,10 @@ namespace {
 void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
   Game& g = s.game;
   switch (g.Phase) {
-    case 1: ReinforcementClick(g, s.player, buttons, mx, my); break;
-    case 2: MovementClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
-    case 3: ResolveCombat(g, s.player, buttons, g.HexColumn, g.HexRow); break;
-    case 4: ExploitationClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseReinforcements: ReinforcementClick(g, s.player, buttons, mx, my); break;
+    case kPhaseMovement: MovementClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseCombat: ResolveCombat(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseExploitation: ExploitationClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
     default: break;
   }
 }

@@ -24,7 +24,7 @@ void NewGame(Session& session) {
   for (int r = 0; r < game.MapRows; ++r)
     for (int c = 0; c < game.MapColumns; ++c)
       if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = -1;
-  game.Phase = 0;
+  game.Phase = kPhaseNoGame;
   AdvancePhase(game, session.player);
   RefreshMaps(game, session.player, 0);
   game.ScrollX = 0;

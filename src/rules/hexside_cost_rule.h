@@ -26,7 +26,7 @@ inline int TerrainCost(const Game& game, int c, int r, int terrain, int mode) {
       return 1;
     case kEvacuate:
       if (game.Turn > 3 && c == kClosingEvacuateColumn && r == kClosingEvacuateRow) return 700;
-      return mode < 3 && game.Phase == 2 ? 3 : 700;
+      return mode < 3 && game.Phase == kPhaseMovement ? 3 : 700;
     case kHill:
       return mode == kItalian ? 2 : 3;
     case kMountain:

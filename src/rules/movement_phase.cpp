@@ -18,7 +18,7 @@ using cells::CancelAttackOrder;
 void DropSelection(Game& game) {
   game.SelectedUnit = 0;
   game.LastReachUnit = 0;
-  game.ActionIndex = 1;
+  game.ActionIndex = kActionSelectUnit;
 }
 
 // The selection ends: the reach and the frame leave the screen.
@@ -37,7 +37,7 @@ void Select(Game& game, Player& player, int column, int row) {
   if (s == -1 || UnitSide(game, s) != game.SideToMove) {
     // A cancelled chooser while a unit is selected ends that selection
     // too, so no click can act for a unit that is no longer selected.
-    if (game.ActionIndex == 2)
+    if (game.ActionIndex == kActionSelectHex)
       DropAndRefresh(game, player);
     else
       game.SelectedUnit = 0;
@@ -46,7 +46,7 @@ void Select(Game& game, Player& player, int column, int row) {
   game.SelectedUnit = static_cast<int16_t>(s);
   if (s == game.LastReachUnit) return;
   game.LastReachUnit = static_cast<int16_t>(s);
-  game.ActionIndex = 2;
+  game.ActionIndex = kActionSelectHex;
   RefreshMaps(game, player, s);
   player.Redraw();
 }
@@ -144,13 +144,13 @@ void MovementClick(Game& game, Player& player, int buttons, int column, int row)
   if (buttons == kNoButton) return;
   // With nothing selected there is no reach on screen, whatever a phase
   // change or a loaded game left behind.
-  if (game.ActionIndex == 1) game.LastReachUnit = 0;
-  if (game.ActionIndex == 2 && (!cells::ValidUnit(game, game.SelectedUnit) ||
+  if (game.ActionIndex == kActionSelectUnit) game.LastReachUnit = 0;
+  if (game.ActionIndex == kActionSelectHex && (!cells::ValidUnit(game, game.SelectedUnit) ||
                                 !game.Units[game.SelectedUnit].OnMap())) {
     // A selection that names no unit on the map (say from a damaged saved
     // game) is dropped rather than acted on.
     DropAndRefresh(game, player);
-  } else if (game.ActionIndex == 1) {
+  } else if (game.ActionIndex == kActionSelectUnit) {
     if (buttons == kLeftButton) {
       Select(game, player, column, row);
     } else if (buttons == kRightButton) {
@@ -163,7 +163,7 @@ void MovementClick(Game& game, Player& player, int buttons, int column, int row)
         OpenPostureMenu(game, player, t);
       }
     }
-  } else if (game.ActionIndex == 2) {
+  } else if (game.ActionIndex == kActionSelectHex) {
     const UnitRecord& s = game.Units[game.SelectedUnit];
     if (buttons == kRightButton) {
       if (s.Column == column && s.Row == row) {

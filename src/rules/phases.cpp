@@ -24,9 +24,9 @@ void SetUpNewGame(Game& game) {
   game.dice.Seed(game.FixedSeed ? *game.FixedSeed : TimeOfDaySeed());
   game.AlliedSupply = 0;
   game.Turn = 1;
-  game.ActionIndex = 1;
+  game.ActionIndex = kActionSelectUnit;
   game.SideToMove = kAxis;
-  game.Phase = 2;
+  game.Phase = kPhaseMovement;
   game.NothingMovedYet = -1;
   for (int r = 0; r < game.ControlMap.Rows(); ++r)
     for (int c = 0; c < game.ControlMap.Columns(); ++c)
@@ -67,7 +67,7 @@ void StartCombat(Game& game, Player& player) {
          " really want to go to the next Phase?", ""},
         {"CANCEL ", "PROCEED"});
     if (answer == 1) {
-      game.Phase = 2;
+      game.Phase = kPhaseMovement;
       return;
     }
   }
@@ -93,7 +93,7 @@ void StartExploitation(Game& game, Player& player) {
                          std::to_string(committed) + " Units are ",
                          "still committed to attacks", "Returning to combat phase", ""},
                         {"  OK  "});
-    game.Phase = 3;
+    game.Phase = kPhaseCombat;
     return;
   }
   RefreshMaps(game, player, 0);
@@ -121,7 +121,7 @@ void AskHotseat(Game& game, Player& player) {
 
 // Phase 4 -> 5: the other player's turn begins in the Reinforcements phase.
 void StartPlayerTurn(Game& game, Player& player) {
-  game.Phase = 1;
+  game.Phase = kPhaseReinforcements;
   game.SideToMove = static_cast<int16_t>(game.SideToMove ^ 1);
   if (game.SideToMove == kAllied) {
     game.Turn = static_cast<int16_t>(game.Turn + 1);
@@ -135,7 +135,7 @@ void StartPlayerTurn(Game& game, Player& player) {
   // still 1) leaves the running game to finish its turn change.
   const VictoryChoice choice = VictoryCheck(game, player);
   if (choice == VictoryChoice::kQuit) return;
-  if (choice == VictoryChoice::kNewGame && game.Phase != 1) return;
+  if (choice == VictoryChoice::kNewGame && game.Phase != kPhaseReinforcements) return;
   const int available = CountArrived(game);
   if (available > 0) {
     player.MessageBox(NumText(available) + " reinforcements are available",
@@ -153,13 +153,13 @@ void StartPlayerTurn(Game& game, Player& player) {
 
 void AdvancePhase(Game& game, Player& player) {
   game.Phase = static_cast<int16_t>(game.Phase + 1);
-  game.ActionIndex = 1;
+  game.ActionIndex = kActionSelectUnit;
   switch (game.Phase) {
-    case 1: SetUpNewGame(game); break;
-    case 2: StartMovement(game); break;
-    case 3: StartCombat(game, player); break;
-    case 4: StartExploitation(game, player); break;
-    case 5: StartPlayerTurn(game, player); break;
+    case kPhaseReinforcements: SetUpNewGame(game); break;
+    case kPhaseMovement: StartMovement(game); break;
+    case kPhaseCombat: StartCombat(game, player); break;
+    case kPhaseExploitation: StartExploitation(game, player); break;
+    case kPhaseTurnEnd: StartPlayerTurn(game, player); break;
     default: break;
   }
 }

@@ -20,7 +20,7 @@ void Place(Game& game, Player& player, UnitRecord& u, int column, int row, int m
   u.Row = static_cast<int16_t>(row);
   u.ArrivalTurn = 0;
   game.SelectedUnit = 0;
-  game.ActionIndex = 1;
+  game.ActionIndex = kActionSelectUnit;
   RefreshMaps(game, player, 0);
   player.Redraw();
 }
@@ -74,18 +74,18 @@ void PickArrival(Game& game, Player& player, int slot) {
   const int count = MinOf(list[0], kMaxListed);
   if (count < 1 || slot < 1) return;
   game.SelectedUnit = list[size_t(MinOf(slot, count))];
-  game.ActionIndex = 2;
+  game.ActionIndex = kActionSelectHex;
   player.Redraw();
 }
 
 void DropArrivalPick(Game& game, Player& player) {
   game.SelectedUnit = 0;
-  game.ActionIndex = 1;
+  game.ActionIndex = kActionSelectUnit;
   player.Redraw();
 }
 
 void LandPickedArrival(Game& game, Player& player, int column, int row) {
-  if (game.ActionIndex != 2) return;
+  if (game.ActionIndex != kActionSelectHex) return;
   if (game.SelectedUnit < 1 || game.SelectedUnit > game.UnitCount) return;
   // Hex (0, 0) stands for "off the map": a unit placed there would be lost.
   if (!OnMapHex(game, column, row) || (column == 0 && row == 0)) return;

@@ -73,8 +73,10 @@ bool IsSwitch(int v) { return v == 0 || v == -1; }
 // "" when the header values are in their value sets.
 std::string CheckHeader(const SavedGame& s) {
   if (s.Turn < 1 || s.Turn > 255) return "turn " + std::to_string(s.Turn) + " out of range";
-  if (s.Phase < 1 || s.Phase > 4) return "phase " + std::to_string(s.Phase) + " out of range";
-  if (s.ActionIndex < 1 || s.ActionIndex > 2) return "action index out of range";
+  if (s.Phase < kPhaseReinforcements || s.Phase > kPhaseExploitation)
+    return "phase " + std::to_string(s.Phase) + " out of range";
+  if (s.ActionIndex < kActionSelectUnit || s.ActionIndex > kActionSelectHex)
+    return "action index out of range";
   if (s.SideToMove != kAxis && s.SideToMove != kAllied) return "side to move out of range";
   // The display switches come from the map data file, which may hold any
   // value there (only -1 switches the overlays on); a game saved with such

@@ -62,7 +62,7 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
 }
 
 void SaveGame(Game& game, Player& player) {
-  if (game.Phase < 3 && game.Turn == 1) {
+  if (game.Phase < kPhaseCombat && game.Turn == 1) {
     const int answer = player.ButtonDialog({" Save Game as ostrel.sav? ", "", ""},
                                            {" SAVE ", "CANCEL"});
     if (answer == 2) return;

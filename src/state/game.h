@@ -10,6 +10,7 @@
 
 #include "state/dice.h"
 #include "state/layer.h"
+#include "state/phase.h"
 #include "state/unit_record.h"
 #include "platform/types.h"
 
@@ -76,10 +77,10 @@ struct Game {
   std::array<int16_t, 15> ReinforcementList{};
 
   // Scalars.
-  int16_t Phase = 0;
+  int16_t Phase = kPhaseNoGame;
   int16_t Turn = 1;
   int16_t SideToMove = kAxis;
-  int16_t ActionIndex = 1;
+  int16_t ActionIndex = kActionSelectUnit;
   int16_t SelectedUnit = 0;
   int16_t AlliedSupply = 0;
   int16_t NothingMovedYet = -1;

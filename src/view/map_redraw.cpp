@@ -49,7 +49,7 @@ void DrawMapWindow(Game& game, Kit& kit, const HexRange& range) {
   DrawCounters(game, kit, range);
   if (game.SelectedUnit > 0) DrawSelectedUnit(game, kit);
   DrawAttackArrows(game, kit);
-  if (game.Phase == 1) ReinforcementPanel(game, kit);
+  if (game.Phase == kPhaseReinforcements) ReinforcementPanel(game, kit);
   CheckPause(game, kit);
 }
 
