@@ -21,6 +21,24 @@ bool TakeValue(int argc, char** argv, int& i, std::string* value, std::string* e
   return true;
 }
 
+bool TakeCount(int argc, char** argv, int& i, int low, int high, int* out, std::string* error) {
+  const std::string name = argv[i];
+  std::string value;
+  if (!TakeValue(argc, argv, i, &value, error)) return false;
+  if (ParseNumber(value, out) && *out >= low && *out <= high) return true;
+  *error = name + " needs a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high) + ", not " + value;
+  return false;
+}
+
+bool TakeKind(int argc, char** argv, int& i, std::string* out, std::string* error) {
+  const std::string name = argv[i];
+  if (!TakeValue(argc, argv, i, out, error)) return false;
+  if (*out == "ai" || *out == "pass" || *out == "random") return true;
+  *error = name + " needs ai, pass or random, not " + *out;
+  return false;
+}
+
 bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* error) {
   const std::string_view arg = argv[i];
   std::string value;
@@ -48,6 +66,27 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
     }
     return true;
   }
+  if (arg == "--ai") {
+    if (!TakeValue(argc, argv, i, &out->ai, error)) return false;
+    if (out->ai == "axis" || out->ai == "allied" || out->ai == "both" || out->ai == "none")
+      return true;
+    *error = "--ai needs axis, allied, both or none, not " + out->ai;
+    return false;
+  }
+  if (arg == "--ai-delay") {
+    int ms = 0;
+    if (!TakeValue(argc, argv, i, &value, error)) return false;
+    if (!ParseNumber(value, &ms) || ms < 0 || ms > 60000) {
+      *error = "--ai-delay needs a whole number of milliseconds from 0 to 60000, not " + value;
+      return false;
+    }
+    out->aiDelayMs = ms;
+    return true;
+  }
+  if (arg == "--selfplay") return TakeCount(argc, argv, i, 1, 1000000, &out->selfPlayGames, error);
+  if (arg == "--turns") return TakeCount(argc, argv, i, 1, 1000, &out->turns, error);
+  if (arg == "--axis") return TakeKind(argc, argv, i, &out->axis, error);
+  if (arg == "--allied") return TakeKind(argc, argv, i, &out->allied, error);
   *error = "unknown option " + std::string(arg);
   return false;
 }
@@ -67,9 +106,20 @@ std::string UsageText() {
          "                  snapshots and the temporary palette file go there)\n"
          "  --script FILE   no window: take the input from a script (see README)\n"
          "  --log FILE      append every message, dialog and beep to FILE\n"
-         "  --seed N        seed the dice with N at every new game\n"
+         "  --seed N        seed the dice with N at every new game (self-play:\n"
+         "                  game i, counted from 0, uses N + i; default 1)\n"
          "  --fullscreen    start in fullscreen (F11 toggles)\n"
          "  --scale N       initial window size 800N x 600N\n"
+         "  --ai SIDES      the computer plays axis, allied, both or none; the\n"
+         "                  GAME menu then switches each side between a person\n"
+         "                  and the computer (without --ai: two people)\n"
+         "  --ai-delay MS   pause after each computer action (default 300;\n"
+         "                  0 under --script)\n"
+         "  --selfplay N    no window: play N games computer against computer\n"
+         "                  and print one JSON line per game, then a summary\n"
+         "  --axis KIND     self-play: who plays AXIS: ai, pass or random (ai)\n"
+         "  --allied KIND   self-play: who plays ALLIED (ai)\n"
+         "  --turns T       self-play: stop a game after turn T (30)\n"
          "  --version       print the version\n"
          "  --help          print this text\n";
 }

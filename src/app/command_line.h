@@ -16,6 +16,15 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   bool fullscreen = false;
   int scale = 1;
+  // --ai: the sides the computer plays ("axis", "allied", "both", "none");
+  // empty when not given.
+  std::string ai;
+  std::optional<int> aiDelayMs;  // --ai-delay: the pause after each computer action
+  // --selfplay N: N headless games between --axis and --allied (each "ai",
+  // "pass" or "random"), at most --turns turns each.
+  int selfPlayGames = 0;
+  std::string axis = "ai", allied = "ai";
+  int turns = 30;
 };
 
 // False with a message in *error for an unknown option or a bad value.

@@ -7,7 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/self_play.h"
 #include "scenario/state_dump.h"
+#include "platform/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/script_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -33,6 +35,7 @@ std::unique_ptr<Backend> MakeScriptBackend(const CommandLine& cl, int* status) {
 }
 
 std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
+  if (cl.selfPlayGames > 0) return std::make_unique<HeadlessBackend>();
   if (!cl.script.empty()) return MakeScriptBackend(cl, status);
   std::string error;
   SdlOptions options;
@@ -88,6 +91,15 @@ int main(int argc, char** argv) {
   if (!cl.log.empty() && !kit.Log().Open(cl.log)) {
     std::cerr << "ostrel: can not open the log file " << cl.log << '\n';
     return 1;
+  }
+  if (cl.selfPlayGames > 0) {
+    SelfPlayOptions options;
+    options.games = cl.selfPlayGames;
+    options.axis = cl.axis;
+    options.allied = cl.allied;
+    options.seed = cl.seed.value_or(1);
+    options.turns = cl.turns;
+    return RunSelfPlay(options, kit, std::cout);
   }
   Game game;
   game.FixedSeed = cl.seed;

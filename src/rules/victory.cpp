@@ -43,6 +43,11 @@ Outcome OutcomeOf(int turn, int v) {
 
 }  // namespace
 
+std::vector<std::string> OutcomeLines(int turn, int total) {
+  const Outcome o = OutcomeOf(turn, total);
+  return {o.lines[0], o.lines[1], o.lines[2]};
+}
+
 VictoryScore ScoreGame(const Game& game) {
   VictoryScore s;
   for (int n = 1; n <= game.UnitCount; ++n) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "state/game.h"
 #include "state/player.h"
 
@@ -17,6 +20,8 @@ struct VictoryScore {
 enum class VictoryChoice { kContinue, kNewGame, kQuit };
 
 VictoryScore ScoreGame(const Game& game);
+// The three lines the outcome table gives for a victory total in a turn.
+std::vector<std::string> OutcomeLines(int turn, int total);
 // True while an AXIS unit stands at a column and row both above 0.
 bool AxisOnMap(const Game& game);
 

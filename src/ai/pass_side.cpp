@@ -1,0 +1,20 @@
+#include "ai/pass_side.h"
+
+#include "ai/answering_player.h"
+#include "rules/phases.h"
+
+namespace ostrel {
+
+AiAction EndPhase(Game& game, Player& screen) {
+  const std::string line = std::string(SideLabel(game.SideToMove)) + " next phase";
+  AnsweringPlayer player(screen);
+  AdvancePhase(game, player);
+  return {AiAction::kPhaseEnded, line};
+}
+
+AiAction PassSide::Step(Game& game, Player& screen) {
+  if (game.SideToMove != side_ || game.Phase < 1 || game.Phase > 4) return {};
+  return EndPhase(game, screen);
+}
+
+}  // namespace ostrel
