@@ -23,8 +23,10 @@ void UpdateAttackStates(Game& game) {
   for (int n = 1; n <= game.UnitCount; ++n) {
     if (UnitSide(game, n) == game.SideToMove) continue;
     UnitRecord& u = game.Units[n];
-    u.AttackState = static_cast<int16_t>(u.AttackState + 1 < 3 ? u.AttackState + 1 : 3);
-    if (u.AttackState == 3 && u.OnMap() && NextToPhasingUnit(game, u)) u.AttackState = 2;
+    u.AttackState =
+        static_cast<int16_t>(u.AttackState + 1 < kUnseen ? u.AttackState + 1 : kUnseen);
+    if (u.AttackState == kUnseen && u.OnMap() && NextToPhasingUnit(game, u))
+      u.AttackState = kSpotted;
   }
 }
 

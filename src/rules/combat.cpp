@@ -81,7 +81,7 @@ int Outcome(const Game& game, const CombatForces& f, int column, int row) {
 void Resolve(Game& game, Player& player, int column, int row) {
   CombatForces f = GatherCombat(game, column, row);
   if (f.attackers.empty()) return;  // no attack here: the defenders stay unseen
-  for (int u : f.defenders) game.Units[u].AttackState = 0;
+  for (int u : f.defenders) game.Units[u].AttackState = kEngaged;
 
   const int naval = f.defenders.empty() ? 0 : NavalSupport(game, player, f.defenders[0]);
   if (naval < 0) f.defence -= naval;

@@ -34,7 +34,7 @@ CombatForces GatherCombat(Game& game, int column, int row) {
       if (!RiverAlongAttack(game, unit, order[2])) f.riverFlag = 0;
       order[1] = 0;
       order[2] = 0;
-      unit.AttackState = 0;
+      unit.AttackState = kEngaged;
     }
   }
   return f;

@@ -11,9 +11,6 @@ namespace ostrel {
 
 enum CombatChoice { kProbe = 1, kAttack = 2, kAssault = 3 };
 
-// Posture codes of UnitRecord::Posture.
-enum PostureCode { kPostureAttack = 0, kPostureDelay = 1, kPostureDefend = 2, kPostureStandfast = 3 };
-
 struct CombatForces {
   std::vector<int> attackers, defenders;  // unit indices, in unit-table order
   int attack = 0, defence = 0;            // A and D, CP

@@ -25,12 +25,12 @@ int CountCommitted(const Game& game) {
 void RevealDefenders(Game& game) {
   for (int n = 1; n <= game.UnitCount; ++n) {
     UnitRecord& u = game.Units[n];
-    if (u.AttackState == 0) continue;
+    if (u.AttackState == kEngaged) continue;
     const int position = u.Column * 100 + u.Row;
     for (int a = 1; a <= game.UnitCount; ++a) {
       const int target = game.AttackOrders[a][1];
       if (target > 0 && target == position) {
-        u.AttackState = 0;
+        u.AttackState = kEngaged;
         break;
       }
     }
@@ -76,7 +76,7 @@ void SetTurnMoves(Game& game) {
       u.MovesLeft = static_cast<int16_t>(allowance / 2 + allowance % 2);
       zocLoss = 1;
     } else {
-      if (u.Posture == 0) u.Posture = 1;
+      if (u.Posture == kPostureAttack) u.Posture = kPostureDelay;
       u.MovesLeft = static_cast<int16_t>(allowance);
     }
     if (InEnemyZoc(game, u)) u.MovesLeft = MaxOf(u.MovesLeft - zocLoss, 0);

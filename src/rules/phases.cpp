@@ -37,7 +37,7 @@ void SetUpNewGame(Game& game) {
   BuildZoc(game, game.SideToMove);
   for (int n = 1; n <= game.UnitCount; ++n) {
     UnitRecord& u = game.Units[n];
-    u.AttackState = 3;
+    u.AttackState = kUnseen;
     if (UnitSide(game, n) != game.SideToMove) {
       u.MovesLeft = -1;
       continue;

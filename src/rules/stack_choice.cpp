@@ -45,7 +45,7 @@ int PickUnitInHex(Game& game, Player& player, int column, int row) {
   if (units.size() > 1) {
     if ((player.ShiftState() & kCtrlBit) != 0)
       s = cells::TopUnit(game, column, row);
-    else if (UnitSide(game, s) == game.SideToMove || game.Units[s].AttackState == 0)
+    else if (UnitSide(game, s) == game.SideToMove || game.Units[s].AttackState == kEngaged)
       s = ChooseFromStack(game, player, static_cast<int>(units.size()), s);
   }
   return s;

@@ -76,8 +76,8 @@ inline bool SpotHiddenNeighbours(Game& game, int column, int row) {
   ForEachNeighbour(game, column, row, [&](int c, int r) {
     const int top = TopUnit(game, c, r);
     if (top == 0 || UnitSide(game, top) == game.SideToMove) return;
-    if (game.Units[top].AttackState == 3) {
-      game.Units[top].AttackState = 2;
+    if (game.Units[top].AttackState == kUnseen) {
+      game.Units[top].AttackState = kSpotted;
       spotted = true;
     }
   });

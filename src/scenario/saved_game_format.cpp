@@ -93,8 +93,8 @@ std::string CheckUnit(const Game& g, const UnitRecord& u, int direction) {
   if (u.UnitType < 0 || u.UnitType > 6) return "unit type out of range";
   if (u.Strength < 0 || u.Strength > 255) return "strength out of range";
   if (u.MovesLeft < -1 || u.MovesLeft > 255) return "movement points out of range";
-  if (u.AttackState < 0 || u.AttackState > 3) return "attack state out of range";
-  if (u.Posture < 0 || u.Posture > 3) return "posture out of range";
+  if (u.AttackState < kEngaged || u.AttackState > kUnseen) return "attack state out of range";
+  if (u.Posture < kPostureAttack || u.Posture > kPostureStandfast) return "posture out of range";
   if (u.UndoFlag != 'Y' && u.UndoFlag != 'N' && u.UndoFlag != 0) return "undo flag out of range";
   if (direction < 0 || direction > 6) return "attack direction out of range";
   if (u.Column < 0 || u.Row < 0 || u.Column >= g.MapColumns || u.Row >= g.MapRows)

@@ -97,7 +97,7 @@ bool ParseRecord(const Game& game, const std::string& file, int record,
   unit.Strength = static_cast<int16_t>(strength);
   unit.InitialStrength = static_cast<uint8_t>(strength);
   unit.MovePack = static_cast<int16_t>(allowance);
-  unit.Posture = 3;  // STANDFAST
+  unit.Posture = kPostureStandfast;
   return true;
 }
 

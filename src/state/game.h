@@ -30,10 +30,6 @@ enum Terrain : int16_t {
   kBeach = 5, kHill = 6, kMountain = 7, kOcean = 8, kCity = 9, kVolcano = 10
 };
 
-// Unit types and nationalities.
-enum UnitTypeCode : int16_t { kInf = 1, kPara = 2, kRang = 3, kTank = 4, kMech = 5, kCost = 6 };
-enum NationalityCode : int16_t { kNone = 0, kGerman = 1, kItalian = 2, kAmerican = 3, kBritish = 4, kCanadian = 5 };
-
 struct MapQuarter {
   int handle = 0;  // kit store holding the 800 x 600 picture
   int16_t x = 0, y = 0;  // origin on the 1600 x 1200 map picture

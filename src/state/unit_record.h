@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "state/unit_codes.h"
+
 namespace ostrel {
 
 struct UnitRecord {
   int16_t SizeCode = 0;
   std::array<char, 3> Designation{};  // blank-padded text; all zero when cleared
   std::array<char, 3> Division{};
-  int16_t Nationality = 0;  // 0 none, 1 G, 2 I, 3 A, 4 B, 5 C
-  int16_t UnitType = 0;     // 1 INF, 2 PARA, 3 RANG, 4 TANK, 5 MECH, 6 COST
+  int16_t Nationality = 0;  // NationalityCode
+  int16_t UnitType = 0;     // UnitTypeCode
   int16_t Column = 0;
   int16_t Row = 0;
   int16_t ArrivalTurn = 0;  // 0 none pending, 99 evacuated AXIS unit
@@ -20,8 +22,8 @@ struct UnitRecord {
   int16_t MovePack = 0;     // low byte allowance, high byte saved MovesLeft
   int16_t MovesLeft = 0;    // -1 = may not move this phase
   int16_t StartHex = 0;     // column * 256 + row
-  int16_t AttackState = 0;  // 3 unseen, 2 spotted, 1 known, 0 engaged
-  int16_t Posture = 0;      // 0 ATTACK, 1 DELAY, 2 DEFEND, 3 STANDFAST
+  int16_t AttackState = 0;  // AttackStateCode
+  int16_t Posture = 0;      // PostureCode
   char UndoFlag = 0;        // 'Y' or 'N'
   uint8_t InitialStrength = 0;
 

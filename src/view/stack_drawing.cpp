@@ -39,12 +39,12 @@ void DrawHiddenStack(const Game& game, Kit& kit, int unit, int column, int row,
   const int ink = 195 + u.Nationality;
   const ScreenPoint o = HexOrigin(game, column, row, game.ScrollX, game.ScrollY);
   DrawPlainCounter(kit, o.x, o.y + 2, u.Nationality);
-  if (u.AttackState == 2) {
+  if (u.AttackState == kSpotted) {
     const std::string band = StrengthBracket(sum);
     kit.DrawText(o.x + 4 + (40 - 10 * int(band.size())) / 2, o.y + 33, band, 3, -1);
     const int type = u.UnitType == kTank ? kTank : kInf;
     DrawUnitSymbol(kit, type, u.SizeCode, o.x + 10, o.y + 17, 20, 15, ink);
-  } else if (u.AttackState == 3) {
+  } else if (u.AttackState == kUnseen) {
     DrawUnitSymbol(kit, 0, 0, o.x + 10, o.y + 17, 20, 15, ink);
     kit.DrawText(o.x + 16, o.y + 33, "?", 3, -1);
   }
@@ -60,7 +60,7 @@ void DrawStack(const Game& game, Kit& kit, int column, int row) {
   const int count = stack & 0xFF;
   const int sum = stack / 256;
   const UnitRecord& u = game.Units[unit];
-  if (UnitSide(game, unit) == game.SideToMove || u.AttackState < 2) {
+  if (UnitSide(game, unit) == game.SideToMove || u.AttackState < kSpotted) {
     if (count > 0) DrawVisibleStack(game, kit, unit, count);
   } else {
     DrawHiddenStack(game, kit, unit, column, row, sum);
