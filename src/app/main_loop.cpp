@@ -48,6 +48,20 @@ bool ScrollKey(Game& g, int key) {
   return true;
 }
 
+// The wheel scrolls the map by the arrow keys' step; with Shift it scrolls
+// sideways (up = left). The clamp follows in PollKeys; a turn is at most
+// 100 notches an axis, far inside the 16-bit offsets.
+void WheelScroll(Game& g, WheelTurn turn, int shift) {
+  constexpr int kStep = 40;
+  int across = turn.x, down = -turn.y;
+  if (shift & kShiftBits) {
+    across += down;
+    down = 0;
+  }
+  g.ScrollX = static_cast<int16_t>(g.ScrollX + kStep * across);
+  g.ScrollY = static_cast<int16_t>(g.ScrollY + kStep * down);
+}
+
 void MainLoopPass(Session& s) {
   Game& g = s.game;
   Kit& kit = s.kit;
@@ -77,6 +91,7 @@ void PollKeys(Session& s) {
   Kit& kit = s.kit;
   const int key = KeyCode(kit);
   if (key != kNoKey && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
+  if (const WheelTurn turn = kit.TakeWheel(); turn.Any()) WheelScroll(g, turn, ShiftState(kit));
   g.ScrollX = MaxOf(0, MinOf(g.ScrollX, g.MaxScrollX));
   g.ScrollY = MaxOf(0, MinOf(g.ScrollY, g.MaxScrollY));
   if (g.ScrollX != g.LastScrollX || g.ScrollY != g.LastScrollY) {

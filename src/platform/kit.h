@@ -104,7 +104,13 @@ class Kit {
   // waiting. ShiftState is the state of the last poll (no poll of its own).
   std::optional<KeyPress> TakeKey();
   bool KeyWaiting() const { return !in_.keys.empty(); }
+  // Discards the waiting keys and wheel turns: what was typed or turned
+  // while a box was up does not act after it.
   void FlushKeys();
+
+  // The wheel notches turned since they were last taken (as of the last
+  // poll; no poll of its own), each axis at most 100 either way.
+  WheelTurn TakeWheel();
   int ShiftState() const { return in_.shift; }
 
   // The window's close button: true once per press.

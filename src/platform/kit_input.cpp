@@ -1,6 +1,8 @@
 // The software cursor, mouse and keyboard state, the bell and the poll.
 #include "platform/kit.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 void Kit::SyncCursor() {
@@ -50,7 +52,18 @@ std::optional<KeyPress> Kit::TakeKey() {
   return k;
 }
 
-void Kit::FlushKeys() { in_.keys.clear(); }
+void Kit::FlushKeys() {
+  in_.keys.clear();
+  in_.wheelX = 0;
+  in_.wheelY = 0;
+}
+
+WheelTurn Kit::TakeWheel() {
+  const WheelTurn turn{std::clamp(in_.wheelX, -100, 100), std::clamp(in_.wheelY, -100, 100)};
+  in_.wheelX = 0;
+  in_.wheelY = 0;
+  return turn;
+}
 
 bool Kit::TakeQuitRequest() {
   if (!in_.quitRequested) return false;

@@ -31,6 +31,9 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
     case ScriptStep::kRelease:
       in.shift &= ~s.shiftBit;
       return false;
+    case ScriptStep::kWheel:
+      in.wheelY += s.notches;
+      return true;
     case ScriptStep::kWait:
       waitUntil_ = now_ + s.seconds;
       return true;
@@ -46,6 +49,7 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
 
 bool ScriptBackend::Taken(const ScriptStep& s, const InputState& in) const {
   if (s.kind == ScriptStep::kKey) return in.keys.empty();
+  if (s.kind == ScriptStep::kWheel) return in.wheelX == 0 && in.wheelY == 0;
   if (s.kind == ScriptStep::kWait) return now_ >= waitUntil_;
   return in.buttonsSeen;
 }
@@ -54,6 +58,7 @@ void ScriptBackend::GiveUp(const ScriptStep& s, InputState& in) {
   std::cerr << "script line " << s.line << ": \"" << s.text
             << "\" not taken by the program; skipped\n";
   if (s.kind == ScriptStep::kKey && !in.keys.empty()) in.keys.pop_back();
+  if (s.kind == ScriptStep::kWheel) in.wheelY = 0;
 }
 
 void ScriptBackend::Pump(InputState& in) {

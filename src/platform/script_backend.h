@@ -2,12 +2,12 @@
 // time come from a script, one step a line, on a virtual clock.
 //
 //   move X Y | down [left|right|both] | up | click X Y [left|right|both]
-//   key K | hold shift|ctrl|alt | release shift|ctrl|alt | wait S
+//   key K | hold shift|ctrl|alt | release shift|ctrl|alt | wheel N | wait S
 //   shot FILE | dump FILE          ('#' starts a comment)
 //
 // Each step is seen by the program as a person's action would be: a pressed
-// button stays down until the program has read the buttons, a key waits in
-// the keyboard buffer until it is read or discarded.
+// button stays down until the program has read the buttons, a key or a turn
+// of the wheel waits until it is read or discarded.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,7 @@
 namespace ostrel {
 
 struct ScriptStep {
-  enum Kind { kMove, kDown, kUp, kKey, kHold, kRelease, kWait, kShot, kDump };
+  enum Kind { kMove, kDown, kUp, kKey, kHold, kRelease, kWheel, kWait, kShot, kDump };
   Kind kind = kMove;
   int line = 0;          // line number in the script, from 1
   std::string text;      // the line as written, for messages
@@ -27,6 +27,7 @@ struct ScriptStep {
   int buttons = 0;       // down: 1 left, 2 right, 3 both
   KeyPress key;          // key
   int shiftBit = 0;      // hold, release: 2 Shift (left), 4 Ctrl, 8 Alt
+  int notches = 0;       // wheel: positive away from the user (up)
   double seconds = 0;    // wait
   std::string path;      // shot, dump: resolved against the base folder
 };

@@ -122,6 +122,10 @@ std::string ParseWords(const std::vector<std::string>& w, const std::string& bas
   } else if (op == "hold" || op == "release") {
     if (n != 2 || !(s.shiftBit = ShiftBit(w[1]))) return op + " needs shift, ctrl or alt";
     s.kind = op == "hold" ? ScriptStep::kHold : ScriptStep::kRelease;
+  } else if (op == "wheel") {
+    if (n != 2 || !ParseInt(w[1], -100, 100, &s.notches) || s.notches == 0)
+      return "wheel needs the notches, -100..100 and not 0 (positive: up)";
+    s.kind = ScriptStep::kWheel;
   } else if (op == "wait") {
     if (n != 2 || !ParseSeconds(w[1], &s.seconds)) return "wait needs seconds (0 or more)";
     s.kind = ScriptStep::kWait;

@@ -49,15 +49,24 @@ struct KeyPress {
   int scan = 0;
 };
 
-// What the backend keeps current: the pointer, the buttons, the shift state
-// and the typed keys. The kit reads it; the backend writes it in Pump().
+// What the backend keeps current: the pointer, the buttons, the shift state,
+// the typed keys and the turns of the wheel. The kit reads it; the backend writes it in Pump().
 struct InputState {
   int mouseX = 0, mouseY = 0;
   int buttons = 0;      // bits of base/mouse_buttons.h
   int shift = 0;        // bit 0 right Shift, bit 1 left Shift, bit 2 Ctrl, bit 3 Alt
   std::deque<KeyPress> keys;
+  // Wheel notches turned and not yet read: y positive away from the user,
+  // x positive to the right (a tilting wheel).
+  int wheelX = 0, wheelY = 0;
   bool buttonsSeen = false;   // set by the kit when the program reads the buttons
   bool quitRequested = false; // the window's close button was pressed
+};
+
+// Wheel notches as the kit hands them out (see InputState).
+struct WheelTurn {
+  int x = 0, y = 0;
+  bool Any() const { return x != 0 || y != 0; }
 };
 
 // The software cursor as the backend composites it on present.

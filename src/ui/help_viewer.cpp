@@ -19,6 +19,7 @@ constexpr int kMaxTopics = 35;
 constexpr int kLastEntry = 400;
 constexpr size_t kWrapAt = 60;
 constexpr int kRows = 25;
+constexpr int kWheelLines = 3;  // lines a notch of the wheel moves
 const char* const kFooter = "Use the PgUp, PgDn, Home, End, Esc, or Arrow keys";
 
 bool IsTopic(const std::string& line) { return !line.empty() && line[0] == '*'; }
@@ -87,8 +88,9 @@ void RunPanel(Kit& kit, const std::string& file, const HelpText& text) {
   DrawRows(kit, text, view, width);
   for (int key = 0; key != kKeyEsc;) {
     key = KeyCode(kit);
-    if (key < 0) continue;
-    HelpKey(text, view, key);
+    if (key >= 0) HelpKey(text, view, key);
+    if (const WheelTurn turn = kit.TakeWheel(); turn.Any())
+      HelpScroll(text, view, -kWheelLines * turn.y);
     if (view.top != drawn.top || view.cursor != drawn.cursor) {
       DrawRows(kit, text, view, width);
       drawn = view;
@@ -166,6 +168,11 @@ void HelpKey(const HelpText& text, HelpView& view, int key) {
     default: break;
   }
   t = std::max(0, std::min(t, LastTop(text)));
+}
+
+void HelpScroll(const HelpText& text, HelpView& view, int lines) {
+  view.top = std::max(0, std::min(view.top + lines, LastTop(text)));
+  view.cursor = std::max(0, std::min(view.cursor + lines, text.Last()));
 }
 
 void HelpViewer(Kit& kit, const std::string& file) {

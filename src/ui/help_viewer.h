@@ -26,6 +26,10 @@ struct HelpView {
 HelpText BuildHelpText(const std::vector<std::string>& fileLines);
 // One key of the viewer (codes of KeyCode), with the final clamp of the top line.
 void HelpKey(const HelpText& text, HelpView& view, int key);
+// The wheel: the text moves `lines` further down (up when negative), the
+// cursor line with it.
+void HelpScroll(const HelpText& text, HelpView& view, int lines);
+
 // The panel over the screen until Esc; a missing file gives " not found".
 void HelpViewer(Kit& kit, const std::string& file);
 

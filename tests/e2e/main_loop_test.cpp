@@ -60,6 +60,40 @@ TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
   ASSERT_EQ(robot.Run(), 0);
 }
 
+TEST(MainLoop, TheWheelScrollsByTheArrowStepShiftSideways) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("wheel");
+  View before{};
+  auto expect = [&](const std::string& steps, auto want) {
+    robot.Then([&before, steps](Game& g) {
+      before = Now(g);
+      return steps;
+    });
+    robot.Then([&before, steps, want](Game& g) {
+      EXPECT_EQ(Now(g), want(g, before)) << "after " << steps;
+      return std::string();
+    });
+  };
+  // The view from the one before, clamped; a redraw only when it moved.
+  auto by = [](int dx, int dy) {
+    return [dx, dy](const Game& g, const View& b) {
+      const int x = std::max(0, std::min<int>(b.x + dx, g.MaxScrollX));
+      const int y = std::max(0, std::min<int>(b.y + dy, g.MaxScrollY));
+      return View{x, y, x != b.x || y != b.y ? 1 - b.page : b.page};
+    };
+  };
+  robot.Then("key Enter\nmove 400 300\n");
+  expect("wheel 1\n", by(0, 0));  // at the top already: no redraw
+  expect("wheel -2\n", by(0, 80));
+  expect("wheel 1\n", by(0, -40));
+  expect("hold shift\nwheel -3\nrelease shift\n", by(120, 0));  // down = right
+  expect("hold shift\nwheel 1\nrelease shift\n", by(-40, 0));
+  expect("wheel -100\n", by(0, 4000));  // clamped at the bottom
+  expect("hold shift\nwheel -100\nrelease shift\n", by(4000, 0));
+  expect("move 700 50\nwheel 100\n", by(0, -4000));  // anywhere on the screen
+  ASSERT_EQ(robot.Run(), 0);
+}
+
 TEST(MainLoop, MenuKeysRightClickOnTheBarAndTheAltKey) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("menukeys");

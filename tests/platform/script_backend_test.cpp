@@ -70,6 +70,21 @@ TEST(ScriptBackend, KeysWaitInTheBufferUntilRead) {
   EXPECT_THROW(r.kit.Poll(), ProgramExit);
 }
 
+TEST(ScriptBackend, WheelTurnsWaitUntilTakenOrDiscarded) {
+  ScriptRun r("wheel 2\nwheel -3\nwheel 1\nkey q\n");
+  for (int i = 0; i < 500; ++i) r.kit.Poll();  // nobody reads the wheel
+  EXPECT_EQ(r.kit.TakeWheel().y, 2);
+  EXPECT_FALSE(r.kit.TakeWheel().Any());  // taken once
+  r.kit.Poll();                            // the taken turn lets the next one come
+  const WheelTurn down = r.kit.TakeWheel();
+  EXPECT_EQ(down.y, -3);
+  EXPECT_EQ(down.x, 0);
+  r.kit.Poll();
+  r.kit.FlushKeys();  // discarded with the keys: counts as taken
+  EXPECT_EQ(r.WaitKey(), 'q');
+  EXPECT_FALSE(r.kit.TakeWheel().Any());
+}
+
 TEST(ScriptBackend, WaitHoldsTheNextStepWhileTheClockRuns) {
   ScriptRun r("wait 2.5\nkey x\nhold ctrl\nhold alt\nrelease ctrl\n");
   const double t0 = r.kit.Seconds();

@@ -105,6 +105,13 @@ TEST(ScriptParser, MalformedLinesNameTheirLine) {
       {"wait 1e9", "seconds"},
       {"wait", "seconds"},
       {"wait 2 3", "seconds"},
+      {"wheel", "notches"},
+      {"wheel 0", "notches"},
+      {"wheel 101", "notches"},
+      {"wheel -101", "notches"},
+      {"wheel up", "notches"},
+      {"wheel 1 2", "notches"},
+      {"wheel 1.5", "notches"},
       {"shot", "one file name"},
       {"dump a b", "one file name"},
       {"MOVE 1 1", "unknown step"},
@@ -118,6 +125,17 @@ TEST(ScriptParser, MalformedLinesNameTheirLine) {
     EXPECT_NE(err.find(c.fault), std::string::npos) << err;
     EXPECT_EQ(steps.size(), 1u);  // unchanged
   }
+}
+
+TEST(ScriptParser, WheelNotchesUpArePositive) {
+  const auto steps = Parse("wheel 3\nwheel -1\nwheel +100\n  wheel -100  # down\n");
+  ASSERT_EQ(steps.size(), 4u);
+  const int want[] = {3, -1, 100, -100};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].kind, ScriptStep::kWheel);
+    EXPECT_EQ(steps[i].notches, want[i]);
+  }
+  EXPECT_EQ(steps[3].text, "wheel -100");
 }
 
 TEST(ScriptParser, MissingFile) {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/kit.h"
@@ -134,6 +135,45 @@ TEST_F(SdlWindow, TypedTextAndKeysArriveOnceEach) {
   const std::vector<std::pair<int, int>> want = {{'a', 0},  {13, 28}, {'Z', 0},
                                                  {'5', 0},  {' ', 57}, {0, 75}};
   EXPECT_EQ(got, want);
+}
+
+TEST_F(SdlWindow, WheelNotchesAddUpAndAFlippedWheelCountsTheRightWay) {
+  auto wheel = [](int x, int y, Uint32 direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    Push(e);
+  };
+  wheel(0, 1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(0, 1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED);  // natural scrolling: the finger moved down
+  wheel(2, 0, SDL_MOUSEWHEEL_NORMAL);   // a tilt to the right
+  kit_->Poll();
+  const WheelTurn turn = kit_->TakeWheel();
+  EXPECT_EQ(turn.y, 1);
+  EXPECT_EQ(turn.x, 2);
+  EXPECT_FALSE(kit_->TakeWheel().Any());
+  for (int i = 0; i < 150; ++i) wheel(0, -1, SDL_MOUSEWHEEL_NORMAL);
+  kit_->Poll();
+  EXPECT_EQ(kit_->TakeWheel().y, -100);  // kept within bounds
+}
+
+TEST_F(SdlWindow, TheWindowIsNeverSmallerThanTheScreenItShows) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable), 0);
+  int w = 0, h = 0;
+  SDL_GetWindowMinimumSize(window, &w, &h);
+  EXPECT_EQ(w, std::min(800, usable.w));
+  EXPECT_EQ(h, std::min(600, usable.h));
+  SDL_SetWindowSize(window, 400, 300);
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, std::min(800, usable.w));
+  EXPECT_EQ(h, std::min(600, usable.h));
 }
 
 TEST_F(SdlWindow, CloseButtonAndBeep) {

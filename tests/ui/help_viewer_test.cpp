@@ -269,6 +269,52 @@ TEST_F(HelpPanel, PanelRowsCursorAndClose) {
   EXPECT_TRUE(ShowsText(page, 55, 71 + 16 * 24, FitWidth("line 30", 15), 0, 4));
 }
 
+TEST(HelpWheel, ScrollsTheTextWithTheCursorWithinTheEnds) {
+  // 3 + 40 entries: the last page starts at 18.
+  const HelpText t = BuildHelpText(Numbered(40));
+  const struct {
+    HelpView from;
+    int lines;
+    HelpView want;
+  } cases[] = {
+      {{0, 0}, 3, {3, 3}},       // one notch down
+      {{3, 5}, -3, {0, 2}},      // and back up
+      {{1, 1}, -3, {0, 0}},      // the top stops it
+      {{16, 20}, 6, {18, 26}},   // the last page stops the text, not the cursor
+      {{18, 40}, 9, {18, 42}},   // the cursor stops at the last entry
+      {{0, 0}, 100, {18, 42}},
+  };
+  for (const auto& c : cases) {
+    HelpView v = c.from;
+    HelpScroll(t, v, c.lines);
+    EXPECT_EQ(v.top, c.want.top) << c.from.top << " " << c.lines;
+    EXPECT_EQ(v.cursor, c.want.cursor) << c.from.top << " " << c.lines;
+  }
+  const HelpText shortText = BuildHelpText(Numbered(5));
+  HelpView v;
+  HelpScroll(shortText, v, 3);
+  EXPECT_EQ(v.top, 0);  // nothing to scroll
+  EXPECT_EQ(v.cursor, 3);
+}
+
+TEST_F(HelpPanel, TheWheelScrollsTextAndCursor) {
+  Lines lines{"*Start", "Move the units."};
+  for (const auto& l : Numbered(30)) lines.push_back(l);
+  Write(lines);
+  // Entries: "", *Start, "", "", *Start, Move the units., line 1..30.
+  ScriptKit s("wheel -2\nshot wheel\nwheel 1\nshot back\nkey Esc\n");
+  ASSERT_FALSE(RanOut([&] { HelpViewer(s.kit, "ostrelhp.txt"); }));
+  const int w = 15;
+  // Two notches down: the text and the cursor six lines on.
+  const Page& wheel = s.shots.at("wheel").page;
+  EXPECT_TRUE(ShowsText(wheel, 55, 71, FitWidth("line 1", w), 4, 3));
+  EXPECT_TRUE(ShowsText(wheel, 55, 87, FitWidth("line 2", w), 0, 4));
+  // One notch up: entry 3 on top, with the cursor.
+  const Page& back = s.shots.at("back").page;
+  EXPECT_TRUE(ShowsText(back, 55, 71, FitWidth("", w), 4, 3));
+  EXPECT_TRUE(ShowsText(back, 55, 71 + 16, FitWidth("*Start", w), 0, 4));
+}
+
 TEST_F(HelpPanel, RedrawsOnlyWhenTopOrCursorChange) {
   Write(Numbered(40));
   auto presents = [](const std::string& keys) {

@@ -22,6 +22,19 @@ constexpr int kIdleWaitMs = 5;
 constexpr double kHoldReleaseSeconds = 0.1;
 // The keyboard buffer keeps at most this many keys.
 constexpr size_t kMaxKeys = 32;
+// Wheel notches kept unread, either way.
+constexpr int kMaxNotches = 100;
+
+// The smallest window: the logical screen, where the text stays legible,
+// unless the desktop is smaller.
+void SetMinimumSize(SDL_Window* window) {
+  SDL_Rect usable{0, 0, kScreenW, kScreenH};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+    usable = SDL_Rect{0, 0, kScreenW, kScreenH};
+  SDL_SetWindowMinimumSize(window, std::clamp(usable.w, 1, kScreenW),
+                           std::clamp(usable.h, 1, kScreenH));
+}
 
 }  // namespace
 
@@ -99,6 +112,14 @@ struct SdlBackend::Impl {
     return kNoButton;
   }
 
+  // Notches add up until the program reads them; a flipped wheel (natural
+  // scrolling) is turned back, so up always means away from the user.
+  static void Turn(InputState& in, const SDL_MouseWheelEvent& wheel) {
+    const int sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    in.wheelX = std::clamp(in.wheelX + sign * wheel.x, -kMaxNotches, kMaxNotches);
+    in.wheelY = std::clamp(in.wheelY + sign * wheel.y, -kMaxNotches, kMaxNotches);
+  }
+
   static void PushKey(InputState& in, KeyPress k) {
     if (in.keys.size() < kMaxKeys) in.keys.push_back(k);
   }
@@ -137,6 +158,9 @@ struct SdlBackend::Impl {
           }
           in.buttons &= ~bit;
         }
+        break;
+      case SDL_MOUSEWHEEL:
+        Turn(in, e.wheel);
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -227,6 +251,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   impl->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   kScreenW * scale, kScreenH * scale, flags);
   if (!impl->window) return fail("window");
+  SetMinimumSize(impl->window);
   impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (!impl->renderer) return fail("renderer");
   SDL_RenderSetLogicalSize(impl->renderer, kScreenW, kScreenH);
