@@ -3,9 +3,10 @@
 #include <iostream>
 
 #include "app/main_loop.h"
+#include "commands/credits.h"
+#include "commands/new_game.h"
 #include "scenario/scenario_files.h"
 #include "view/screen_player.h"
-#include "app/spine.h"
 #include "app/startup.h"
 #include "platform/console_fonts.h"
 #include "platform/program_exit.h"
@@ -34,7 +35,10 @@ int Run(Session& s) {
 }  // namespace
 
 int RunProgram(Game& game, Kit& kit) {
-  ScreenPlayer player(game, kit);
+  ScreenPlayer player(game, kit, [&game, &kit](Player& p) {
+    Session s{game, kit, p};
+    NewGame(s);
+  });
   Session session{game, kit, player};
   int status = 0;
   try {

@@ -1,11 +1,11 @@
 #include "commands/command_actions.h"
 
-#include "app/spine.h"
 #include "base/geometry.h"
 #include "base/text_util.h"
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
 #include "commands/commands.h"
+#include "commands/new_game.h"
 
 namespace ostrel {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "commands/credits.h"
 #include "scenario/saved_games.h"
-#include "app/spine.h"
 #include "ui/help_viewer.h"
 #include "view/editors/coordinate_editor.h"
 #include "view/editors/crt_table_view.h"

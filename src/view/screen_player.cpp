@@ -1,6 +1,5 @@
 #include "view/screen_player.h"
 
-#include "app/spine.h"
 #include "ui/dialogs.h"
 #include "view/map_redraw.h"
 #include "view/posture_menu.h"
@@ -50,8 +49,7 @@ void ScreenPlayer::HotseatScreen() {
 }
 
 void ScreenPlayer::NewGame() {
-  Session session{game_, kit_, *this};
-  ostrel::NewGame(session);
+  if (newGame_) newGame_(*this);
 }
 
 void ScreenPlayer::Quit() { throw ProgramExit{0}; }

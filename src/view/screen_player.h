@@ -2,6 +2,9 @@
 // the pop-ups, the hotseat screen, and the end-of-game choices.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "state/game.h"
 #include "state/player.h"
 #include "platform/kit.h"
@@ -10,7 +13,10 @@ namespace ostrel {
 
 class ScreenPlayer : public Player {
  public:
-  ScreenPlayer(Game& game, Kit& kit) : game_(game), kit_(kit) {}
+  // `newGame` starts a new game for the end-of-game choice; it lives above
+  // the screen, with the commands.
+  ScreenPlayer(Game& game, Kit& kit, std::function<void(Player&)> newGame)
+      : game_(game), kit_(kit), newGame_(std::move(newGame)) {}
 
   void MessageBox(const std::string& text, int seconds) override;
   int ButtonDialog(const std::vector<std::string>& lines,
@@ -28,6 +34,7 @@ class ScreenPlayer : public Player {
  private:
   Game& game_;
   Kit& kit_;
+  std::function<void(Player&)> newGame_;
 };
 
 }  // namespace ostrel

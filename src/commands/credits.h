@@ -1,11 +1,10 @@
-// Start-up, the main loop and shutdown.
+// The credits dialog (menu item and start-up).
 #pragma once
 
 #include "commands/session.h"
 
 namespace ostrel {
 
-void NewGame(Session& session);
 void ShowCredits(Session& session);
 
 }  // namespace ostrel

@@ -1,11 +1,9 @@
-#include "app/spine.h"
+#include "commands/new_game.h"
 
-#include <iostream>
-
-#include "scenario/scenario_files.h"
-#include "view/map_redraw.h"
 #include "rules/movement_costs.h"
 #include "rules/phases.h"
+#include "scenario/scenario_files.h"
+#include "view/map_redraw.h"
 
 namespace ostrel {
 
@@ -32,21 +30,6 @@ void NewGame(Session& session) {
   game.LastScrollX = 0;
   game.LastScrollY = 0;
   MapRedraw(game, kit);
-}
-
-void ShowCredits(Session& session) {
-  session.player.ButtonDialog(
-      {"      Invasion of Ostrel 1943  ",
-       "       Version " OSTREL_VERSION " ",
-       "   Made by the Ostrel 1943 developers",
-       "   Free software for Linux desktops",
-       "   Home: the project's repository",
-       "",
-       "     Built on SDL2, giflib and zlib",
-       "     with nlohmann-json and the",
-       "     console-data bitmap fonts",
-       ""},
-      {"  OK  "});
 }
 
 }  // namespace ostrel
