@@ -9,6 +9,7 @@
 #include "view/screen_player.h"
 #include "app/startup.h"
 #include "platform/console_fonts.h"
+#include "view/menu_bar/menu_table.h"
 #include "platform/program_exit.h"
 
 namespace ostrel {
@@ -24,6 +25,7 @@ int Run(Session& s) {
   if (!LoadConsoleFonts(s.kit, &error)) return Fatal(error);
   if (!StartUp(s, &error)) return Fatal(error);
   if (!LoadMap(s.game, s.kit, s.player, &error)) return Fatal(error);
+  BuildMenus(s.game, s.player);
   BuildGlyphStore(s.game, s.kit);
   if (!LoadUnitList(s.game, s.kit, &error)) return Fatal(error);
   NewGame(s);

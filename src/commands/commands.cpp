@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "commands/credits.h"
+#include "commands/load_game.h"
 #include "scenario/saved_games.h"
 #include "ui/help_viewer.h"
 #include "view/editors/coordinate_editor.h"
@@ -34,7 +35,7 @@ constexpr std::array<CommandEntry, 23> kCommands = {{
     {"SCRN", [](Session& s) { SaveSnapshot(s); }},
     {"UNDO", [](Session& s) { UndoMove(s.game, s.player, s.game.SelectedUnit); Redraw(s); }},
     {"CRED", [](Session& s) { ShowCredits(s); }},
-    {"LOAD", [](Session& s) { LoadGame(s.game, s.player); Redraw(s); }},
+    {"LOAD", [](Session& s) { LoadGameAndRefresh(s.game, s.player); Redraw(s); }},
     {"SAVE", [](Session& s) { SaveGame(s.game, s.player); }},
     {"QUIT", [](Session& s) { ConfirmQuit(s); }},
     {"CKDR", [](Session& s) { Toggle(s, s.game.CheckDraw, "CKDR", "CkDraw    ON", "CkDraw   OFF"); }},

@@ -4,7 +4,6 @@
 
 #include "base/geometry.h"
 #include "base/text_util.h"
-#include "view/menu_bar/menu_table.h"
 #include "rules/movement_costs.h"
 #include "rules/phase_units.h"
 #include "rules/supply.h"
@@ -116,7 +115,7 @@ void AskHotseat(Game& game, Player& player) {
        "          (Player Turns)", ""},
       {"Hotseat ON", "  CANCEL  "});
   game.Hotseat = answer == 1 ? -1 : 0;
-  RelabelMenuItem(game, player, game.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
+  player.HotseatSwitched();
 }
 
 // Phase 4 -> 5: the other player's turn begins in the Reinforcements phase.

@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include "platform/file_checks.h"
-#include "view/menu_bar/menu_table.h"
-#include "rules/movement_costs.h"
 
 namespace ostrel {
 namespace {
@@ -75,28 +73,24 @@ void SaveGame(Game& game, Player& player) {
   player.MessageBox("Game saved as Ostrel.sav", game.ShortMessageSeconds);
 }
 
-void LoadGame(Game& game, Player& player) {
+bool LoadGame(Game& game, Player& player) {
   const int answer = player.ButtonDialog(
       {"  Load Saved Game ?  ", "     Ostrel.sav      ", ""}, {" LOAD ", "CANCEL"});
-  if (answer == 2) return;
+  if (answer == 2) return false;
   const std::string path = SavePath(game);
   std::vector<uint8_t> bytes;
   std::string error;
   SavedGame saved;
   if (!ReadWholeFile(path, &bytes, &error)) {
     player.MessageBox("Game not loaded: " + error, game.LongMessageSeconds);
-    return;
+    return false;
   }
   if (!DecodeSavedGame(game, bytes, &saved, &error)) {
     player.MessageBox("Game not loaded: " + path + " " + error, game.LongMessageSeconds);
-    return;
+    return false;
   }
   ApplySavedGame(game, saved);
-  BuildMenus(game, player);
-  // The fresh table starts both items at off; show the switches as they are.
-  if (game.Hotseat) RelabelMenuItem(game, player, "Hotseat  ON", "HOTS");
-  if (game.CheckDraw) RelabelMenuItem(game, player, "CkDraw    ON", "CKDR");
-  RefreshMaps(game, player, 0);
+  return true;
 }
 
 }  // namespace ostrel

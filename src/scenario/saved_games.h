@@ -18,8 +18,10 @@ constexpr int kControlEntriesPerRecord = 15;
 // Asks first in the opening AXIS Movement phase; writes the file so that a
 // failed save leaves the previous one intact.
 void SaveGame(Game& game, Player& player);
-// Asks, reads and checks the whole file, and only then replaces the game.
-void LoadGame(Game& game, Player& player);
+// Asks, reads and checks the whole file, and only then replaces the game;
+// false when it did not. The caller rebuilds what follows from the state
+// (the derived layers, the menus).
+bool LoadGame(Game& game, Player& player);
 
 // The file as SaveGame writes it.
 std::vector<uint8_t> EncodeSavedGame(const Game& game);

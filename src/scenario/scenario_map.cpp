@@ -8,7 +8,6 @@
 #include "scenario/scenario_pictures.h"
 #include "platform/file_checks.h"
 #include "base/text_util.h"
-#include "view/menu_bar/menu_table.h"
 
 namespace ostrel {
 
@@ -122,7 +121,6 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
   }
   game.ArrowImages = arrows;
   game.DrawPage = static_cast<int16_t>(page);
-  BuildMenus(game, player);
   FillTerrainAndSideNames(game);
   kit.ClearView(0);
   return true;

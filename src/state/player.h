@@ -32,6 +32,9 @@ class Player {
   virtual int PostureMenu(int unit) = 0;
   // The hotseat hand-over screen ("New Player Turn"), waits for the player.
   virtual void HotseatScreen() = 0;
+  // The game has just set the Hotseat switch; the screen shows it in the
+  // menu. Nothing to do for a player without menus.
+  virtual void HotseatSwitched() {}
   // End-of-game choices: start a new game, or end the program.
   virtual void NewGame() = 0;
   virtual void Quit() = 0;

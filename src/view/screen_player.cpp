@@ -2,6 +2,7 @@
 
 #include "ui/dialogs.h"
 #include "view/map_redraw.h"
+#include "view/menu_bar/menu_table.h"
 #include "view/posture_menu.h"
 #include "view/stack_chooser.h"
 #include "platform/program_exit.h"
@@ -46,6 +47,10 @@ void ScreenPlayer::HotseatScreen() {
   kit_.HideMouse();
   kit_.ClearView(0);
   kit_.ShowMouse();
+}
+
+void ScreenPlayer::HotseatSwitched() {
+  RelabelMenuItem(game_, *this, game_.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
 }
 
 void ScreenPlayer::NewGame() {

@@ -28,6 +28,7 @@ class ScreenPlayer : public Player {
   int ChooseFromStack(int count, int unit) override;
   int PostureMenu(int unit) override;
   void HotseatScreen() override;
+  void HotseatSwitched() override;
   void NewGame() override;
   void Quit() override;
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/load_game.h"
+#include "scenario/saved_games.h"
 #include "view/menu_bar/menu_table.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
@@ -157,6 +159,46 @@ TEST_F(Commands, NewGameConfirmation) {
   EXPECT_EQ(g_.SideToMove, kAxis);
   EXPECT_EQ(g_.UnitCount, 1);
   EXPECT_EQ(g_.Units[1].Column, 4);
+}
+
+// LOAD fills the state from the file, then rebuilds the menus with the loaded
+// switches (build-time labels) and the derived layers, and redraws.
+TEST_F(Commands, LoadRebuildsTheMenusAndTheLayers) {
+  Game saved = g_;
+  saved.Turn = 3;
+  saved.Phase = 2;
+  saved.ShowCenterDots = -1;
+  saved.Hotseat = -1;
+  saved.UnitCount = 1;
+  UnitRecord& u = saved.Units[1];
+  u.Nationality = kGerman;
+  u.UnitType = kInf;
+  u.Column = 4;
+  u.Row = 3;
+  u.Strength = 5;
+  std::ofstream(dir_ / "isle.sav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(EncodeSavedGame(saved).data()),
+             static_cast<std::streamsize>(EncodeSavedGame(saved).size()));
+  g_.MenuLabels[3][2] = "stale";
+  EXPECT_TRUE(Run("LOAD"));
+  EXPECT_EQ(g_.Turn, 3);
+  EXPECT_EQ(LabelOf(g_, "DOTS"), "Dots are  ON");
+  EXPECT_EQ(LabelOf(g_, "HEXS"), "HEXs are OFF");
+  EXPECT_EQ(LabelOf(g_, "HOTS"), "Hotseat  ON ");
+  EXPECT_EQ(LabelOf(g_, "CKDR"), "CkDraw   off");
+  EXPECT_EQ(g_.StackMap(4, 3) & 0xFF, 1);  // the stacks of the loaded units
+  EXPECT_EQ(g_.TopUnitMap(4, 3), 1);
+  // CkDraw is not saved: it stays on, and so does its label (no redraw
+  // here: the watched redraw would wait for a key).
+  g_.CheckDraw = -1;
+  EXPECT_TRUE(LoadGameAndRefresh(g_, p_));
+  EXPECT_EQ(LabelOf(g_, "CKDR"), "CkDraw    ON");
+  g_.CheckDraw = 0;
+  // CANCEL: nothing loaded, nothing rebuilt, still redrawn.
+  g_.MenuLabels[3][2] = "stale";
+  p_.dialogAnswers = {2};
+  EXPECT_TRUE(Run("LOAD"));
+  EXPECT_EQ(g_.MenuLabels[3][2], "stale");
 }
 
 TEST_F(Commands, NextPhaseRedraws) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "view/menu_bar/menu_table.h"
 #include "rules/movement_costs.h"
 #include "turns_fixture.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 using test::AddUnit;
 using test::Entries;
-using test::LabelOf;
 using test::Logged;
 using test::MakeGame;
 using test::UnitSetup;
@@ -228,7 +226,6 @@ struct TurnChange {
   Game g = MakeGame();
   Scripted p;
   TurnChange(int turn, int16_t side) {
-    BuildMenus(g, p);
     g.Turn = static_cast<int16_t>(turn);
     g.SideToMove = side;
     g.Phase = 4;
@@ -250,7 +247,7 @@ TEST(TurnChangeTest, FirstAlliedTurnAsksHotseatOnceAndHalvesRoundedUp) {
   EXPECT_EQ(g.SideToMove, kAllied);
   EXPECT_EQ(g.NavyFireUsed, 0);
   EXPECT_EQ(g.Hotseat, -1);
-  EXPECT_EQ(LabelOf(g, "HOTS"), "Hotseat  ON ");
+  EXPECT_EQ(t.p.hotseatSwitches, 1);  // the screen relabels the menu item
   EXPECT_EQ(g.Phase, 2);  // no reinforcements: Movement directly
   EXPECT_EQ(g.Units[zoned].MovesLeft, 2);  // 3 - 1
   EXPECT_EQ(g.Units[free].MovesLeft, 3);
@@ -291,7 +288,7 @@ TEST(TurnChangeTest, HotseatCancelAndNoScreen) {
   t.p.dialogAnswers = {2};
   AdvancePhase(t.g, t.p);
   EXPECT_EQ(t.g.Hotseat, 0);
-  EXPECT_EQ(LabelOf(t.g, "HOTS"), "Hotseat OFF ");
+  EXPECT_EQ(t.p.hotseatSwitches, 1);
   EXPECT_FALSE(Logged(t.p, "hotseat"));
 }
 
@@ -347,7 +344,6 @@ TEST(TurnChangeTest, NewGameFromTheVictoryDialogEndsTheTurnChange) {
     NewGamePlayer p;
     p.game = &g;
     p.starts = starts;
-    BuildMenus(g, p);
     g.Turn = 5;
     g.SideToMove = kAxis;
     g.Phase = 4;

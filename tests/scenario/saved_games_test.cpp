@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "rules/movement_costs.h"
 #include "support/scripted_player.h"
 
 namespace ostrel {
@@ -225,8 +224,6 @@ TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   Game saved = MidGame();
   Scripted p;
   SaveGame(saved, p);
-  // Loading refreshes the derived layers; the game saved gets the same.
-  RefreshMaps(saved, p, 0);
 
   Game other = MidGame();  // a different game running on the same map
   other.Turn = 9;
@@ -254,21 +251,22 @@ TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   EXPECT_EQ(other.Units[4], UnitRecord{});
 }
 
-TEST_F(SavedGames, MenuLabelsFollowTheLoadedSwitches) {
-  Game saved = MidGame();  // dots and hotseat on, minimap off
+// Loading only fills the state: the menus and the derived layers are the
+// caller's (the LOAD command).
+TEST_F(SavedGames, LoadingLeavesTheMenusAndTheDerivedLayers) {
+  Game saved = MidGame();
   Scripted p;
   SaveGame(saved, p);
   Game other = MidGame();
   other.ShowCenterDots = 0;
-  other.Hotseat = 0;
-  other.CheckDraw = -1;  // not saved: stays as it is
-  LoadGame(other, p);
-  const auto label = [&](int m, int i) { return other.MenuLabels[m][i]; };
-  EXPECT_EQ(label(3, 1), "Dots are  ON");
-  EXPECT_EQ(label(3, 4), "Minimap =OFF");
-  EXPECT_EQ(label(1, 3), "Hotseat  ON ");
-  EXPECT_EQ(label(5, 5), "CkDraw    ON");
-  EXPECT_EQ(other.CheckDraw, -1);
+  other.StackMap.Fill(5);
+  other.MenuLabels[1][3] = "untouched";
+  ASSERT_TRUE(LoadGame(other, p));
+  EXPECT_EQ(other.ShowCenterDots, -1);
+  EXPECT_EQ(other.MenuLabels[1][3], "untouched");
+  EXPECT_EQ(other.StackMap(5, 6), 5);
+  p.dialogAnswers = {2};
+  EXPECT_FALSE(LoadGame(other, p));  // CANCEL
 }
 
 TEST_F(SavedGames, DisplaySwitchesFromTheMapFileLoadAsSaved) {
@@ -309,7 +307,7 @@ TEST_F(SavedGames, LoadsAFileWrittenByHand) {
   WriteBytes(SavFile(), f);
 
   Game g = MidGame();
-  g.TerrainMap(7, 12) = kTown;  // keeps its ALLIED control through the refresh
+  g.TerrainMap(7, 12) = kTown;  // the file's ALLIED hex
   Scripted p;
   LoadGame(g, p);
   EXPECT_EQ(g.Turn, 6);

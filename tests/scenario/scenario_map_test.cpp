@@ -81,7 +81,7 @@ TEST_F(MapTest, WordsAndDerivedValues) {
   }
   EXPECT_EQ(game.TerrainTable[10], "Mt.Etna NA");
   EXPECT_EQ(game.SideName(1), "ALLIED");
-  EXPECT_EQ(game.MenuItemCount[0], 5);  // the menu table is built
+  EXPECT_EQ(game.MenuItemCount, Game{}.MenuItemCount);  // the menus are the caller's
 }
 
 TEST_F(MapTest, UnusedWordsChangeNothing) {

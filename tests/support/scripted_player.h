@@ -21,6 +21,7 @@ class ScriptedPlayer : public Player {
   std::deque<int> postureAnswers;     // PostureMenu results; -1 when empty
   int shift = 0;
   int redraws = 0;
+  int hotseatSwitches = 0;
 
   void MessageBox(const std::string& text, int /*seconds*/) override {
     messages.push_back(text);
@@ -60,6 +61,7 @@ class ScriptedPlayer : public Player {
     return v;
   }
   void HotseatScreen() override { log.push_back("hotseat"); }
+  void HotseatSwitched() override { ++hotseatSwitches; }
   void NewGame() override { log.push_back("newgame"); }
   void Quit() override { log.push_back("quit"); }
 

@@ -1,0 +1,19 @@
+#include "commands/load_game.h"
+
+#include "rules/movement_costs.h"
+#include "scenario/saved_games.h"
+#include "view/menu_bar/menu_table.h"
+
+namespace ostrel {
+
+bool LoadGameAndRefresh(Game& game, Player& player) {
+  if (!LoadGame(game, player)) return false;
+  BuildMenus(game, player);
+  // The fresh table starts both items at off; show the switches as they are.
+  if (game.Hotseat) RelabelMenuItem(game, player, "Hotseat  ON", "HOTS");
+  if (game.CheckDraw) RelabelMenuItem(game, player, "CkDraw    ON", "CKDR");
+  RefreshMaps(game, player, 0);
+  return true;
+}
+
+}  // namespace ostrel
