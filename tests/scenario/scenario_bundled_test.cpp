@@ -10,7 +10,6 @@
 
 #include "scenario/scenario_files.h"
 #include "base/geometry.h"
-#include "view/hex_geometry.h"
 #include "platform/picture_files.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
@@ -84,12 +83,6 @@ TEST_F(BundledScenario, LoadsWithoutMessagesAndFitsTheView) {
   EXPECT_GT(G().MaxScrollY, 0);
   EXPECT_LE(G().MaxScrollX + 750, 1600);
   EXPECT_LE(G().MaxScrollY + 460, 1200);
-  // The numbers printed on the map: (column + 1) x 100 + row, one more in
-  // odd columns, as in the unit list.
-  EXPECT_EQ(HexLabel(G(), 14, 12), "1512");
-  EXPECT_EQ(HexLabel(G(), 15, 11), "1612");
-  EXPECT_EQ(HexLabel(G(), 0, 0), "0100");
-  EXPECT_EQ(HexLabel(G(), 9, 2), "1003");
 }
 
 TEST_F(BundledScenario, RuleHexesFitTheirRoles) {

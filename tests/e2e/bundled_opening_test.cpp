@@ -1,5 +1,5 @@
-// The bundled scenario under the rules: the opening position gives both
-// sides something to do.
+// The bundled scenario under the rules and on the screen: the opening
+// position gives both sides something to do; the printed hex numbers.
 #include <gtest/gtest.h>
 
 #include "scenario/scenario_files.h"
@@ -7,6 +7,7 @@
 #include "rules/movement_costs.h"
 #include "rules/phases.h"
 #include "rules/supply.h"
+#include "view/hex_geometry.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
 
@@ -59,6 +60,15 @@ class BundledOpening : public ::testing::Test {
   test::ScriptedPlayer player;
   Game game;
 };
+
+// The numbers printed on the map: (column + 1) x 100 + row, one more in odd
+// columns, as in the unit list.
+TEST_F(BundledOpening, HexNumbersMatchTheUnitList) {
+  EXPECT_EQ(HexLabel(game, 14, 12), "1512");
+  EXPECT_EQ(HexLabel(game, 15, 11), "1612");
+  EXPECT_EQ(HexLabel(game, 0, 0), "0100");
+  EXPECT_EQ(HexLabel(game, 9, 2), "1003");
+}
 
 TEST_F(BundledOpening, TheAxisCanCounterAttackInTurnOne) {
   EXPECT_EQ(game.Turn, 1);

@@ -1,0 +1,102 @@
+# Fails on an #include "..." that points up the layer order.
+#   cmake -DROOT=<tree with src/ and tests/> -DLAYERS=<layers.txt> -P check_layers.cmake
+# Every file under src/ must lie in a listed layer. Under tests/, the folder
+# of a layer (with the folders inside it) follows that layer for the headers
+# it includes from src/; the shared kit and the end-to-end tests, which use
+# every layer, are not checked.
+cmake_minimum_required(VERSION 3.20)
+
+file(STRINGS "${LAYERS}" lines)
+set(order "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "#.*" "" line "${line}")
+  string(STRIP "${line}" line)
+  if(line)
+    list(APPEND order "${line}")
+  endif()
+endforeach()
+
+# The place in the order of folder `dir` (relative to src/ or tests/): the
+# longest listed entry that is the folder or one of its parents; -1 if none.
+function(layer_rank dir out)
+  set(best -1)
+  set(best_len 0)
+  set(i 0)
+  foreach(entry IN LISTS order)
+    string(LENGTH "${entry}" len)
+    if((dir STREQUAL entry OR dir MATCHES "^${entry}/") AND len GREATER best_len)
+      set(best ${i})
+      set(best_len ${len})
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()
+
+# The place of the test folder `dir`: the last entry of its layer, so that
+# the tests of a layer may use the folders inside it; -1 if none.
+function(test_rank dir out)
+  string(REGEX REPLACE "/.*" "" top "${dir}")
+  set(best -1)
+  set(i 0)
+  foreach(entry IN LISTS order)
+    if(entry STREQUAL top OR entry MATCHES "^${top}/")
+      set(best ${i})
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()
+
+set(failures 0)
+
+# Checks the includes of `file` (path relative to ROOT), which lies at `rank`.
+function(check_file file rank)
+  file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(inc IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${inc}")
+    if(NOT EXISTS "${ROOT}/src/${header}")
+      continue()  # not a header of src/ (a test helper, a generated file)
+    endif()
+    get_filename_component(header_dir "${header}" DIRECTORY)
+    layer_rank("${header_dir}" header_rank)
+    if(header_rank GREATER rank)
+      list(GET order ${rank} own)
+      list(GET order ${header_rank} other)
+      message("${file} includes \"${header}\": ${other} comes after ${own}")
+      math(EXPR n "${failures} + 1")
+      set(failures ${n} PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
+list(SORT sources)
+foreach(file IN LISTS sources)
+  get_filename_component(dir "${file}" DIRECTORY)
+  string(REGEX REPLACE "^src/?" "" dir "${dir}")
+  layer_rank("${dir}" rank)
+  if(rank EQUAL -1)
+    message("${file}: src/${dir} is in no layer of ${LAYERS}")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  check_file("${file}" ${rank})
+endforeach()
+
+file(GLOB_RECURSE tests RELATIVE "${ROOT}" "${ROOT}/tests/*.h" "${ROOT}/tests/*.cpp")
+list(SORT tests)
+foreach(file IN LISTS tests)
+  get_filename_component(dir "${file}" DIRECTORY)
+  string(REGEX REPLACE "^tests/?" "" dir "${dir}")
+  test_rank("${dir}" rank)
+  if(NOT rank EQUAL -1)
+    check_file("${file}" ${rank})
+  endif()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} file(s) or include(s) against the layer order")
+endif()
+list(LENGTH sources n)
+message("${n} source files follow the layer order")

@@ -1,0 +1,2 @@
+// An upward include, for the LayerOrder tests.
+#include "view/panel.h"

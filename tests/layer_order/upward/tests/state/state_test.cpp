@@ -1,0 +1,2 @@
+#include "rules/lands.h"
+#include "support/kit.h"
