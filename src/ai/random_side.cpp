@@ -59,7 +59,8 @@ std::vector<Hex> LandingCandidates(const Game& game, int unit) {
   const bool para = game.Units[unit].UnitType == kPara;
   for (int c = 0; c < game.MapColumns; ++c)
     for (int r = 0; r < game.MapRows; ++r) {
-      if (game.ControlMap(c, r) != (allied ? 1 : -1) || (c == 0 && r == 0)) continue;
+      const int own = allied ? kAlliedControl : kAxisControl;
+      if (game.ControlMap(c, r) != own || (c == 0 && r == 0)) continue;
       const int t = game.TerrainMap(c, r);
       const bool landing = allied ? t == kCity || t == kTown || t == kBeach
                                   : t == kCity || (para && t < kHill && t != kOcean);

@@ -45,7 +45,7 @@ struct GameResult {
 void StartGame(Game& game, Player& screen) {
   for (int r = 0; r < game.MapRows; ++r)
     for (int c = 0; c < game.MapColumns; ++c)
-      if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = -1;
+      if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = kAxisControl;
   game.Phase = 0;
   AdvancePhase(game, screen);
   RefreshMaps(game, screen, 0);

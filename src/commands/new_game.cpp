@@ -21,7 +21,7 @@ void NewGame(Session& session) {
   kit.SetMousePos(385, 340);
   for (int r = 0; r < game.MapRows; ++r)
     for (int c = 0; c < game.MapColumns; ++c)
-      if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = -1;
+      if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = kAxisControl;
   game.Phase = kPhaseNoGame;
   AdvancePhase(game, session.player);
   RefreshMaps(game, session.player, 0);

@@ -31,7 +31,7 @@ void PlacePlaceSources(Game& game) {
   for (int r = 0; r < game.MapRows; ++r)
     for (int c = 0; c < game.MapColumns; ++c) {
       if ((game.StackMap(c, r) & 0xFF) != 0) continue;
-      const int m = game.ControlMap(c, r) == 1 ? 1 : 256;
+      const int m = game.ControlMap(c, r) == kAlliedControl ? 1 : 256;
       switch (game.TerrainMap(c, r)) {
         case kTown: case kAirport: game.InfluenceMap(c, r) = static_cast<int16_t>(3 * m); break;
         case kBeach: game.InfluenceMap(c, r) = static_cast<int16_t>(2 * m); break;
@@ -103,7 +103,7 @@ void SettleControl(Game& game) {
       else if (x > a) cell = static_cast<int16_t>(-x);
       else if (a == 0) cell = game.ControlMap(c, r);
       else cell = static_cast<int16_t>(TopSide(game, c, r) == kAllied ? a : 0);
-      if (!ocean) game.ControlMap(c, r) = cell > 1 ? 1 : -1;
+      if (!ocean) game.ControlMap(c, r) = cell > 1 ? kAlliedControl : kAxisControl;
     }
 }
 

@@ -30,7 +30,7 @@ void SetUpNewGame(Game& game) {
   for (int r = 0; r < game.ControlMap.Rows(); ++r)
     for (int c = 0; c < game.ControlMap.Columns(); ++c)
       if (game.TerrainMap.Inside(c, r) && game.TerrainMap(c, r) != kOcean)
-        game.ControlMap(c, r) = -1;
+        game.ControlMap(c, r) = kAxisControl;
   // The zones of the new position, not those a previous game left behind.
   RebuildStacks(game);
   BuildZoc(game, game.SideToMove);

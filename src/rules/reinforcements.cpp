@@ -34,7 +34,7 @@ void Land(Game& game, Player& player, int column, int row) {
   const int terrain = game.TerrainMap(column, row);
   const int control = game.ControlMap(column, row);
   if (game.SideToMove == kAllied) {
-    if (control != 1)
+    if (control != kAlliedControl)
       return Refuse(game, player, "Reinforcements can only be placed in control hexes");
     // A landing never leaves a unit below 0 points.
     if (terrain == kTown) return Place(game, player, u, column, row, MaxOf(m - 2, 0));
@@ -42,7 +42,7 @@ void Land(Game& game, Player& player, int column, int row) {
     if (terrain == kBeach) return Place(game, player, u, column, row, m / 2 + m % 2);
     return Refuse(game, player, "Allied Reinforcements can only land on beaches or ports");
   }
-  if (control != -1)
+  if (control != kAxisControl)
     return Refuse(game, player, "Reinforcements can only be placed in control hexes");
   if (terrain == kCity) return Place(game, player, u, column, row, MaxOf(m - 1, 0));
   if (u.UnitType != kPara)

@@ -26,7 +26,7 @@ bool EnemyNextTo(const Game& game, int c, int r, int side) {
 int Score(const Game& game, int c, int r, int side, int combatColumn, int combatRow) {
   const int terrain = game.TerrainMap(c, r);
   const bool inZone = game.ZocMap(c, r) == -1;
-  const int own = side == kAllied ? 1 : -1;
+  const int own = side == kAllied ? kAlliedControl : kAxisControl;
   int score;
   if (EnemyOnTop(game, c, r, side)) score = -1;
   else if (terrain == kEvacuate || terrain == kOcean) score = -2;

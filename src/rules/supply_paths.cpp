@@ -19,7 +19,7 @@ void PlaceSources(Game& game, int side) {
   if (side == kAllied) {
     for (int r = 0; r < game.MapRows; ++r)
       for (int c = 0; c < game.MapColumns; ++c) {
-        if (game.ControlMap(c, r) != 1) continue;
+        if (game.ControlMap(c, r) != kAlliedControl) continue;
         const int t = game.TerrainMap(c, r);
         if (t == kTown || t == kCity) game.PathCostMap(c, r) = 0;
         else if (t == kBeach) game.PathCostMap(c, r) = kBeachStart;
@@ -27,7 +27,7 @@ void PlaceSources(Game& game, int side) {
     return;
   }
   for (const HexRef& s : kAxisSupplySources)
-    if (OnMapHex(game, s.column, s.row) && game.ControlMap(s.column, s.row) == -1)
+    if (OnMapHex(game, s.column, s.row) && game.ControlMap(s.column, s.row) == kAxisControl)
       game.PathCostMap(s.column, s.row) = 0;
 }
 

@@ -17,12 +17,13 @@ Income CountIncome(const Game& game) {
   Income in;
   for (int r = 0; r < game.MapRows; ++r)
     for (int c = 0; c < game.MapColumns; ++c) {
-      if (game.ControlMap(c, r) != 1) continue;
+      if (game.ControlMap(c, r) != kAlliedControl) continue;
       if (game.TerrainMap(c, r) == kBeach) ++in.beaches;
       if (game.TerrainMap(c, r) == kAirport) ++in.airports;
     }
   for (const PortEntry& p : kPortTable)
-    if (OnMapHex(game, p.column, p.row) && game.ControlMap(p.column, p.row) == 1) in.ports += p.points;
+    if (OnMapHex(game, p.column, p.row) && game.ControlMap(p.column, p.row) == kAlliedControl)
+      in.ports += p.points;
   for (int i = 1; i <= game.UnitCount && i <= kMaxUnits; ++i) {
     const UnitRecord& u = game.Units[i];
     const bool allied = u.Nationality >= kAmerican && u.Nationality <= kCanadian;

@@ -38,7 +38,7 @@ void BuildZoc(Game& game, int side) {
     if (!UnitPlaced(game, i)) continue;
     const UnitRecord& u = game.Units[i];
     const bool axisUnit = u.Nationality == kGerman || u.Nationality == kItalian;
-    if (side == 0) {
+    if (side == kAllied) {
       if (u.Nationality == kGerman) MarkAround(game, u.Column, u.Row);
       else if (u.Nationality == kItalian) game.ZocMap(u.Column, u.Row) = -1;
     } else if (!axisUnit) {

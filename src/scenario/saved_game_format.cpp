@@ -57,7 +57,7 @@ void EncodeControl(const Game& g, std::vector<uint8_t>& file) {
   int entries = 0;
   for (int row = 0; row < g.MapRows; ++row) {
     for (int col = 0; col < g.MapColumns; ++col) {
-      if (g.ControlMap(col, row) != 1) continue;
+      if (g.ControlMap(col, row) != kAlliedControl) continue;
       PutWord(file, r, ++entries, col * 256 + row);
       if (entries == kControlEntriesPerRecord) {
         r = AddRecord(file);
@@ -198,8 +198,8 @@ void ApplySavedGame(Game& g, const SavedGame& s) {
   }
   for (int row = 0; row < g.MapRows; ++row)
     for (int col = 0; col < g.MapColumns; ++col)
-      if (g.TerrainMap(col, row) != kOcean) g.ControlMap(col, row) = -1;
-  for (const auto& [col, row] : s.alliedHexes) g.ControlMap(col, row) = 1;
+      if (g.TerrainMap(col, row) != kOcean) g.ControlMap(col, row) = kAxisControl;
+  for (const auto& [col, row] : s.alliedHexes) g.ControlMap(col, row) = kAlliedControl;
 }
 
 }  // namespace ostrel

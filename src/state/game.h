@@ -11,6 +11,7 @@
 #include "state/dice.h"
 #include "state/layer.h"
 #include "state/phase.h"
+#include "state/sides.h"
 #include "state/unit_record.h"
 #include "platform/types.h"
 
@@ -18,11 +19,6 @@ namespace ostrel {
 
 constexpr int kMaxUnits = 100;
 constexpr int kMenuSlots = 7;  // menus 0..6, items 0..6
-
-// Unit-side coding.
-constexpr int16_t kAxis = 1;
-constexpr int16_t kAllied = 0;
-constexpr int16_t kNoSide = -1;
 
 // Terrain indices.
 enum Terrain : int16_t {
@@ -48,7 +44,7 @@ struct Game {
 
   // Name tables (fixed-width texts kept exactly as shown).
   std::array<std::string, 11> TerrainTable;
-  std::array<std::string, 3> SideNamesTable;  // control side -1..1 at 0..2
+  std::array<std::string, 3> SideNamesTable;  // by control side, -1..1 at 0..2
   std::array<std::string, 5> PhaseNames;      // 1..4
   std::array<std::string, 3> ActionNames;     // 1..2
   std::array<std::string, 4> PostureNames;    // 0..3

@@ -23,7 +23,7 @@ std::string TerrainText(const Game& game, int column, int row) {
 std::string ControlText(const Game& game, int column, int row) {
   if (!game.ControlMap.Inside(column, row)) return "";
   const int side = game.ControlMap(column, row);
-  return side >= -1 && side <= 1 ? game.SideName(side) : "";
+  return side >= kAxisControl && side <= kAlliedControl ? game.SideName(side) : "";
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The two codings of the sides; they are never mixed.
+#pragma once
+
+#include <cstdint>
+
+namespace ostrel {
+
+// Unit side: UnitSide, Game::SideToMove (the other side is side ^ 1).
+constexpr int16_t kAxis = 1;
+constexpr int16_t kAllied = 0;
+constexpr int16_t kNoSide = -1;
+
+// Control side: Game::ControlMap, Game::SideName, the sign of a settled
+// Game::InfluenceMap.
+constexpr int16_t kAxisControl = -1;
+constexpr int16_t kNoControl = 0;  // the ocean
+constexpr int16_t kAlliedControl = 1;
+
+}  // namespace ostrel
