@@ -8,6 +8,7 @@
 #include "view/hex_geometry.h"
 #include "view/hex_info_panel.h"
 #include "view/map_redraw.h"
+#include "view/map_window.h"
 #include "view/menu_bar/menu_bar.h"
 #include "view/menu_bar/menu_table.h"
 #include "commands/commands.h"
@@ -70,7 +71,7 @@ void MainLoopPass(Session& s) {
   const int my = kit.MouseY();
   const int buttons = kit.MouseButtons();
   g.Command.clear();
-  if (PointInRect(mx, my, 10, 110, 760, 570)) {
+  if (PointInRect(mx, my, kMapWindow)) {
     HexInfoPanel(g, kit, mx, my);
     CallPhaseHandler(s, buttons, mx, my);
   } else if (MenuBarHit(g, mx, my)) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/text_util.h"
+#include "view/map_window.h"
 
 namespace ostrel {
 
@@ -20,12 +21,12 @@ ScreenPoint HexOrigin(const Game& game, int column, int row, int scrollX, int sc
   ScreenPoint p;
   if (game.GridOrientation != 0) {
     const int shift = (column + 1) % 2;
-    p.x = 10 + column * w - scrollX;
-    p.y = int(Nearest(double(row * h - scrollY) + (110.0 - shift * (h / 2.0))));
+    p.x = kMapWindow.x1 + column * w - scrollX;
+    p.y = int(Nearest(double(row * h - scrollY) + (kMapWindow.y1 - shift * (h / 2.0))));
   } else {
     const int shift = (row + 1) % 2;
-    p.y = 110 + row * h - scrollY;
-    p.x = int(Nearest(double(column * w) + (10 - scrollX) - shift * (w / 2.0)));
+    p.y = kMapWindow.y1 + row * h - scrollY;
+    p.x = int(Nearest(double(column * w) + (kMapWindow.x1 - scrollX) - shift * (w / 2.0)));
   }
   return p;
 }
@@ -35,13 +36,13 @@ std::optional<HexPos> HexAtPoint(const Game& game, int mx, int my, int scrollX, 
   if (w <= 0 || h <= 0) return std::nullopt;  // no map loaded
   HexPos p;
   if (game.GridOrientation != 0) {
-    p.column = int(std::floor((mx + scrollX - 10) / w));
+    p.column = int(std::floor((mx + scrollX - kMapWindow.x1) / w));
     const int q = IsOdd(p.column) ? 1 : 0;
-    p.row = int(std::floor((my + scrollY - 110 + h / 2 - q * h / 2) / h));
+    p.row = int(std::floor((my + scrollY - kMapWindow.y1 + h / 2 - q * h / 2) / h));
   } else {
-    p.row = int(std::floor((my + scrollY - 110) / h));
+    p.row = int(std::floor((my + scrollY - kMapWindow.y1) / h));
     const int q = IsOdd(p.row) ? 1 : 0;
-    p.column = int(std::floor((mx + scrollX - 10 + w / 2 - q * w / 2) / w));
+    p.column = int(std::floor((mx + scrollX - kMapWindow.x1 + w / 2 - q * w / 2) / w));
   }
   return p;
 }

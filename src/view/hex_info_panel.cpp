@@ -4,6 +4,7 @@
 #include "base/geometry.h"
 #include "base/text_util.h"
 #include "view/hex_geometry.h"
+#include "view/map_window.h"
 
 namespace ostrel {
 
@@ -29,7 +30,7 @@ std::string ControlText(const Game& game, int column, int row) {
 }  // namespace
 
 void HexInfoPanel(Game& game, Kit& kit, int mx, int my) {
-  if (!PointInRect(mx, my, 10, 110, 760, 570)) return;
+  if (!PointInRect(mx, my, kMapWindow)) return;
   ScreenToHex(game, mx, my, game.ScrollX, game.ScrollY);
   const int column = game.HexColumn, row = game.HexRow;
   if (!HexOnMap(game, column, row)) return;

@@ -5,6 +5,7 @@
 
 #include "ui/dialogs.h"
 #include "view/counters.h"
+#include "view/map_window.h"
 #include "view/redraw_parts.h"
 #include "view/menu_bar/menu_bar.h"
 #include "rules/movement_costs.h"
@@ -31,14 +32,14 @@ void StartPage(Game& game, Kit& kit) {
 void DrawMapPicture(const Game& game, Kit& kit) {
   for (int q = 1; q <= 4; ++q) {
     const MapQuarter& quarter = game.MapQuarters[size_t(q)];
-    const int sx = quarter.x - game.ScrollX + 10;
-    const int sy = quarter.y - game.ScrollY + 110;
+    const int sx = quarter.x - game.ScrollX + kMapWindow.x1;
+    const int sy = quarter.y - game.ScrollY + kMapWindow.y1;
     if (std::abs(sx) <= 800 && std::abs(sy) <= 600) kit.RestoreRect(sx, sy, quarter.handle);
   }
 }
 
 void DrawMapWindow(Game& game, Kit& kit, const HexRange& range) {
-  kit.SetClip(10, 110, 760, 570);
+  kit.SetClip(kMapWindow.x1, kMapWindow.y1, kMapWindow.x2, kMapWindow.y2);
   DrawMapPicture(game, kit);
   CheckPause(game, kit);
   if (game.ShowHexNumbers == -1) DrawHexNumbers(game, kit, range);

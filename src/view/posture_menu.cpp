@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "ui/screen_save.h"
 #include "view/counters.h"
+#include "view/map_window.h"
 #include "view/hex_geometry.h"
 #include "rules/movement_phase.h"
 
@@ -14,8 +15,8 @@ namespace ostrel {
 
 PopupBox PostureMenuBox(int hx, int hy) {
   PopupBox box{hx + 60, hy - 72, 80, 72};
-  if (box.left + box.width > 760) box.left = hx - 90;
-  if (box.top < 110) box.top = hy + 40;
+  if (box.left + box.width > kMapWindow.x2) box.left = hx - 90;
+  if (box.top < kMapWindow.y1) box.top = hy + 40;
   return box;
 }
 

@@ -9,7 +9,8 @@
 namespace ostrel {
 
 // Right of the hex whose box origin is (hx, hy), or left when it would pass
-// x = 760; above it, or below when it would pass y = 110.
+// the map window's right edge; above it, or below when it would pass the
+// window's top.
 PopupBox PostureMenuBox(int hx, int hy);
 // The posture chosen for `unit` (0..3), already given to every unit of its
 // hex so that the panel shown on closing is current; -1 when cancelled.

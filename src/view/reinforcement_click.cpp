@@ -9,6 +9,7 @@
 #include "rules/phases.h"
 #include "rules/reinforcements.h"
 #include "view/hex_geometry.h"
+#include "view/map_window.h"
 
 namespace ostrel {
 namespace {
@@ -24,7 +25,7 @@ void LeftClick(Game& game, Player& player, int x, int y) {
   } else if (PointInRect(dx, dy, 0, -16, 8, 0)) {
     AdvancePhase(game, player);
     player.Redraw();
-  } else if (PointInRect(x, y, 10, 110, 760, 570)) {
+  } else if (PointInRect(x, y, kMapWindow)) {
     const std::optional<HexPos> hex = HexAtPoint(game, x, y, game.ScrollX, game.ScrollY);
     if (hex) LandPickedArrival(game, player, hex->column, hex->row);
   }

@@ -2,11 +2,12 @@
 #include "base/geometry.h"
 #include "rules/reinforcements.h"
 #include "view/counters.h"
+#include "view/map_window.h"
 
 namespace ostrel {
 
 void ReinforcementPanel(Game& game, Kit& kit) {
-  kit.SetClip(10, 110, 760, 570);
+  kit.SetClip(kMapWindow.x1, kMapWindow.y1, kMapWindow.x2, kMapWindow.y2);
   ListArrivals(game);
   auto& list = game.ReinforcementList;
   const int n = list[0];

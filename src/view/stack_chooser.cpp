@@ -8,6 +8,7 @@
 #include "base/geometry.h"
 #include "ui/screen_save.h"
 #include "view/counters.h"
+#include "view/map_window.h"
 #include "view/hex_geometry.h"
 #include "rules/stack_choice.h"
 
@@ -15,8 +16,8 @@ namespace ostrel {
 
 PopupBox StackChooserBox(int hx, int hy, int count) {
   PopupBox box{hx + 60, hy + 30, 54 * count, 50};
-  if (box.left + box.width > 760) box.left = hx - box.width - 60;
-  if (box.top + box.height > 570) box.top = hy - 50 - 30;
+  if (box.left + box.width > kMapWindow.x2) box.left = hx - box.width - 60;
+  if (box.top + box.height > kMapWindow.y2) box.top = hy - 50 - 30;
   return box;
 }
 

@@ -12,8 +12,8 @@ struct PopupBox {
 };
 
 // Where the chooser for `count` units stands beside the hex whose box
-// origin is (hx, hy): right of it, or left when it would pass x = 760;
-// below, or above when it would pass y = 570.
+// origin is (hx, hy): right of it, or left when it would pass the map
+// window's right edge; below, or above when it would pass its bottom.
 PopupBox StackChooserBox(int hx, int hy, int count);
 // The unit picked from `unit`'s hex, or -1.
 int ChooseFromStackScreen(Game& game, Kit& kit, int count, int unit);
