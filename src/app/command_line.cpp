@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/installed_places.h"
+
 namespace ostrel {
 namespace {
 
@@ -102,9 +104,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* erro
 std::string UsageText() {
   return "usage: ostrel [options]\n"
          "Invasion of Ostrel 1943: a two-player hex wargame.\n"
-         "  --dir DIR       run in folder DIR (the scenario is searched there;\n"
-         "                  snapshots and the temporary palette file go there)\n"
-         "  --script FILE   no window: take the input from a script (see README)\n"
+         "  --dir DIR       run in folder DIR (the current folder below), and search\n"
+         "                  the scenario there only\n"
+         "  --script FILE   no window: take the input from a script (see ostrel(6))\n"
          "  --log FILE      append every message, dialog and beep to FILE\n"
          "  --seed N        seed the dice with N at every new game (self-play:\n"
          "                  game i, counted from 0, uses N + i; default 1)\n"
@@ -121,7 +123,19 @@ std::string UsageText() {
          "  --allied KIND   self-play: who plays ALLIED (ai)\n"
          "  --turns T       self-play: stop a game after turn T (30)\n"
          "  --version       print the version\n"
-         "  --help          print this text\n";
+         "  --help          print this text\n"
+         "\n"
+         "Files:\n"
+         "  The scenario is searched as ostrel.* and then ostrel/ostrel.* in the\n"
+         "  current folder, then in the installed folder (share/ostrel beside the\n"
+         "  program's bin folder, or " + BuiltInScenarioDir() + ").\n"
+         "  Where the scenario's folder can be written, the saved game ostrel.sav and\n"
+         "  the palette ostrel.pal go beside the scenario, the snapshot Snapshot.bmp\n"
+         "  and the temporary palette tempPAL.txt in the current folder.\n"
+         "  For an installed scenario, or one in a folder that can not be written,\n"
+         "  all four go to $XDG_DATA_HOME/ostrel (~/.local/share/ostrel when\n"
+         "  XDG_DATA_HOME is not set), made when first needed; a palette saved\n"
+         "  there is read at start in place of the scenario's own.\n";
 }
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/installed_places.h"
 #include "app/program.h"
 #include "app/self_play.h"
 #include "scenario/state_dump.h"
@@ -13,6 +14,7 @@
 #include "platform/kit.h"
 #include "platform/script_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -103,6 +105,9 @@ int main(int argc, char** argv) {
   }
   Game game;
   game.FixedSeed = cl.seed;
+  // A folder named on the command line is the only place searched.
+  if (cl.dir.empty()) game.Places.InstalledScenarioDirs = InstalledScenarioDirs();
+  game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
   WireScriptSteps(*backend, kit, game);
   return RunProgram(game, kit);
 }

@@ -2,17 +2,31 @@
 
 #include "scenario/scenario_files.h"
 #include "platform/file_checks.h"
+#include "platform/writable_files.h"
 
 namespace ostrel {
 namespace {
 
 constexpr long kScreenBytes = 480000;
 
+bool ScenarioAt(Game& game, const std::string& base) {
+  game.ScenarioBase = base;
+  return FileExists(MatchFileCase(base + ".csv"));
+}
+
+// The current folder first, then the installed scenario folders.
 bool FindScenario(Game& game, std::string* error) {
-  game.ScenarioBase = "ostrel";
-  if (FileExists(MatchFileCase(game.ScenarioBase + ".csv"))) return true;
+  if (ScenarioAt(game, "ostrel") || ScenarioAt(game, "ostrel/ostrel")) {
+    ChooseWriteDir(game.Places, game.ScenarioBase, false);
+    return true;
+  }
+  for (const std::string& dir : game.Places.InstalledScenarioDirs) {
+    if (ScenarioAt(game, dir + "/ostrel")) {
+      ChooseWriteDir(game.Places, game.ScenarioBase, true);
+      return true;
+    }
+  }
   game.ScenarioBase = "ostrel/ostrel";
-  if (FileExists(MatchFileCase(game.ScenarioBase + ".csv"))) return true;
   *error = "Can not find ostrel or .." + game.ScenarioBase + ".csv";
   return false;
 }

@@ -6,12 +6,13 @@
 #include "view/menu_bar/menu_table.h"
 #include "commands/commands.h"
 #include "commands/new_game.h"
+#include "platform/writable_files.h"
 
 namespace ostrel {
 
 namespace {
 constexpr int kAHexMenu = 4, kAHexItem = 5;
-constexpr const char* kSnapshotFile = "Snapshot.bmp";
+constexpr const char* kSnapshotName = "Snapshot.bmp";
 }  // namespace
 
 void Toggle(Session& s, int16_t& flag, const std::string& code,
@@ -43,10 +44,11 @@ void ConfirmQuit(Session& s) {
 void SaveSnapshot(Session& s) {
   s.kit.HideMouse();
   std::string error;
-  const bool saved = s.kit.SaveScreenBmp(kSnapshotFile, &error);
+  const std::string path = WritableGamePath(s.game.Places, kSnapshotName);
+  const bool saved = PrepareWritableGameDir(s.game.Places, &error) && s.kit.SaveScreenBmp(path, &error);
   s.kit.ShowMouse();
   // A snapshot that could not be written is not reported as saved.
-  s.player.MessageBox(saved ? "Screen saved as Snapshot.bmp" : "Screen not saved: " + error,
+  s.player.MessageBox(saved ? "Screen saved as " + path : "Screen not saved: " + error,
                       s.game.ShortMessageSeconds);
 }
 

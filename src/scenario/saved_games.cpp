@@ -9,13 +9,14 @@
 #include <unistd.h>
 
 #include "platform/file_checks.h"
+#include "platform/writable_files.h"
 
 namespace ostrel {
 namespace {
 
 // Matched without regard to case, like the scenario files, so that a save
 // replaces an existing OSTREL.SAV rather than writing a second file.
-std::string SavePath(const Game& game) { return MatchFileCase(game.ScenarioBase + ".sav"); }
+std::string SavePath(const Game& game) { return WritableScenarioPath(game.Places, game.ScenarioBase, ".sav"); }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
   std::ifstream in(path, std::ios::binary);
@@ -66,11 +67,15 @@ void SaveGame(Game& game, Player& player) {
     if (answer == 2) return;
   }
   std::string error;
-  if (!WriteFileReplacing(SavePath(game), EncodeSavedGame(game), &error)) {
+  const std::string path = SavePath(game);
+  if (!PrepareWritableGameDir(game.Places, &error) ||
+      !WriteFileReplacing(path, EncodeSavedGame(game), &error)) {
     player.MessageBox("Game not saved: " + error, game.LongMessageSeconds);
     return;
   }
-  player.MessageBox("Game saved as Ostrel.sav", game.ShortMessageSeconds);
+  // Out of the scenario's folder, the message says where the file went.
+  player.MessageBox(WritesToUserDir(game.Places) ? "Game saved as " + path : "Game saved as Ostrel.sav",
+                    game.ShortMessageSeconds);
 }
 
 bool LoadGame(Game& game, Player& player) {

@@ -7,6 +7,7 @@
 #include "scenario/scenario_names.h"
 #include "scenario/scenario_pictures.h"
 #include "platform/file_checks.h"
+#include "platform/writable_files.h"
 #include "base/text_util.h"
 
 namespace ostrel {
@@ -38,8 +39,10 @@ bool ReadBytes(const std::string& file, std::vector<uint8_t>* bytes, std::string
 
 bool MissingMapData(Game& game, Player& player, const std::string& file,
                     std::string* error) {
-  player.ButtonDialog({"Map Data File Not Found",
-                       CurrentDirectory() + "/" + game.ScenarioBase + ".bin", ""},
+  const std::string shown = game.ScenarioBase.rfind('/', 0) == 0
+                                ? game.ScenarioBase
+                                : CurrentDirectory() + "/" + game.ScenarioBase;
+  player.ButtonDialog({"Map Data File Not Found", shown + ".bin", ""},
                       {"  OK  "});
   *error = file + ": map data file not found";
   return false;
@@ -109,7 +112,10 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
   for (int k = 1; k <= 6; ++k)
     arrows[k] = kit.GetImage(110 + 20 * k, 259, 129 + 20 * k, 278);
 
-  const std::string palFile = ScenarioFile(game.ScenarioBase, ".PAL");
+  // A palette the player saved outside the scenario's folder comes first.
+  const std::string ownPalFile = WritableScenarioPath(game.Places, game.ScenarioBase, ".PAL");
+  const std::string palFile =
+      FileExists(ownPalFile) ? ownPalFile : ScenarioFile(game.ScenarioBase, ".PAL");
   if (FileExists(palFile) && !kit.LoadPalette(palFile, error)) return fail();
   kit.SetPaletteEntry(207, 0, 0, 55);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/dice.h"
+#include "platform/file_places.h"
 #include "state/layer.h"
 #include "state/phase.h"
 #include "state/sides.h"
@@ -95,7 +96,8 @@ struct Game {
   int16_t ScrollX = 0, ScrollY = 0;
   int16_t DrawPage = 0;
   std::array<int16_t, 6> GridParams{};  // 1 PrimeOffset .. 5 ColumnMultiplier
-  std::string ScenarioBase;            // "ostrel" or "ostrel/ostrel"
+  std::string ScenarioBase;            // "ostrel", "ostrel/ostrel" or an installed folder's
+  FilePlaces Places;
 
   // Main loop.
   std::string Command;

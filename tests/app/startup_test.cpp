@@ -30,13 +30,14 @@ class StartUpTest : public ::testing::Test {
   }
   // Runs the program through the start-up pause and the missing combat
   // table's message, then answers one dialog; returns the status.
-  int Run(std::string* err) {
+  int Run(std::string* err, const std::vector<std::string>& installed = {}) {
     std::vector<ScriptStep> steps;
     std::string error;
     EXPECT_TRUE(ParseScript("wait 2\nwait 4\nkey Enter\nwait 1\n", "t", ".", &steps, &error));
     ScriptBackend backend(std::move(steps));
     Kit kit(backend);
     Game game;
+    game.Places.InstalledScenarioDirs = installed;
     ::testing::internal::CaptureStderr();
     const int status = RunProgram(game, kit);
     *err = ::testing::internal::GetCapturedStderr();
@@ -66,6 +67,27 @@ TEST_F(StartUpTest, MissingMapDataEndsAfterItsDialog) {
   std::ofstream("ostrel/ostrel.csv") << "";
   std::string err;
   EXPECT_EQ(Run(&err), 1);
+  EXPECT_NE(err.find("ostrel/ostrel.bin"), std::string::npos) << err;
+}
+
+// The installed folders come after the current folder, in their order; the
+// fatal line for the missing map data names the scenario that was taken.
+TEST_F(StartUpTest, InstalledFoldersAreSearchedAfterTheCurrentFolder) {
+  const fs::path first = dir_ / "first", second = dir_ / "second";
+  fs::create_directories(first);
+  fs::create_directories(second);
+  std::ofstream(second / "ostrel.csv") << "";
+  const std::vector<std::string> installed = {first.string(), second.string()};
+  std::string err;
+  EXPECT_EQ(Run(&err, installed), 1);
+  EXPECT_NE(err.find((second / "ostrel.bin").string()), std::string::npos) << err;
+  std::ofstream(first / "OSTREL.CSV") << "";
+  EXPECT_EQ(Run(&err, installed), 1);
+  EXPECT_NE(err.find((first / "ostrel.bin").string()), std::string::npos) << err;
+  fs::create_directories("ostrel");
+  std::ofstream("ostrel/ostrel.csv") << "";
+  EXPECT_EQ(Run(&err, installed), 1);
+  EXPECT_EQ(err.find(dir_.string()), std::string::npos) << err;
   EXPECT_NE(err.find("ostrel/ostrel.bin"), std::string::npos) << err;
 }
 

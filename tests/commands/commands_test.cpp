@@ -217,6 +217,15 @@ TEST_F(Commands, SnapshotInTheCurrentFolder) {
   EXPECT_TRUE(tk_.kit.MouseVisible());
 }
 
+TEST_F(Commands, SnapshotInThePlayersFolderWhenTheGameWritesThere) {
+  const fs::path user = dir_ / "player" / "ostrel";
+  g_.Places.WriteDir = user.string();
+  EXPECT_FALSE(Run("SCRN"));
+  EXPECT_TRUE(fs::exists(user / "Snapshot.bmp"));
+  EXPECT_EQ(p_.messages,
+            std::vector<std::string>{"Screen saved as " + (user / "Snapshot.bmp").string()});
+}
+
 TEST_F(Commands, AnyOtherTextBlanksTheStatusCorner) {
   Kit& kit = tk_.kit;
   kit.FillBox(480, 570, 620, 599, 9);

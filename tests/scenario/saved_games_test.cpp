@@ -220,6 +220,27 @@ TEST_F(SavedGames, FileNameMatchedWithoutRegardToCase) {
   EXPECT_EQ(ReadBytes(upper), EncodeSavedGame(other));
 }
 
+// An installed game saves into the player's folder, made at the first save,
+// says where, and loads from there; nothing lands beside the scenario.
+TEST_F(SavedGames, InThePlayersFolderWhenTheGameWritesThere) {
+  Game saved = MidGame();
+  const fs::path user = dir_ / "player" / "ostrel";
+  saved.Places.WriteDir = user.string();
+  Scripted p;
+  SaveGame(saved, p);
+  EXPECT_EQ(p.messages, std::vector<std::string>{"Game saved as " + (user / "island.sav").string()});
+  EXPECT_EQ(ReadBytes(user / "island.sav"), EncodeSavedGame(saved));
+  EXPECT_FALSE(fs::exists(SavFile()));
+
+  Game other = MidGame();
+  other.Places.WriteDir = user.string();
+  other.Turn = 9;
+  Scripted q;
+  LoadGame(other, q);
+  EXPECT_TRUE(q.messages.empty());
+  EXPECT_EQ(other.Turn, 3);
+}
+
 TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   Game saved = MidGame();
   Scripted p;

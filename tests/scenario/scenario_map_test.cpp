@@ -152,6 +152,26 @@ TEST_F(MapTest, PaletteFileAndOwnEntries) {
   EXPECT_EQ(tk.kit.PaletteEntry(207), (Rgb{0, 0, 55}));
 }
 
+TEST_F(MapTest, APaletteSavedInThePlayersFolderIsReadFirst) {
+  WriteMap(test::MapFile());
+  WritePictures();
+  std::string scenarioPal, ownPal;
+  for (int i = 0; i < 256; ++i) {
+    scenarioPal += "01 02 03\r\n";
+    ownPal += i == 9 ? " 40 41  42\r\n" : "04 05 06\r\n";
+  }
+  folder.WriteText("ostrel.PAL", scenarioPal);
+  game.Places.WriteDir = folder.Path("player");
+  // None saved there yet: the scenario's own.
+  ASSERT_TRUE(Load()) << error;
+  EXPECT_EQ(tk.kit.PaletteEntry(9), (Rgb{1, 2, 3}));
+  std::filesystem::create_directories(game.Places.WriteDir);
+  folder.WriteText("player/OSTREL.pal", ownPal);
+  ASSERT_TRUE(Load()) << error;
+  EXPECT_EQ(tk.kit.PaletteEntry(9), (Rgb{40, 41, 42}));
+  EXPECT_EQ(tk.kit.PaletteEntry(100), (Rgb{4, 5, 6}));
+}
+
 TEST_F(MapTest, MissingPictureDrawnAsTerrainBoxes) {
   test::MapFile map;
   map.Terrain(1, 1) = 6;   // box x 48..95, y 56..111 (odd column)

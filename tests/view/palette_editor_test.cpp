@@ -181,6 +181,27 @@ TEST_F(PaletteEditorTest, SaveWithoutAScenarioPaletteWritesDotPal) {
   EXPECT_TRUE(fs::exists("ostrel.pal"));
 }
 
+// An installed game: the temporary file and the saved palette go to the
+// player's folder, made when first needed; the scenario's file stays.
+TEST_F(PaletteEditorTest, InThePlayersFolderWhenTheGameWritesThere) {
+  const fs::path user = dir_ / "player" / "ostrel";
+  Start("shot open\n" + Cell(3, 0) + Button(5) + kSave);
+  game_.Places.WriteDir = user.string();
+  const std::string scenarioPal = ReadAll("ostrel.PAL");
+  s_->backend.onShot = [&](const std::string&) {
+    EXPECT_TRUE(fs::exists(user / "tempPAL.txt"));
+  };
+  Run();
+  EXPECT_FALSE(fs::exists(user / "tempPAL.txt"));
+  EXPECT_EQ(ReadAll("ostrel.PAL"), scenarioPal);
+  ScriptKit other("");
+  std::string error;
+  ASSERT_TRUE(other.kit.LoadPalette((user / "ostrel.pal").string(), &error)) << error;
+  EXPECT_EQ(other.kit.PaletteEntry(203).r, 63);
+  EXPECT_EQ(s_->LogLines(),
+            std::vector<std::string>{"message: Palette saved to |" + (user / "ostrel.pal").string()});
+}
+
 TEST_F(PaletteEditorTest, CancelGivesBackTheOpeningColours) {
   Start(Button(0) + Cell(2, 1) + Button(5) + Cell(6, 2) + Button(4) + kCancel);
   const std::string saved = ReadAll("ostrel.PAL");

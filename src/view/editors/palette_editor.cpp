@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "platform/file_checks.h"
+#include "platform/writable_files.h"
 #include "base/geometry.h"
 #include "ui/screen_save.h"
 #include "base/text_util.h"
@@ -17,7 +20,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr const char* kTempFile = "tempPAL.txt";
+constexpr const char* kTempName = "tempPAL.txt";
 constexpr int kRowCount = 7;
 
 struct EditorRow {
@@ -37,8 +40,8 @@ constexpr std::array<const char*, 6> kButtons{" 0 ", "-10", " -1", " +1", "+10",
 using WorkingCopy = std::array<std::array<int, 3>, 256>;
 
 // Removes the temporary file, never a folder of that name.
-void RemoveTempFile() {
-  if (FileExists(kTempFile)) std::remove(kTempFile);
+void RemoveTempFile(const std::string& file) {
+  if (FileExists(file)) std::remove(file.c_str());
 }
 
 // The palette file read back line by line: red from the first 3
@@ -62,7 +65,8 @@ std::optional<WorkingCopy> ReadWorkingCopy(const std::string& file) {
 
 class Editor {
  public:
-  Editor(Game& game, Kit& kit, WorkingCopy copy) : game_(game), kit_(kit), copy_(copy) {}
+  Editor(Game& game, Kit& kit, WorkingCopy copy, std::string tempFile)
+      : game_(game), kit_(kit), copy_(copy), tempFile_(std::move(tempFile)) {}
 
   void DrawWindow() {
     kit_.FillBox(200, 200, 500, 400, 0);
@@ -138,12 +142,12 @@ class Editor {
   }
 
   void Save() {
-    const std::string file = MatchFileCase(game_.ScenarioBase + ".pal");
+    const std::string file = WritableScenarioPath(game_.Places, game_.ScenarioBase, ".pal");
     std::string error;
     // The click on SAVE & EXIT is still held: a message box closes on a
     // held button, so it would vanish before the player could read it.
     WaitForRelease(kit_);
-    if (kit_.SavePalette(file, &error)) {
+    if (PrepareWritableGameDir(game_.Places, &error) && kit_.SavePalette(file, &error)) {
       MessageBox(kit_, "Palette saved to |" + file, game_.ShortMessageSeconds);
     } else {
       MessageBox(kit_, "Palette not saved to |" + file + "|" + error,
@@ -153,12 +157,13 @@ class Editor {
 
   void Cancel() {
     std::string error;
-    if (!kit_.LoadPalette(kTempFile, &error)) kit_.SetPalette(opening_);
+    if (!kit_.LoadPalette(tempFile_, &error)) kit_.SetPalette(opening_);
   }
 
   Game& game_;
   Kit& kit_;
   WorkingCopy copy_;
+  const std::string tempFile_;
   Palette opening_ = kit_.GetPalette();
   int row_ = 0, column_ = 0;
 };
@@ -169,18 +174,19 @@ void PaletteEditor(Game& game, Kit& kit) {
   // The opening colours go to the temporary file first: without it CANCEL
   // could not give them back, so the editor does not open.
   std::string error;
+  const std::string tempFile = WritableGamePath(game.Places, kTempName);
   std::optional<WorkingCopy> copy;
-  if (kit.SavePalette(kTempFile, &error)) copy = ReadWorkingCopy(kTempFile);
+  if (PrepareWritableGameDir(game.Places, &error) && kit.SavePalette(tempFile, &error))
+    copy = ReadWorkingCopy(tempFile);
   if (!copy) {
-    RemoveTempFile();
-    MessageBox(kit, std::string("Cannot write ") + kTempFile + "|" + error,
-               game.ShortMessageSeconds);
+    RemoveTempFile(tempFile);
+    MessageBox(kit, "Cannot write " + tempFile + "|" + error, game.ShortMessageSeconds);
     return;
   }
 
   ScreenSave screen(kit, game.ScreenStoreHandle);
   kit.HideMouse();
-  Editor editor(game, kit, *copy);
+  Editor editor(game, kit, *copy, tempFile);
   editor.DrawWindow();
   kit.ShowMouse();
   editor.Loop();
@@ -190,7 +196,7 @@ void PaletteEditor(Game& game, Kit& kit) {
   kit.HideMouse();
   screen.Restore();
   kit.ShowMouse();
-  RemoveTempFile();
+  RemoveTempFile(tempFile);
 }
 
 }  // namespace ostrel
