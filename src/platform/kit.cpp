@@ -2,6 +2,7 @@
 #include "platform/kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,25 @@ int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 void Order(int& a, int& b) {
   if (a > b) std::swap(a, b);
 }
+
+// For each pattern of eight glyph bits, 0xFF in the bytes of the set bits
+// (bit 7 first): a glyph row is drawn as one eight-byte word.
+constexpr std::array<std::array<uint8_t, 8>, 256> MakeGlyphMasks() {
+  std::array<std::array<uint8_t, 8>, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits)
+    for (int col = 0; col < 8; ++col) masks[bits][col] = (bits >> (7 - col)) & 1 ? 0xFF : 0;
+  return masks;
+}
+constexpr auto kGlyphMasks = MakeGlyphMasks();
+
+uint64_t Load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Eight pixels of one colour.
+uint64_t Fill8(int colour) { return 0x0101010101010101ULL * uint8_t(colour); }
 
 }  // namespace
 
@@ -162,22 +182,36 @@ void Kit::DrawText(int x, int y, std::string_view text, int fg, int bg) {
   const int h = font.height;
   if (h <= 0) return;
   if (y >= clipY2_ || y <= clipY1_ - h) return;
+  // A panel of text is a few hundred thousand pixels: the clip cuts each
+  // glyph once, and a glyph row inside it is drawn as one eight-byte word.
+  const int row0 = std::max(0, clipY1_ - y), row1 = std::min(h, clipY2_ - y);
+  const bool opaque = bg >= 0;
+  const uint64_t ink = Fill8(fg), back = Fill8(bg);
+  uint8_t* const page = pages_[drawPage_].px.data();
   for (size_t i = 0; i < text.size(); ++i) {
     const long long at = x + 8LL * static_cast<long long>(i);
     if (at >= clipX2_) break;
     if (at + 8 <= clipX1_) continue;
     const int cx = int(at);
-    const auto ch = static_cast<unsigned char>(text[i]);
-    for (int row = 0; row < h; ++row) {
-      const uint8_t line = font.bits[ch * h + row];
+    const uint8_t* glyph = &font.bits[size_t(static_cast<unsigned char>(text[i])) * size_t(h)];
+    if (cx >= clipX1_ && cx + 8 <= clipX2_) {
+      for (int row = row0; row < row1; ++row) {
+        uint8_t* const out = page + size_t(y + row) * kScreenW + size_t(cx);
+        const uint64_t mask = Load8(kGlyphMasks[glyph[row]].data());
+        const uint64_t px = (ink & mask) | ((opaque ? back : Load8(out)) & ~mask);
+        std::memcpy(out, &px, 8);
+      }
+      continue;
+    }
+    // Cut by the clip's left or right edge: pixel by pixel.
+    for (int row = row0; row < row1; ++row)
       for (int col = 0; col < 8; ++col) {
-        if ((line >> (7 - col)) & 1) {
+        if ((glyph[row] >> (7 - col)) & 1) {
           Plot(cx + col, y + row, fg);
-        } else if (bg >= 0) {
+        } else if (opaque) {
           Plot(cx + col, y + row, bg);
         }
       }
-    }
   }
   MarkDrawDirty();
 }

@@ -168,6 +168,53 @@ TEST(KitDraw, TransparentTextKeepsTheBackground) {
   EXPECT_EQ(t.kit.GetPixel(8, 0), 9);
 }
 
+// Text matches the font's bits pixel for pixel wherever the clip or the
+// screen's edge cuts a glyph, over its background or in it. The font's
+// glyph rows take every pattern of bits.
+TEST(KitDraw, TextFollowsTheFontBitsWhereverItIsCut) {
+  Font font;
+  font.height = 14;
+  font.bits.resize(256 * 14);
+  for (size_t i = 0; i < font.bits.size(); ++i) font.bits[i] = uint8_t(i * 37 + i / 14 * 11);
+  std::string text;
+  for (int c = 0; c < 256; ++c) text += static_cast<char>(c);
+  const struct Case {
+    int clipX1, clipY1, clipX2, clipY2;
+    int x, y, bg;
+  } cases[] = {
+      {0, 0, kScreenW, kScreenH, 3, 5, 4},          // whole glyphs
+      {60, 100, 203, 140, 57, 93, 4},               // cut on the left, top and right
+      {60, 100, 203, 140, 61, 133, -1},             // cut at the bottom, transparent
+      {0, 0, kScreenW, kScreenH, -13, -6, 6},       // off the screen's top left
+      {0, 0, kScreenW, kScreenH, 797 - 8 * 255, 590, -1},  // off its bottom right
+  };
+  for (const Case& c : cases) {
+    TestKit t;
+    t.kit.SetFont(2, font);
+    t.kit.SelectFont(2);
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; x += 3) t.kit.PutPixel(x, y, (x + 7 * y) % 251);
+    const Page before = t.kit.PageAt(t.kit.DrawPage());
+    Page want = before;
+    for (int i = 0; i < 256; ++i)
+      for (int row = 0; row < font.height; ++row)
+        for (int col = 0; col < 8; ++col) {
+          const int px = c.x + 8 * i + col, py = c.y + row;
+          if (px < c.clipX1 || px >= c.clipX2 || py < c.clipY1 || py >= c.clipY2) continue;
+          const bool set = font.Pixel(static_cast<unsigned char>(i), col, row);
+          if (set || c.bg >= 0) want.px[size_t(py * kScreenW + px)] = uint8_t(set ? 1 : c.bg);
+        }
+    t.kit.SetClip(c.clipX1, c.clipY1, c.clipX2, c.clipY2);
+    t.kit.DrawText(c.x, c.y, text, 1, c.bg);
+    const Page& got = t.kit.PageAt(t.kit.DrawPage());
+    for (size_t i = 0; i < got.px.size(); ++i) {
+      ASSERT_EQ(int(got.px[i]), int(want.px[i]))
+          << "text at (" << c.x << ", " << c.y << "): pixel (" << i % kScreenW << ", "
+          << i / kScreenW << ")";
+    }
+  }
+}
+
 TEST(KitDraw, PagesAreSeparateAndPresentShowsTheShownPage) {
   TestKit t;
   t.kit.Poll();
