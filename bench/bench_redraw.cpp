@@ -16,7 +16,7 @@
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
 #include "platform/console_fonts.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
 

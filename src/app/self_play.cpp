@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "base/text_util.h"
 #include "platform/console_fonts.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/phases.h"
 #include "rules/victory.h"
 #include "scenario/scenario_files.h"

@@ -1,6 +1,6 @@
 #include "commands/load_game.h"
 
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "scenario/saved_games.h"
 #include "view/menu_bar/menu_table.h"
 

@@ -1,6 +1,6 @@
 #include "commands/new_game.h"
 
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/phases.h"
 #include "scenario/scenario_files.h"
 #include "view/map_redraw.h"

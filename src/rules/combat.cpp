@@ -9,7 +9,7 @@
 #include "base/text_util.h"
 #include "rules/combat_steps.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/stacks.h"
 #include "rules/naval.h"
 #include "rules/retreats.h"
 

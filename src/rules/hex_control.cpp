@@ -1,10 +1,12 @@
 // Hex control: influence of units and controlled places spreads over the
 // map; the side ahead in a hex controls it.
+#include "rules/hex_control.h"
+
 #include <vector>
 
 #include "rules/hex_grid.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/stacks.h"
 
 namespace ostrel {
 

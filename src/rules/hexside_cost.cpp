@@ -1,7 +1,8 @@
 // The cost of crossing one hexside, by terrain, road, river, mover, phase
 // and turn.
+#include "rules/hexside_cost.h"
+
 #include "rules/hexside_cost_rule.h"
-#include "rules/movement_costs.h"
 
 namespace ostrel {
 

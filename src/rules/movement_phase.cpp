@@ -3,7 +3,8 @@
 #include "rules/movement_phase.h"
 
 #include "base/mouse_buttons.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
+#include "rules/supply_paths.h"
 #include "rules/naval.h"
 #include "rules/stack_choice.h"
 #include "rules/supply.h"

@@ -4,7 +4,9 @@
 
 #include "base/geometry.h"
 #include "base/text_util.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
+#include "rules/stacks.h"
+#include "rules/zones_of_control.h"
 #include "rules/phase_units.h"
 #include "rules/supply.h"
 #include "rules/victory.h"

@@ -1,11 +1,16 @@
 // The whole map refresh, ending with the reach of the selected unit.
+#include "rules/reach.h"
+
 #include <climits>
 #include <vector>
 
 #include "rules/hex_grid.h"
 #include "rules/hexside_cost_rule.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/hex_control.h"
+#include "rules/hexside_cost.h"
+#include "rules/stacks.h"
+#include "rules/zones_of_control.h"
 
 namespace ostrel {
 

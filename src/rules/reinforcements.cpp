@@ -2,7 +2,7 @@
 
 #include "base/geometry.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/phases.h"
 
 namespace ostrel {

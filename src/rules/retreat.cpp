@@ -3,7 +3,11 @@
 #include <array>
 
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/hex_control.h"
+#include "rules/hexside_cost.h"
+#include "rules/stacks.h"
+#include "rules/supply_paths.h"
+#include "rules/zones_of_control.h"
 #include "rules/retreats.h"
 
 namespace ostrel {

@@ -1,6 +1,7 @@
 // Units and strength per hex, and the unit drawn on top.
+#include "rules/stacks.h"
+
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
 
 namespace ostrel {
 

@@ -22,8 +22,5 @@ extern const std::array<HexRef, 2> kAxisSupplySources;
 constexpr int kSupplyRange = 19;
 
 void AlliedSupplyReport(Game& game, Player& player);
-// The supply path check of an attack declaration: traces from `unit`'s hex
-// for SideToMove (ZocMap built for that side) and tests the range.
-bool InAttackSupply(Game& game, Player& player, int unit);
 
 }  // namespace ostrel

@@ -1,10 +1,11 @@
 // Supply path costs from the side's supply sources to every hex.
+#include "rules/supply_paths.h"
+
 #include <vector>
 
 #include "rules/hex_grid.h"
 #include "rules/hexside_cost_rule.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
 #include "rules/supply.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 #include "rules/undo.h"
 
 #include "base/text_util.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/unit_cells.h"
 
 namespace ostrel {

@@ -1,7 +1,9 @@
 // Enemy zones of control for the side to move.
+#include "rules/zones_of_control.h"
+
 #include "base/text_util.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/hexside_cost.h"
 
 namespace ostrel {
 

@@ -8,7 +8,7 @@
 #include "view/map_window.h"
 #include "view/redraw_parts.h"
 #include "view/menu_bar/menu_bar.h"
-#include "rules/movement_costs.h"
+#include "rules/zones_of_control.h"
 
 namespace ostrel {
 

@@ -4,7 +4,8 @@
 
 #include "scenario/scenario_files.h"
 #include "base/geometry.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
+#include "rules/supply_paths.h"
 #include "rules/phases.h"
 #include "rules/supply.h"
 #include "view/hex_geometry.h"

@@ -6,7 +6,7 @@
 
 #include "base/geometry.h"
 #include "rules/combat.h"
-#include "rules/movement_costs.h"
+#include "rules/stacks.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 

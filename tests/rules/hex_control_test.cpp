@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/movement_costs.h"
+#include "rules/hex_control.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 

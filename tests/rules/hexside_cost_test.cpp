@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/movement_costs.h"
+#include "rules/hexside_cost.h"
+#include "rules/stacks.h"
 #include "support/map_fixture.h"
 
 namespace ostrel {

@@ -8,7 +8,7 @@
 #include "base/geometry.h"
 #include "recording_player.h"
 #include "rules/exploitation.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/movement_phase.h"
 #include "rules/undo.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "turns_fixture.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 

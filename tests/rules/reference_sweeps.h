@@ -7,7 +7,9 @@
 #include "state/game.h"
 #include "state/player.h"
 #include "rules/map_cells.h"
-#include "rules/movement_costs.h"
+#include "rules/hexside_cost.h"
+#include "rules/stacks.h"
+#include "rules/zones_of_control.h"
 #include "rules/supply.h"
 
 namespace ostrel::test::reference {

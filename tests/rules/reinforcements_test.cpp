@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/movement_costs.h"
+#include "rules/stacks.h"
 #include "turns_fixture.h"
 
 namespace ostrel {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
+#include "rules/stacks.h"
+#include "rules/supply_paths.h"
+#include "rules/zones_of_control.h"
 #include "rules/supply.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"

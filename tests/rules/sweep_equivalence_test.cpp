@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "reference_sweeps.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
+#include "rules/supply_paths.h"
+#include "rules/zones_of_control.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/movement_costs.h"
+#include "rules/stacks.h"
+#include "rules/zones_of_control.h"
 #include "support/map_fixture.h"
 
 namespace ostrel {

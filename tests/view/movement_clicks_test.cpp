@@ -10,7 +10,7 @@
 #include "view/posture_menu.h"
 #include "view/stack_chooser.h"
 #include "popup_fixture.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/movement_phase.h"
 
 namespace ostrel {

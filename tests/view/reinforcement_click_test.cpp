@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/geometry.h"
-#include "rules/movement_costs.h"
 #include "rules/reinforcements.h"
 #include "rules/turns_fixture.h"
 
