@@ -87,6 +87,7 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
   }
   if (arg == "--selfplay") return TakeCount(argc, argv, i, 1, 1000000, &out->selfPlayGames, error);
   if (arg == "--turns") return TakeCount(argc, argv, i, 1, 1000, &out->turns, error);
+  if (arg == "--ai-kind") return TakeKind(argc, argv, i, &out->aiKind, error);
   if (arg == "--axis") return TakeKind(argc, argv, i, &out->axis, error);
   if (arg == "--allied") return TakeKind(argc, argv, i, &out->allied, error);
   *error = "unknown option " + std::string(arg);
@@ -117,6 +118,8 @@ std::string UsageText() {
          "                  and the computer (without --ai: two people)\n"
          "  --ai-delay MS   pause after each computer action (default 300;\n"
          "                  0 under --script)\n"
+         "  --ai-kind KIND  who plays the computer's sides: ai (default), or pass\n"
+         "                  or random to try the game out\n"
          "  --selfplay N    no window: play N games computer against computer\n"
          "                  and print one JSON line per game, then a summary\n"
          "  --axis KIND     self-play: who plays AXIS: ai, pass or random (ai)\n"

@@ -20,6 +20,7 @@ struct CommandLine {
   // empty when not given.
   std::string ai;
   std::optional<int> aiDelayMs;  // --ai-delay: the pause after each computer action
+  std::string aiKind = "ai";     // --ai-kind: who plays the computer's sides
   // --selfplay N: N headless games between --axis and --allied (each "ai",
   // "pass" or "random"), at most --turns turns each.
   int selfPlayGames = 0;

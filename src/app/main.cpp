@@ -64,6 +64,17 @@ void WireScriptSteps(Backend& backend, Kit& kit, Game& game) {
   });
 }
 
+constexpr int kDefaultAiDelayMs = 300;
+
+// --ai: the switches in the GAME menu, and the sides the computer starts with.
+void SetComputerSides(Game& game, const std::string& ai) {
+  if (ai.empty()) return;
+  game.ComputerMenu = true;
+  game.ComputerPlays[kAxis] = ai == "axis" || ai == "both";
+  game.ComputerPlays[kAllied] = ai == "allied" || ai == "both";
+  UpdateViewingSide(game);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +105,11 @@ int main(int argc, char** argv) {
     std::cerr << "ostrel: can not open the log file " << cl.log << '\n';
     return 1;
   }
+  Game game;
+  game.FixedSeed = cl.seed;
+  // A folder named on the command line is the only place searched.
+  if (cl.dir.empty()) game.Places.InstalledScenarioDirs = InstalledScenarioDirs();
+  game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
   if (cl.selfPlayGames > 0) {
     SelfPlayOptions options;
     options.games = cl.selfPlayGames;
@@ -101,13 +117,11 @@ int main(int argc, char** argv) {
     options.allied = cl.allied;
     options.seed = cl.seed.value_or(1);
     options.turns = cl.turns;
+    options.places = game.Places;
     return RunSelfPlay(options, kit, std::cout);
   }
-  Game game;
-  game.FixedSeed = cl.seed;
-  // A folder named on the command line is the only place searched.
-  if (cl.dir.empty()) game.Places.InstalledScenarioDirs = InstalledScenarioDirs();
-  game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
+  SetComputerSides(game, cl.ai);
   WireScriptSteps(*backend, kit, game);
-  return RunProgram(game, kit);
+  const int delayMs = cl.aiDelayMs.value_or(cl.script.empty() ? kDefaultAiDelayMs : 0);
+  return RunProgram(game, kit, delayMs, cl.aiKind);
 }

@@ -1,5 +1,7 @@
 #include "app/main_loop.h"
 
+#include <string>
+
 #include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "base/geometry.h"
@@ -63,7 +65,14 @@ void WheelScroll(Game& g, WheelTurn turn, int shift) {
   g.ScrollY = static_cast<int16_t>(g.ScrollY + kStep * down);
 }
 
-void MainLoopPass(Session& s) {
+// During the computer's turn the person's clicks on the map and the
+// commands that act for the side to move do nothing.
+void KeepOffComputersTurn(Game& g) {
+  if (!ComputerTurns::ComputersTurn(g)) return;
+  if (g.Command == "NEXT" || g.Command == "UNDO") g.Command.clear();
+}
+
+void MainLoopPass(Session& s, ComputerTurns& computer) {
   Game& g = s.game;
   Kit& kit = s.kit;
   kit.UpdateMouse();
@@ -73,7 +82,7 @@ void MainLoopPass(Session& s) {
   g.Command.clear();
   if (PointInRect(mx, my, kMapWindow)) {
     HexInfoPanel(g, kit, mx, my);
-    CallPhaseHandler(s, buttons, mx, my);
+    if (!ComputerTurns::ComputersTurn(g)) CallPhaseHandler(s, buttons, mx, my);
   } else if (MenuBarHit(g, mx, my)) {
     g.Command = NumText(mx / 80 + 1);
     if (buttons == kLeftButton) DropDownMenu(g, kit, g.Command);
@@ -82,7 +91,11 @@ void MainLoopPass(Session& s) {
   }
   PollKeys(s);
   if (kit.TakeQuitRequest()) g.Command = "QUIT";
+  KeepOffComputersTurn(g);
+  const std::string command = g.Command;
   DispatchCommand(s);
+  if (command == "LOAD" || command == "NEWG") computer.Reset();
+  if (g.Command != "QUIT") computer.Pass(s);
 }
 
 }  // namespace
@@ -107,9 +120,9 @@ void PollKeys(Session& s) {
   }
 }
 
-void RunMainLoop(Session& s) {
+void RunMainLoop(Session& s, ComputerTurns& computer) {
   for (;;) {
-    MainLoopPass(s);
+    MainLoopPass(s, computer);
     if (s.game.Command == "QUIT") return;
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/computer_turns.h"
 #include "commands/session.h"
 
 namespace ostrel {
 
-// Runs passes until the player confirms QUIT.
-void RunMainLoop(Session& session);
+// Runs passes until the player confirms QUIT; `computer` makes the moves of
+// the sides the computer plays.
+void RunMainLoop(Session& session, ComputerTurns& computer);
 // Reads at most one key: scrolls the view or sets game.Command.
 void PollKeys(Session& session);
 

@@ -20,7 +20,7 @@ int Fatal(const std::string& line) {
   return 1;
 }
 
-int Run(Session& s) {
+int Run(Session& s, ComputerTurns& computer) {
   std::string error;
   if (!LoadConsoleFonts(s.kit, &error)) return Fatal(error);
   if (!StartUp(s, &error)) return Fatal(error);
@@ -30,21 +30,22 @@ int Run(Session& s) {
   if (!LoadUnitList(s.game, s.kit, &error)) return Fatal(error);
   NewGame(s);
   ShowCredits(s);
-  RunMainLoop(s);
+  RunMainLoop(s, computer);
   return 0;
 }
 
 }  // namespace
 
-int RunProgram(Game& game, Kit& kit) {
+int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind) {
   ScreenPlayer player(game, kit, [&game, &kit](Player& p) {
     Session s{game, kit, p};
     NewGame(s);
   });
   Session session{game, kit, player};
+  ComputerTurns computer(aiDelayMs, aiKind);
   int status = 0;
   try {
-    status = Run(session);
+    status = Run(session, computer);
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }

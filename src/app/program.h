@@ -2,11 +2,15 @@
 // loop until the player quits, and the shutdown. Returns the exit status.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
-int RunProgram(Game& game, Kit& kit);
+// aiDelayMs: the pause after each action of a side the computer plays;
+// aiKind: the controller that plays it ("ai", "pass" or "random").
+int RunProgram(Game& game, Kit& kit, int aiDelayMs = 0, const std::string& aiKind = "ai");
 
 }  // namespace ostrel

@@ -140,6 +140,7 @@ bool LoadScenario(Game& game, Kit& kit, Player& screen) {
 
 int RunSelfPlay(const SelfPlayOptions& options, Kit& kit, std::ostream& out) {
   Game scenario;
+  scenario.Places = options.places;
   SelfPlayScreen loader(kit);
   if (!LoadScenario(scenario, kit, loader)) return 1;
   // No one reads the messages: none may wait.

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/file_places.h"
 #include "platform/kit.h"
 
 namespace ostrel {
@@ -17,6 +18,7 @@ struct SelfPlayOptions {
   std::string axis = "ai", allied = "ai";
   uint32_t seed = 1;
   int turns = 30;  // a game still going when this turn is over stops unfinished
+  FilePlaces places;  // where the scenario is searched, as for a game in the window
 };
 
 // Exit status: 0, or 1 when the scenario cannot be read (the reason on

@@ -63,4 +63,13 @@ void AskMessageSeconds(Session& s) {
   s.game.LongMessageSeconds = static_cast<int16_t>(s.game.ShortMessageSeconds * 2 + 3);
 }
 
+void ToggleComputer(Session& s, int side) {
+  Game& g = s.game;
+  bool& computer = g.ComputerPlays[side == kAllied ? kAllied : kAxis];
+  computer = !computer;
+  UpdateViewingSide(g);
+  RelabelMenuItem(g, s.player, ComputerSwitchLabel(g, side), ComputerSwitchCode(side));
+  MapRedraw(g, s.kit);
+}
+
 }  // namespace ostrel

@@ -18,5 +18,8 @@ void ConfirmNewGame(Session& s);
 // Empties game.Command unless the player confirms.
 void ConfirmQuit(Session& s);
 void SaveSnapshot(Session& s);
+// Hands `side` to the computer or gives it back to the person: the switch's
+// label, the side the map is shown from, and the redraw.
+void ToggleComputer(Session& s, int side);
 
 }  // namespace ostrel

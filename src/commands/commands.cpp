@@ -27,7 +27,7 @@ struct CommandEntry {
 };
 
 // Compared in this order; the first match runs.
-constexpr std::array<CommandEntry, 23> kCommands = {{
+constexpr std::array<CommandEntry, 25> kCommands = {{
     {"MSGL", [](Session& s) { AskMessageSeconds(s); }},
     {"HELP", [](Session& s) { HelpViewer(s.kit, s.game.ScenarioBase + "hp.txt"); }},
     {"CKVP", [](Session& s) { VictoryCheck(s.game, s.player); }},
@@ -51,6 +51,8 @@ constexpr std::array<CommandEntry, 23> kCommands = {{
     {"CORD", [](Session& s) { CoordinateEditor(s.game, s.kit); Redraw(s); }},
     {"VCMB", [](Session& s) { ShowCrtTable(s.game, s.kit); }},
     {"NEXT", [](Session& s) { AdvancePhase(s.game, s.player); Redraw(s); }},
+    {"AIAX", [](Session& s) { ToggleComputer(s, kAxis); }},
+    {"AIAL", [](Session& s) { ToggleComputer(s, kAllied); }},
 }};
 
 }  // namespace

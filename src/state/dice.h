@@ -10,7 +10,13 @@ namespace ostrel {
 
 class Dice {
  public:
-  void Seed(uint32_t seed) { engine_.seed(seed); }
+  void Seed(uint32_t seed) {
+    seed_ = seed;
+    engine_.seed(seed);
+  }
+  // The seed of the last Seed() (1943 before any): the computer player
+  // derives its own streams from it.
+  uint32_t LastSeed() const { return seed_; }
   // A random integer 0 .. n - 1 (a queued value first, when tests set one).
   int Next(int n) {
     if (!queued_.empty()) {
@@ -29,6 +35,7 @@ class Dice {
   bool QueueEmpty() const { return queued_.empty(); }
 
  private:
+  uint32_t seed_ = 1943;
   std::mt19937 engine_{1943};
   std::deque<int> queued_;
 };

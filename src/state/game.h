@@ -116,10 +116,23 @@ struct Game {
   // The one random source; FixedSeed replaces the time of day (--seed).
   Dice dice;
   std::optional<uint32_t> FixedSeed;
+
+  // The computer player; none of it is saved or dumped. ComputerPlays[side]
+  // (SideToMove values) says who plays that side, ComputerMenu whether the
+  // GAME menu offers the switches, and ViewingSide is the side whose
+  // counters the redraw shows in full (-1: the side to move).
+  std::array<bool, 2> ComputerPlays{};
+  bool ComputerMenu = false;
+  int16_t ViewingSide = -1;
 };
 
 // Side of unit n in unit-side coding: 1 AXIS, 0 ALLIED, -1 none.
 int16_t UnitSide(const Game& game, int n);
+// The side the redraw shows the map from: ViewingSide, or the side to move.
+int16_t ShownSide(const Game& game);
+// ViewingSide from ComputerPlays: the person's side while the computer
+// plays the other one, otherwise -1 (the side to move, as between people).
+void UpdateViewingSide(Game& game);
 // Designation without trailing blanks, "/", Division without leading blanks.
 std::string UnitName(const Game& game, int n);
 

@@ -64,10 +64,10 @@ void DrawHexOutlines(const Game& game, Kit& kit, const HexRange& range) {
   });
 }
 
-void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range) {
+void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range, bool showReach) {
   const int dx = (game.HexColumnWidth - 24) / 2, dy = (game.HexRowHeight - 16) / 2;
   ForEachHex(game, range, [&](int column, int row, ScreenPoint o) {
-    const int reach = Cell(game.ReachMap, column, row, -1);
+    const int reach = showReach ? Cell(game.ReachMap, column, row, -1) : -1;
     if (reach >= 0) {
       kit.DrawText(o.x + dx, o.y + dy, NumText(reach), 3, -1);
     } else if (Cell(game.ZocMap, column, row, 0) != 0) {

@@ -19,6 +19,12 @@ void CheckPause(const Game& game, Kit& kit) {
   if (game.CheckDraw != 0) WaitForInput(kit);
 }
 
+// The selected unit is one the side the map is shown from may not see.
+bool SelectionHidden(const Game& game) {
+  return ShownSide(game) != game.SideToMove && game.SelectedUnit > 0 &&
+         !ShownInFull(game, game.SelectedUnit);
+}
+
 void StartPage(Game& game, Kit& kit) {
   kit.HideMouse();
   game.DrawPage = int16_t(game.DrawPage == 0 ? 1 : 0);
@@ -45,12 +51,15 @@ void DrawMapWindow(Game& game, Kit& kit, const HexRange& range) {
   if (game.ShowHexNumbers == -1) DrawHexNumbers(game, kit, range);
   if (game.ShowCenterDots == -1) DrawCenterDots(game, kit, range);
   if (game.ShowHexsides == -1) DrawHexOutlines(game, kit, range);
+  // Shown from the other side (the computer moving), the mover's reach, its
+  // reinforcements and a selected unit it keeps hidden stay off the map.
+  const bool mover = ShownSide(game) == game.SideToMove;
   BuildZoc(game, game.SideToMove);
-  DrawReachAndZoc(game, kit, range);
+  DrawReachAndZoc(game, kit, range, mover);
   DrawCounters(game, kit, range);
-  if (game.SelectedUnit > 0) DrawSelectedUnit(game, kit);
+  if (game.SelectedUnit > 0 && !SelectionHidden(game)) DrawSelectedUnit(game, kit);
   DrawAttackArrows(game, kit);
-  if (game.Phase == kPhaseReinforcements) ReinforcementPanel(game, kit);
+  if (game.Phase == kPhaseReinforcements && mover) ReinforcementPanel(game, kit);
   CheckPause(game, kit);
 }
 
@@ -58,7 +67,7 @@ void DrawFrame(const Game& game, Kit& kit) {
   kit.SetClip(0, 0, kScreenW, kScreenH);
   DrawStatusPanel(game, kit);
   DrawSupplyLine(game, kit);
-  SelectedUnitPanel(game, kit, game.SelectedUnit, 220, 24);
+  SelectedUnitPanel(game, kit, SelectionHidden(game) ? 0 : game.SelectedUnit, 220, 24);
   CheckPause(game, kit);
   DrawMenuBar(game, kit);
   DrawScrollBars(game, kit);

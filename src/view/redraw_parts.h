@@ -17,7 +17,8 @@ HexRange VisibleHexes(const Game& game);
 void DrawHexNumbers(const Game& game, Kit& kit, const HexRange& range);
 void DrawCenterDots(const Game& game, Kit& kit, const HexRange& range);
 void DrawHexOutlines(const Game& game, Kit& kit, const HexRange& range);
-void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range);
+// The reach numbers only with `reach` (the map shown from the side to move).
+void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range, bool reach);
 // Rows ascending, columns from right to left, so counters overlap nicely.
 void DrawCounters(const Game& game, Kit& kit, const HexRange& range);
 

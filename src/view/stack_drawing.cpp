@@ -52,6 +52,11 @@ void DrawHiddenStack(const Game& game, Kit& kit, int unit, int column, int row,
 
 }  // namespace
 
+bool ShownInFull(const Game& game, int unit) {
+  if (!ValidUnit(unit)) return false;
+  return UnitSide(game, unit) == ShownSide(game) || game.Units[unit].AttackState < kSpotted;
+}
+
 void DrawStack(const Game& game, Kit& kit, int column, int row) {
   if (!game.TopUnitMap.Inside(column, row) || !game.StackMap.Inside(column, row)) return;
   const int unit = game.TopUnitMap(column, row);
@@ -59,8 +64,7 @@ void DrawStack(const Game& game, Kit& kit, int column, int row) {
   const int16_t stack = game.StackMap(column, row);
   const int count = stack & 0xFF;
   const int sum = stack / 256;
-  const UnitRecord& u = game.Units[unit];
-  if (UnitSide(game, unit) == game.SideToMove || u.AttackState < kSpotted) {
+  if (ShownInFull(game, unit)) {
     if (count > 0) DrawVisibleStack(game, kit, unit, count);
   } else {
     DrawHiddenStack(game, kit, unit, column, row, sum);

@@ -35,6 +35,10 @@ class Robot {
   ~Robot() { std::filesystem::current_path(old_); }
 
   Game game;
+  // The computer's sides (game.ComputerPlays): who plays them, and the pause
+  // after each of their actions.
+  std::string aiKind = "ai";
+  int aiDelayMs = 0;
 
   // Adds a stage: a function that looks at the game and returns script text
   // (each stage is planned after a pause of 0.1 s on the program's clock).
@@ -94,7 +98,7 @@ class Robot {
       }
       return false;
     };
-    return RunProgram(game, kit);
+    return RunProgram(game, kit, aiDelayMs, aiKind);
   }
 
   std::vector<std::string> Log() const { return GameRun::Lines(run_.Dir() / "log.txt"); }

@@ -90,7 +90,19 @@ void BuildMenus(Game& game, Player& player) {
   if (game.ShowHexNumbers != 0) RelabelMenuItem(game, player, "Nums are  ON", "HEXN");
   if (game.ShowMinimap != 0) RelabelMenuItem(game, player, "Minimap = ON", "MMAP");
   if (game.ShowArrayCoords != 0) RelabelMenuItem(game, player, "ArrayCord ON", "ACOR");
+  if (game.ComputerMenu) {
+    for (int side : {kAxis, kAllied})
+      AddMenuItem(game, player, 2, ComputerSwitchLabel(game, side), ComputerSwitchCode(side), 0);
+  }
 }
+
+std::string ComputerSwitchLabel(const Game& game, int side) {
+  const bool computer = game.ComputerPlays[side == kAllied ? kAllied : kAxis];
+  if (side == kAllied) return computer ? "ALLIED:Comp." : "ALLIED:Human";
+  return computer ? "AXIS:  Comp." : "AXIS:  Human";
+}
+
+const char* ComputerSwitchCode(int side) { return side == kAllied ? "AIAL" : "AIAX"; }
 
 void RelabelMenuItem(Game& game, Player& player, const std::string& label,
                      const std::string& code) {

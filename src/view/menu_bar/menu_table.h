@@ -8,7 +8,13 @@
 
 namespace ostrel {
 
+// The whole table; with game.ComputerMenu the GAME menu also gets the two
+// computer switches.
 void BuildMenus(Game& game, Player& player);
+// The 12-character label of a computer switch: who plays `side` now.
+std::string ComputerSwitchLabel(const Game& game, int side);
+// The switch's command code: "AIAX" for AXIS, "AIAL" for ALLIED.
+const char* ComputerSwitchCode(int side);
 void AddMenuItem(Game& game, Player& player, int menu, const std::string& label,
                  const std::string& code, int key);
 void RelabelMenuItem(Game& game, Player& player, const std::string& label,
