@@ -127,8 +127,10 @@ AiAction RandomSide::SelectAny(Game& game, AnsweringPlayer& player, bool exploit
     ExploitationClick(game, player, 1, column, row);
   else
     MovementClick(game, player, 1, column, row);
-  return {AiAction::kActed, std::string(SideLabel(side_)) + " select " + UnitLabel(game, unit) +
-                                " " + HexName(game, column, row)};
+  // The rules may pick another unit of the stack (all alike): name the one selected.
+  const int selected = game.SelectedUnit > 0 ? game.SelectedUnit : unit;
+  return {AiAction::kActed, std::string(SideLabel(side_)) + " select " +
+                                UnitLabel(game, selected) + " " + HexName(game, column, row)};
 }
 
 AiAction RandomSide::MoveSelected(Game& game, AnsweringPlayer& player, bool exploitation) {

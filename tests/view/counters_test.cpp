@@ -196,6 +196,28 @@ TEST(DrawStack, KnownEnemyShowsThePlainCounterAlone) {
   EXPECT_TRUE(InkedText(s.page(), o.x + 6 - 6 + 15, o.y + 2 + 31, "6", 196));
 }
 
+// Against the computer the map is drawn from the person's side even while
+// the computer's side moves: its unseen units stay hidden, the person's own
+// units are drawn in full whatever the computer knows of them.
+TEST(DrawStack, TheViewingSideDecidesWhatIsHidden) {
+  for (const int16_t viewing : {int16_t(-1), kAllied}) {
+    Scene s;
+    s.game.SideToMove = kAxis;  // the computer's AXIS moves
+    s.game.ViewingSide = viewing;
+    PlaceUnit(s.game, 1, kGerman, kInf, 4, 4);  // unseen by the ALLIED side
+    PlaceUnit(s.game, 2, kBritish, kInf, 6, 4);
+    s.game.Units[2].AttackState = kSpotted;
+    DrawStack(s.game, s.kit, 4, 4);
+    DrawStack(s.game, s.kit, 6, 4);
+    const ScreenPoint axis = HexOrigin(s.game, 4, 4, 0, 0);
+    const ScreenPoint allied = HexOrigin(s.game, 6, 4, 0, 0);
+    const bool fromAllied = viewing == kAllied;
+    EXPECT_EQ(InkedText(s.page(), axis.x + 16, axis.y + 33, "?", 3, 0), fromAllied) << viewing;
+    EXPECT_EQ(InkedText(s.page(), axis.x + 15, axis.y + 33, "6", 196), !fromAllied) << viewing;
+    EXPECT_EQ(InkedText(s.page(), allied.x + 15, allied.y + 33, "6", 199), fromAllied) << viewing;
+  }
+}
+
 TEST(DrawStack, ThreeUnitsStepUpAndRightInTheTopUnitsColours) {
   Scene s;
   s.game.SideToMove = kAllied;

@@ -1,0 +1,181 @@
+// A side played by the computer in the running program: its actions one at
+// a time in the main loop while the person scrolls and opens menus, the
+// GAME menu's switches handing a side over and taking it back mid-turn, no
+// hand-over screen, and saved games that do not know about any of it.
+#include <gtest/gtest.h>
+
+#include "e2e/play.h"
+#include "platform/types.h"
+#include "support/kit_fixture.h"
+
+namespace ostrel {
+namespace {
+
+using test::Robot;
+using namespace test::play;
+
+// GAME menu items of the two switches.
+constexpr int kAxisSwitch = 4, kAlliedSwitch = 5;
+
+Page LoadShot(const Robot& robot, const std::string& file) {
+  test::TestBackend backend;
+  Kit kit(backend);
+  std::string error;
+  EXPECT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
+  return kit.PageAt(kit.DrawPage());
+}
+
+long ComputerLines(const Robot& robot) { return Count(robot.Log(), "ai: "); }
+
+TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("computer-watch");
+  robot.game.ComputerMenu = true;  // as --ai none: both sides people, the switches offered
+  robot.aiKind = "random";
+  robot.aiDelayMs = 200;
+  auto seen = std::make_shared<long>(0);
+  robot.Then(Start())
+      .Then([](Game& g) {
+        EXPECT_EQ(g.MenuLabels[2][kAxisSwitch], "AXIS:  Human");
+        EXPECT_EQ(g.MenuLabels[2][kAlliedSwitch], "ALLIED:Human");
+        EXPECT_EQ(g.MenuCodes[2][kAxisSwitch], "AIAX");
+        EXPECT_EQ(g.MenuCodes[2][kAlliedSwitch], "AIAL");
+        return Menu(2, kAxisSwitch) + "wait 1\n";
+      })
+      .Then([&robot, seen](Game& g) {
+        EXPECT_TRUE(g.ComputerPlays[kAxis]);
+        EXPECT_EQ(g.MenuLabels[2][kAxisSwitch], "AXIS:  Comp.");
+        EXPECT_EQ(g.ViewingSide, kAllied);
+        *seen = ComputerLines(robot);
+        EXPECT_GT(*seen, 0);
+        EXPECT_EQ(g.Phase, kPhaseMovement);
+        // The person scrolls and looks into a menu meanwhile.
+        return Keys({"Right", "Right", "Down"}) + "click 100 5\n" + kBeat + "shot menu.bmp\n" +
+               Keys({"Esc"});
+      })
+      .Then([&robot, seen](Game& g) {
+        EXPECT_GT(g.ScrollX, 0);
+        EXPECT_GT(g.ScrollY, 0);
+        EXPECT_GT(ComputerLines(robot), *seen);
+        EXPECT_EQ(g.SideToMove, kAxis);
+        EXPECT_EQ(g.Phase, kPhaseMovement);
+        return Menu(2, kAxisSwitch);  // taken back in the middle of its Movement phase
+      })
+      .Then([&robot, seen](Game& g) {
+        EXPECT_FALSE(g.ComputerPlays[kAxis]);
+        EXPECT_EQ(g.MenuLabels[2][kAxisSwitch], "AXIS:  Human");
+        EXPECT_EQ(g.ViewingSide, -1);
+        *seen = ComputerLines(robot);
+        return std::string("wait 3\n");
+      })
+      .Then([&robot, seen](Game& g) {
+        EXPECT_EQ(ComputerLines(robot), *seen) << "the computer went on after the side was taken back";
+        EXPECT_EQ(g.SideToMove, kAxis);
+        EXPECT_EQ(g.Phase, kPhaseMovement);
+        return Menu(2, kAxisSwitch) + "wait 1\n";  // and handed over again
+      })
+      .Then([&robot, seen](Game& g) {
+        EXPECT_TRUE(g.ComputerPlays[kAxis]);
+        EXPECT_GT(ComputerLines(robot), *seen);
+        return std::string();
+      });
+  ASSERT_EQ(robot.Run(), 0);
+  // The GAME menu was open under the computer's turn (it is drawn where
+  // the screen is black otherwise).
+  const Page menu = LoadShot(robot, "menu.bmp");
+  int lit = 0;
+  for (int y = 20; y < 92; y += 4)
+    for (int x = 84; x < 160; x += 4) lit += menu.At(x, y) != 0;
+  EXPECT_GT(lit, 100);
+  for (const std::string& line : Lines(robot.Log(), "ai: "))
+    EXPECT_EQ(line.rfind("ai: AXIS ", 0), 0u) << line;
+}
+
+TEST(ComputerPlay, NoHandOverScreenAgainstTheComputer) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("computer-hotseat");
+  robot.game.ComputerMenu = true;
+  robot.aiKind = "pass";
+  robot.Then(Start() + Menu(1, 3) + Menu(2, kAxisSwitch) + "wait 1\n")  // hotseat on, AXIS computer
+      .Then([](Game& g) {
+        // The computer ended the AXIS turn; the person reads the supply
+        // report and answers the game's own questions: hotseat again, then
+        // the score.
+        EXPECT_EQ(g.SideToMove, kAllied);
+        EXPECT_EQ(g.Hotseat, -1);
+        return Keys({"Enter", "Enter"}) + "shot score.bmp\n" + Keys({"Enter"});
+      })
+      .Then([](Game& g) {
+        EXPECT_EQ(g.Hotseat, -1);
+        EXPECT_EQ(g.SideToMove, kAllied);
+        return std::string("shot allied.bmp\n");
+      });
+  ASSERT_EQ(robot.Run(), 0);
+  const auto log = robot.Log();
+  EXPECT_TRUE(InOrder(log, {"ai: AXIS next phase", "dialog:  Turn on two player Hotseat mode?",
+                            "dialog:  Victory Point Total "}));
+  // The map stays under the score report: no blank hand-over screen.
+  const Page score = LoadShot(robot, "score.bmp");
+  int lit = 0;
+  for (int y = 120; y < 560; y += 7)
+    for (int x = 20; x < 120; x += 5) lit += score.At(x, y) != 0;
+  EXPECT_GT(lit, 100);
+}
+
+// The ALLIED side's units, seen by the AXIS person during the computer's
+// turn, are drawn as the rules hide an enemy: no unit's full counter, no
+// reach, no selected-unit panel.
+TEST(ComputerPlay, TheComputersMovesShowNothingHidden) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("computer-hidden");
+  robot.game.ComputerMenu = true;
+  robot.aiKind = "random";
+  robot.aiDelayMs = 50;
+  auto checks = std::make_shared<int>(0);
+  robot.Then(Start() + Menu(2, kAlliedSwitch) + Keys({"F2", "Space", "Enter"}) + Keys({"F2"}));
+  // The ALLIED turn: each stage looks at one moment of it.
+  for (int i = 0; i < 12; ++i) {
+    robot.Then([checks](Game& g) {
+      if (g.SideToMove == kAllied && g.Phase == kPhaseMovement && g.SelectedUnit > 0) {
+        ++*checks;
+        return std::string("shot watch.bmp\n");
+      }
+      return std::string(Keys({"Enter"}));  // the questions of the turn change
+    });
+    robot.Then([checks](Game& g) {
+      EXPECT_EQ(ShownSide(g), kAxis);
+      return std::string("wait 0.05\n");
+    });
+  }
+  ASSERT_EQ(robot.Run(), 0);
+  ASSERT_GT(*checks, 0) << "never caught the computer with a unit selected";
+  // The selected-unit panel says nothing of the ALLIED unit.
+  const std::vector<std::string> log = robot.Log();
+  const Page watch = LoadShot(robot, "watch.bmp");
+  // "No Unit Selected" is drawn in colour 3 at (220, 24); a selected unit's
+  // counter would fill (170..214, 24..70) with its face colour.
+  int face = 0;
+  for (int y = 28; y < 66; y += 2)
+    for (int x = 172; x < 212; x += 2) face += watch.At(x, y) >= 190 && watch.At(x, y) <= 200;
+  EXPECT_EQ(face, 0);
+}
+
+TEST(ComputerPlay, TheSavedGameIsTheSameWithAndWithoutTheSwitches) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  std::string saved[2];
+  for (int withSwitches = 0; withSwitches < 2; ++withSwitches) {
+    Robot robot(withSwitches ? "save-switches" : "save-plain");
+    robot.game.ComputerMenu = withSwitches;
+    robot.game.ComputerPlays[kAllied] = withSwitches;  // not its turn: AXIS moves first
+    UpdateViewingSide(robot.game);
+    robot.aiKind = "pass";
+    robot.Then(Start() + Keys({"F7", "Enter"}));
+    ASSERT_EQ(robot.Run(), 0);
+    saved[withSwitches] = test::GameRun::Text(robot.Dir() / "game" / "ostrel" / "ostrel.sav");
+  }
+  ASSERT_FALSE(saved[0].empty());
+  EXPECT_EQ(saved[0], saved[1]);
+}
+
+}  // namespace
+}  // namespace ostrel
