@@ -1,5 +1,6 @@
 #include "ai/side_controller.h"
 
+#include "ai/computer_side.h"
 #include "ai/pass_side.h"
 #include "ai/random_side.h"
 
@@ -15,8 +16,7 @@ std::unique_ptr<SideController> MakeSideController(const std::string& kind, int 
                                                    uint32_t seed) {
   if (kind == "pass") return std::make_unique<PassSide>(side);
   if (kind == "random") return std::make_unique<RandomSide>(side, seed);
-  // The computer player ("ai"): ComputerSide is registered on this line; until then it passes.
-  if (kind == "ai") return std::make_unique<PassSide>(side);
+  if (kind == "ai") return std::make_unique<ComputerSide>(side, seed);
   return nullptr;
 }
 

@@ -1,0 +1,244 @@
+#include "ai/attack_planner.h"
+
+#include <algorithm>
+
+#include "rules/combat_steps.h"
+#include "rules/supply.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kMaxStack = 3;
+constexpr int kMaxGroup = 6;
+
+struct Candidate {
+  int unit = 0, spot = -1;
+};
+
+// Retreat preference of the defenders for `n` (the rules' table, on the
+// attacker's knowledge): 1 or more means a retreating unit may go there.
+int RetreatScore(const Situation& s, int n, const std::vector<int>& occupied) {
+  const Board& b = s.board;
+  if (occupied[n] > 0) return -1;
+  const int t = b.terrain[n];
+  if (t == kEvacuate || t == kOcean) return -2;
+  if (t == kVolcano) return -3;
+  const int theirs = s.side == kAxis ? 1 : -1;  // the defenders' control value
+  if (b.control[n] == theirs && s.ownZone[n]) return 2;
+  bool ownNext = false;
+  for (int k = 0; k < 6; ++k) {
+    const int m = b.Next(n, k);
+    if (m >= 0 && occupied[m] > 0) ownNext = true;
+  }
+  if (!ownNext) return 6;
+  return s.ownZone[n] ? 0 : 4;
+}
+
+int SupplyPointWorth(int stock) { return 60 + 600 / (std::max(stock, 0) + 1); }
+
+class Planner {
+ public:
+  Planner(const Situation& s, std::vector<int>& occupied, std::vector<char>& used)
+      : s_(s), occupied_(occupied), used_(used),
+        supplyLeft_(s.side == kAllied ? s.game.AlliedSupply : 1000) {}
+
+  std::vector<PlannedAttack> Run() {
+    std::vector<PlannedAttack> plan;
+    std::vector<PlannedAttack> best(s_.view.stacks.size());
+    std::vector<char> stale(s_.view.stacks.size(), 1);
+    for (;;) {
+      int pick = -1;
+      for (size_t i = 0; i < s_.view.stacks.size(); ++i) {
+        if (stale[i]) {
+          best[i] = BestGroup(s_.view.stacks[i]);
+          stale[i] = 0;
+        }
+        if (best[i].attackers.empty() || best[i].value <= 0) continue;
+        if (pick < 0 || best[i].value > best[size_t(pick)].value) pick = int(i);
+      }
+      if (pick < 0) break;
+      const PlannedAttack chosen = best[size_t(pick)];
+      Commit(chosen);
+      plan.push_back(chosen);
+      best[size_t(pick)] = PlannedAttack{};
+      stale.assign(stale.size(), 1);
+      stale[size_t(pick)] = 0;  // attacked once: its hex is planned
+      done_.push_back(pick);
+      for (int d : done_) stale[size_t(d)] = 0;
+    }
+    return plan;
+  }
+
+ private:
+  const Situation& s_;
+  std::vector<int>& occupied_;
+  std::vector<char>& used_;
+  int supplyLeft_;
+  std::vector<int> done_;
+
+  bool Spot(int n) const {
+    return n >= 0 && s_.board.Land(n) && s_.board.terrain[n] != kEvacuate && !s_.enemyHere[n];
+  }
+
+  // The best hex next to the target for `unit`: its own when it stands next
+  // to it already, else a reachable one with room, in supply, preferring
+  // good ground without a river in between and little threat.
+  int SpotFor(int unit, const EnemyStack& e, const std::vector<int>& occ) const {
+    const int here = s_.UnitHex(unit);
+    if (s_.board.Adjacent(here, e.hex)) return s_.supply[here] <= kSupplyRange ? here : -1;
+    int best = -1, bestScore = 0;
+    for (int k = 0; k < 6; ++k) {
+      const int n = s_.board.Next(e.hex, k);
+      if (!Spot(n) || !s_.Reaches(unit, n) || occ[n] >= kMaxStack) continue;
+      if (s_.supply[n] > kSupplyRange) continue;
+      const int back = (k + 3) % 6;  // from n towards the target
+      int score = 100 * TerrainModifier(s_.board.terrain[n], 0) - s_.threat[n];
+      if (s_.board.river[n] & kDirections[back]) score -= 150;
+      if (best < 0 || score > bestScore) {
+        best = n;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  long Value(const EnemyStack& e, const std::vector<AttackerSpot>& group, std::vector<int>& occ,
+             AttackForecast& out) const {
+    const DefenderGuess d = GuessDefender(s_, e, occ);
+    const AttackWorth w = WorthFor(s_.side, e.nationality, s_.game.Turn);
+    const bool fire = NavyFireOffered(s_.game, d);
+    long best = 0;
+    bool any = false;
+    for (int choice : {kAttack, kAssault}) {
+      const AttackForecast f = ForecastAttack(s_.game, s_.side, group, d, choice, fire, w);
+      if (!any || f.value > best) {
+        best = f.value;
+        out = f;
+        any = true;
+      }
+    }
+    long cost = 0;
+    if (s_.side == kAllied) cost += long(group.size()) * SupplyPointWorth(supplyLeft_);
+    // Attackers face the next enemy turn unprepared, in the open or not.
+    for (const AttackerSpot& a : group) {
+      const int h = s_.board.Hex(a.column, a.row);
+      const int strength = s_.game.Units[a.unit].Strength;
+      cost += s_.ExpectedLoss(h, std::max(1, strength), s_.threat[h]) * w.lossPerCp / 500;
+    }
+    return best - cost;
+  }
+
+  PlannedAttack BestGroup(const EnemyStack& e) {
+    PlannedAttack result;
+    result.target = e.hex;
+    std::vector<Candidate> candidates;
+    for (int u : s_.view.own) {
+      if (used_[size_t(u)] || s_.game.Units[u].Strength <= 0) continue;
+      const int spot = SpotFor(u, e, occupied_);
+      if (spot >= 0) candidates.push_back({u, spot});
+    }
+    std::vector<int> occ = occupied_;
+    std::vector<AttackerSpot> group;
+    std::vector<char> taken(candidates.size(), 0);
+    long bestValue = 0;
+    bool haveBest = false;
+    const int limit = std::min<int>(kMaxGroup, s_.side == kAllied ? supplyLeft_ : kMaxGroup);
+    while (int(group.size()) < limit) {
+      int pick = -1;
+      long pickValue = 0;
+      AttackForecast pickForecast;
+      for (size_t i = 0; i < candidates.size(); ++i) {
+        if (taken[i]) continue;
+        const Candidate& c = candidates[i];
+        const int here = s_.UnitHex(c.unit);
+        if (c.spot != here && occ[c.spot] >= kMaxStack) continue;
+        group.push_back({c.unit, s_.board.Column(c.spot), s_.board.Row(c.spot)});
+        if (c.spot != here) ++occ[c.spot], --occ[here];
+        AttackForecast f;
+        const long v = Value(e, group, occ, f);
+        if (c.spot != here) --occ[c.spot], ++occ[here];
+        group.pop_back();
+        if (pick < 0 || v > pickValue) {
+          pick = int(i);
+          pickValue = v;
+          pickForecast = f;
+        }
+      }
+      if (pick < 0) break;
+      if (haveBest && pickValue <= bestValue && group.size() >= 2) break;
+      const Candidate& c = candidates[size_t(pick)];
+      taken[size_t(pick)] = 1;
+      group.push_back({c.unit, s_.board.Column(c.spot), s_.board.Row(c.spot)});
+      const int here = s_.UnitHex(c.unit);
+      if (c.spot != here) ++occ[c.spot], --occ[here];
+      if (!haveBest || pickValue > bestValue) {
+        bestValue = pickValue;
+        haveBest = true;
+        result.attackers = group;
+        result.forecast = pickForecast;
+        result.value = pickValue;
+      }
+    }
+    return result;
+  }
+
+  void Commit(const PlannedAttack& a) {
+    for (const AttackerSpot& spot : a.attackers) {
+      used_[size_t(spot.unit)] = 1;
+      const int here = s_.UnitHex(spot.unit);
+      const int to = s_.board.Hex(spot.column, spot.row);
+      if (to != here) ++occupied_[to], --occupied_[here];
+    }
+    if (s_.side == kAllied) supplyLeft_ -= int(a.attackers.size());
+  }
+};
+
+}  // namespace
+
+AttackWorth WorthFor(int side, int nationality, int turn) {
+  (void)turn;
+  AttackWorth w;
+  if (side == kAxis) {
+    const int rate = nationality == kBritish ? 300 : 200;
+    w.killPerCp = rate;
+    w.wipePerCp = rate;
+    w.wipePerUnit = 100;
+    w.vacate = 50;
+    w.lossPerCp = 250;
+    w.ownWipePerCp = 300;
+  } else {
+    w.killPerCp = 250;
+    w.wipePerCp = 250;
+    w.wipePerUnit = 600;
+    w.vacate = 80;
+    w.lossPerCp = 150;
+    w.ownWipePerCp = 150;
+  }
+  return w;
+}
+
+DefenderGuess GuessDefender(const Situation& s, const EnemyStack& e, const std::vector<int>& occupied) {
+  DefenderGuess d;
+  d.column = e.column;
+  d.row = e.row;
+  d.strength = e.estimate;
+  d.armour = e.armour;
+  d.nationality = e.nationality;
+  d.coastal = e.coastal;
+  d.units = std::max(1, e.count);
+  d.canRetreat = false;
+  for (int k = 0; k < 6; ++k) {
+    const int n = s.board.Next(e.hex, k);
+    if (n >= 0 && RetreatScore(s, n, occupied) >= 1) d.canRetreat = true;
+  }
+  return d;
+}
+
+std::vector<PlannedAttack> PlanAttacks(const Situation& s, std::vector<int>& occupied,
+                                       std::vector<char>& used) {
+  Planner p(s, occupied, used);
+  return p.Run();
+}
+
+}  // namespace ostrel

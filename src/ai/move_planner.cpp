@@ -1,0 +1,146 @@
+#include "ai/move_planner.h"
+
+#include <algorithm>
+
+#include "rules/combat_steps.h"
+#include "rules/supply.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kMaxStack = 3;
+constexpr int kFallbacks = 8;
+constexpr int kFarFromExits = 4;  // movement phases
+
+struct Scored {
+  int hex = -1;
+  long score = 0;
+};
+
+// Own CP lost are worth this many hundredths of a point.
+int LossWorth(int side) { return side == kAxis ? 250 : 150; }
+
+long Danger(const Situation& s, int hex, int strength, int unit) {
+  const int loss = s.ExpectedLoss(hex, std::max(1, strength), s.threat[hex]);
+  (void)unit;
+  return long(loss) * LossWorth(s.side) / 100;
+}
+
+long Ground(const Situation& s, int hex) {
+  return 60L * TerrainModifier(s.board.terrain[hex], 0);
+}
+
+long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere) {
+  const UnitRecord& u = s.game.Units[unit];
+  const std::vector<int>& evac = s.EvacField(unit);
+  const long dist = evac.empty() || evac[hex] >= kFar ? 200 : evac[hex];
+  const long danger = Danger(s, hex, strengthThere + u.Strength, unit);
+  if (MustEvacuate(s, unit)) return -dist * 100 - danger / 2;
+  // The hexes in front of the exits are kept free for the units leaving.
+  const long doorway = dist <= kEvacuateCost ? 400 : 0;
+  return Ground(s, hex) - danger - 5 * dist - doorway;
+}
+
+long ScoreAllied(const Situation& s, int unit, int hex, int strengthThere,
+                 const std::vector<int>& occupied, const std::vector<int>& divisionAt) {
+  const UnitRecord& u = s.game.Units[unit];
+  const long dist = s.toEnemy[hex] >= kFar ? 60 : s.toEnemy[hex];
+  long score = -dist * 40 + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength, unit);
+  if (s.supply[hex] > kSupplyRange) score -= 300;
+  // Two of a division in one hex project a zone and attack with a bonus.
+  if (occupied[hex] > 0 && divisionAt[hex] == unit) score += 0;
+  (void)divisionAt;
+  return score;
+}
+
+std::vector<Scored> Candidates(const Situation& s, int unit, const std::vector<int>& occupied,
+                               const std::vector<int>& strengthAt,
+                               const std::vector<int>& divisionAt) {
+  std::vector<Scored> out;
+  const int here = s.UnitHex(unit);
+  for (int h = 0; h < s.board.Size(); ++h) {
+    if (!s.Reaches(unit, h) || s.enemyHere[h]) continue;
+    if (s.board.terrain[h] == kEvacuate || !s.board.Land(h)) continue;
+    if (h != here && occupied[h] >= kMaxStack) continue;
+    const int there = strengthAt[h] - (h == here ? s.game.Units[unit].Strength : 0);
+    const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there)
+                                       : ScoreAllied(s, unit, h, there, occupied, divisionAt);
+    out.push_back({h, score});
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Scored& a, const Scored& b) { return a.score > b.score; });
+  return out;
+}
+
+}  // namespace
+
+bool MustEvacuate(const Situation& s, int unit) {
+  return s.side == kAxis && unit < int(s.evacuee.size()) && s.evacuee[size_t(unit)];
+}
+
+std::vector<Order> PlanEvacuations(const Situation& s, std::vector<int>& occupied,
+                                   std::vector<int>& strengthAt, std::vector<char>& used) {
+  std::vector<Order> out;
+  if (s.side != kAxis || s.game.Phase != 2) return out;
+  for (int u : s.view.own) {
+    if (used[size_t(u)]) continue;
+    // A unit far from the eastern exits takes the western one while it is open.
+    const bool farEast = s.EvacuationNeed(u) >= kFarFromExits;
+    if (!MustEvacuate(s, u) && !farEast) continue;
+    for (int h = 0; h < s.board.Size(); ++h) {
+      if (s.board.terrain[h] != kEvacuate || !s.Reaches(u, h)) continue;
+      if (!MustEvacuate(s, u) && !s.ClosingExit(h)) continue;
+      Order o;
+      o.kind = Order::kEvacuate;
+      o.unit = u;
+      o.hex = h;
+      out.push_back(o);
+      used[size_t(u)] = 1;
+      const int here = s.UnitHex(u);
+      --occupied[here];
+      strengthAt[here] -= s.game.Units[u].Strength;
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<Order> PlanMoves(const Situation& s, std::vector<int>& occupied,
+                             std::vector<int>& strengthAt, std::vector<char>& used) {
+  std::vector<int> divisionAt(size_t(s.board.Size()), 0);
+  // Units with the fewest places to go choose first.
+  std::vector<std::pair<int, int>> order;
+  for (int u : s.view.own) {
+    if (used[size_t(u)]) continue;
+    int count = 0;
+    for (int h = 0; h < s.board.Size(); ++h) count += s.Reaches(u, h) ? 1 : 0;
+    if (count <= 1) continue;  // nowhere to go but where it stands
+    order.push_back({count, u});
+  }
+  std::stable_sort(order.begin(), order.end());
+  std::vector<Order> out;
+  for (auto [count, u] : order) {
+    (void)count;
+    const std::vector<Scored> options = Candidates(s, u, occupied, strengthAt, divisionAt);
+    if (options.empty()) continue;
+    const int here = s.UnitHex(u);
+    const int to = options.front().hex;
+    used[size_t(u)] = 1;
+    if (to == here) continue;
+    Order o;
+    o.kind = Order::kMove;
+    o.unit = u;
+    o.hex = to;
+    for (size_t i = 1; i < options.size() && int(o.fallback.size()) < kFallbacks; ++i)
+      o.fallback.push_back(options[i].hex);
+    out.push_back(o);
+    --occupied[here];
+    ++occupied[to];
+    strengthAt[here] -= s.game.Units[u].Strength;
+    strengthAt[to] += s.game.Units[u].Strength;
+  }
+  return out;
+}
+
+}  // namespace ostrel

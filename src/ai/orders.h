@@ -1,0 +1,22 @@
+// The actions a plan is made of, one click sequence each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+struct Order {
+  enum Kind { kMove, kAttack, kEvacuate, kPosture, kLand, kResolve } kind = kMove;
+  int unit = 0;
+  int hex = -1;      // destination, target, Evacuate hex or landing hex (hex number)
+  int posture = -1;  // kPosture
+  // kMove: the other hexes worth going to, best first, in case the planned
+  // one is out of reach when the unit is selected.
+  std::vector<int> fallback;
+  // kAttack: the summary logged with the group's last declaration.
+  std::string summary;
+  bool lastOfGroup = false;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,225 @@
+#include "ai/situation.h"
+
+#include <algorithm>
+
+#include "ai/quiet_player.h"
+#include "rules/combat_steps.h"
+#include "rules/hexside_cost_rule.h"
+#include "rules/movement_costs.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kNoSupply = 100;
+
+// Movement points the planner assumes for an enemy stack.
+int EnemyAllowance(const EnemyStack& s) {
+  if (s.form == StackForm::kShown && s.topType == kCost) return 2;
+  if (s.German()) return 6;
+  if (s.nationality == kItalian) return 4;
+  return s.tankMark ? 6 : 4;
+}
+
+}  // namespace
+
+Situation::Situation(const Game& g, int side_, const SideMemory& memory_)
+    : game(g), side(side_), board(g), view(g, side_, memory_.sight), memory(memory_) {
+  const int size = board.Size();
+  ownCount.assign(size_t(size), 0);
+  ownStrength.assign(size_t(size), 0);
+  enemyHere.assign(size_t(size), 0);
+  for (int u : view.own) {
+    const int h = UnitHex(u);
+    ++ownCount[h];
+    ownStrength[h] += game.Units[u].Strength;
+  }
+  for (const EnemyStack& s : view.stacks) enemyHere[s.hex] = 1;
+  BuildReach();
+  BuildOwnZone();
+  BuildThreat();
+  BuildFields();
+  ScheduleEvacuation();
+}
+
+int Situation::UnitHex(int unit) const {
+  const UnitRecord& u = game.Units[unit];
+  return board.Hex(u.Column, u.Row);
+}
+
+void Situation::BuildReach() {
+  reach.assign(size_t(kMaxUnits + 1), {});
+  Game scratch = game;
+  QuietPlayer quiet;
+  scratch.SelectedUnit = 0;
+  RefreshMaps(scratch, quiet, 0);
+  // Supply as an attack declaration traces it, from no unit's hex.
+  TraceSupplyCosts(scratch, quiet, side, -1, -1);
+  supply = board.grid.Read(scratch.PathCostMap);
+  for (int u : view.own) {
+    const UnitRecord& rec = game.Units[u];
+    std::vector<int16_t>& r = reach[size_t(u)];
+    if (rec.MovesLeft >= 1) {
+      scratch.SelectedUnit = int16_t(u);
+      RefreshMaps(scratch, quiet, u);
+      r = board.grid.Read(scratch.ReachMap);
+    } else {
+      // It cannot move, but it stands where it is (and may attack from there).
+      r.assign(size_t(board.Size()), -1);
+    }
+    r[size_t(UnitHex(u))] = std::max<int16_t>(r[size_t(UnitHex(u))], 0);
+  }
+}
+
+void Situation::BuildOwnZone() {
+  Game scratch = game;
+  scratch.SelectedUnit = 0;
+  RebuildStacks(scratch);
+  BuildZoc(scratch, side ^ 1);
+  const std::vector<int16_t> z = board.grid.Read(scratch.ZocMap);
+  ownZone.assign(z.size(), 0);
+  for (size_t i = 0; i < z.size(); ++i) ownZone[i] = z[i] != 0;
+}
+
+void Situation::BuildThreat() {
+  const int size = board.Size();
+  threat.assign(size_t(size), 0);
+  std::vector<int> stamp(size_t(size), -1), left(size_t(size), -1);
+  std::vector<int> queue;
+  for (size_t si = 0; si < view.stacks.size(); ++si) {
+    const EnemyStack& s = view.stacks[si];
+    if (s.estimate <= 0) continue;
+    const int allowance = EnemyAllowance(s);
+    // Points left on arriving, best first (a small label-correcting search).
+    std::fill(left.begin(), left.end(), -1);
+    left[s.hex] = allowance;
+    queue.assign(1, s.hex);
+    for (size_t qi = 0; qi < queue.size(); ++qi) {
+      const int h = queue[qi];
+      if (h != s.hex && ownZone[h]) continue;  // entering a zone ends the move
+      for (int k = 0; k < 6; ++k) {
+        const int n = board.Next(h, k);
+        if (n < 0 || ownCount[n] > 0) continue;
+        const int cost = board.StepCost(h, k, s.nationality, s.tankMark);
+        if (cost >= 100) continue;
+        const int rest = left[h] - cost;
+        if (rest < 0 || rest <= left[n]) continue;
+        left[n] = rest;
+        queue.push_back(n);
+      }
+    }
+    for (int h = 0; h < size; ++h) {
+      if (left[h] < 0) continue;
+      auto mark = [&](int x) {
+        if (stamp[x] == int(si)) return;
+        stamp[x] = int(si);
+        threat[x] += s.estimate;
+      };
+      mark(h);
+      for (int k = 0; k < 6; ++k)
+        if (board.Next(h, k) >= 0) mark(board.Next(h, k));
+    }
+  }
+}
+
+void Situation::BuildFields() {
+  const int size = board.Size();
+  std::vector<char> blocked(size_t(size), 0);
+  for (int h = 0; h < size; ++h) blocked[h] = enemyHere[h];
+  Game scratch = game;
+  scratch.SelectedUnit = 0;
+  RebuildStacks(scratch);
+  BuildZoc(scratch, side);
+  const std::vector<int16_t> zone = board.grid.Read(scratch.ZocMap);
+  std::vector<char> sticky(size_t(size), 0);
+  for (int h = 0; h < size; ++h) sticky[h] = zone[h] != 0 && !enemyHere[h];
+
+  if (side == kAxis) {
+    std::vector<std::pair<int, int>> exits;
+    for (int h = 0; h < size; ++h) {
+      if (board.terrain[h] != kEvacuate) continue;
+      // The western exit closes after turn 3: the schedule counts on the
+      // others (a unit that reaches it while it is open may still use it).
+      if (ClosingExit(h)) continue;
+      exits.push_back({h, 0});
+    }
+    evacItalian = board.DistanceTo(exits, kItalian, false, blocked, sticky, 3);
+    evacGerman = board.DistanceTo(exits, kGerman, false, blocked, sticky, 3);
+  }
+  std::vector<std::pair<int, int>> nearEnemy;
+  for (const EnemyStack& s : view.stacks)
+    for (int k = 0; k < 6; ++k) {
+      const int n = board.Next(s.hex, k);
+      if (n >= 0 && !enemyHere[n] && board.Land(n)) nearEnemy.push_back({n, 0});
+    }
+  toEnemy = board.DistanceTo(nearEnemy, kAmerican, false, blocked, {}, 0);
+}
+
+// Each AXIS unit gets the latest Movement phase in which the Evacuate
+// hexes still have room for it, nearest units the latest; a unit whose
+// phase leaves it no time to spare (or none at all) starts now.
+void Situation::ScheduleEvacuation() {
+  evacuee.assign(size_t(kMaxUnits + 1), 0);
+  if (side != kAxis) return;
+  const int first = game.Turn, last = kLastEvacuationTurn;
+  std::vector<std::pair<int, int>> needs;  // (turns needed, unit)
+  for (int u : view.own)
+    if (EvacuationNeed(u) < kNever) needs.push_back({EvacuationNeed(u), u});
+  std::stable_sort(needs.begin(), needs.end());
+  std::vector<int> room(size_t(std::max(0, last - first + 1)), kEvacuationsPerTurn);
+  for (auto [need, u] : needs) {
+    int slot = -1;
+    for (int t = last; t >= first; --t)
+      if (room[size_t(t - first)] > 0 && t >= first + need - 1) {
+        slot = t;
+        break;
+      }
+    if (slot >= 0) --room[size_t(slot - first)];
+    // One turn to spare for the roads being crowded or cut.
+    evacuee[size_t(u)] = slot < 0 || slot - (need - 1) <= first + 1 || memory.departed[size_t(u)];
+  }
+}
+
+bool Situation::ClosingExit(int hex) const {
+  return board.Column(hex) == hexside_rule::kClosingEvacuateColumn &&
+         board.Row(hex) == hexside_rule::kClosingEvacuateRow;
+}
+
+int Situation::EvacuationNeed(int unit) const {
+  const UnitRecord& u = game.Units[unit];
+  const int dist = EvacField(unit)[UnitHex(unit)];
+  const int allowance = std::max(1, u.Allowance());
+  // Entering an Evacuate hex costs 3: a slow unit without the minimum move
+  // (a coastal defence unit) never gets there.
+  const bool minimumMove = u.UnitType < kTank || u.Nationality == kGerman;
+  if (dist >= kFar || (allowance < kEvacuateCost && !minimumMove)) return kNever;
+  return std::max(1, (dist + allowance - 1) / allowance);
+}
+
+const std::vector<int>& Situation::EvacField(int unit) const {
+  return game.Units[unit].Nationality == kItalian ? evacItalian : evacGerman;
+}
+
+int Situation::EvacuationTurnsLeft() const { return kLastEvacuationTurn - game.Turn + 1; }
+
+int Situation::ExpectedLoss(int hex, int strength, int attack) const {
+  if (attack <= 0 || strength <= 0) return 0;
+  const int column = OddsColumn(attack, strength, 0);
+  const int modifier = TerrainModifier(board.terrain[hex], 0);
+  long sum = 0;
+  for (int roll = 1; roll <= 6; ++roll) {
+    const std::string cell = CrtCell(game, column, roll + modifier);
+    if (cell.size() < 2) continue;
+    for (size_t at = 0; at + 1 < cell.size(); at += 2) {
+      const std::string code = cell.substr(at, 2);
+      if (code == "D1") sum += 100;
+      else if (code == "D2") sum += 200;
+      else if (code == "D4") sum += 400;
+      else if (code == "R1") sum += 50;
+      else if (code == "R2") sum += 100;
+    }
+  }
+  return int(std::min<long>(sum / 6, long(strength) * 100));
+}
+
+}  // namespace ostrel

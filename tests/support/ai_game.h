@@ -1,0 +1,113 @@
+// Whole games between two side controllers, in process and headless, on
+// the bundled scenario (when the build has placed it): the outcome, the
+// victory total, the turn reached, the actions and their log lines.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ai/side_controller.h"
+#include "rules/movement_costs.h"
+#include "rules/phases.h"
+#include "rules/victory.h"
+#include "scenario/scenario_files.h"
+#include "state/game.h"
+#include "state/player.h"
+#include "support/kit_fixture.h"
+#include "support/scripted_player.h"
+
+namespace ostrel::test {
+
+// The screen of a headless game: shows nothing, keeps the end-of-game
+// outcome line, answers "CONTINUE".
+class HeadlessScreen : public Player {
+ public:
+  std::string outcome;
+  void MessageBox(const std::string&, int) override {}
+  int ButtonDialog(const std::vector<std::string>& lines, const std::vector<std::string>& buttons) override {
+    if (buttons.size() == 3 && buttons[0] == "CONTINUE" && lines.size() > 5) outcome = lines[5];
+    return 1;
+  }
+  void Redraw() override {}
+  void WaitRelease() override {}
+  int ShiftState() override { return 0; }
+  void Beep() override {}
+  int ChooseFromStack(int, int unit) override { return unit; }
+  int PostureMenu(int) override { return -1; }
+  void HotseatScreen() override {}
+  void NewGame() override {}
+  void Quit() override {}
+};
+
+inline bool BundledScenarioPlaced() {
+  return std::filesystem::exists(std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel.bin");
+}
+
+// The bundled scenario, loaded and set up as a new game with `seed`.
+inline bool LoadBundledGame(Game& game, uint32_t seed) {
+  const std::string base = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
+  if (!std::filesystem::exists(base + ".bin")) return false;
+  test::TestKit tk;
+  ScriptedPlayer player;
+  FillStartupNames(game);
+  game.ScenarioBase = base;
+  std::string error;
+  if (!LoadCrtFile(game, player, &error) || !LoadMap(game, tk.kit, player, &error) ||
+      !LoadUnitList(game, tk.kit, &error))
+    return false;
+  game.FixedSeed = seed;
+  game.Phase = 0;
+  AdvancePhase(game, player);
+  RefreshMaps(game, player, 0);
+  return true;
+}
+
+struct GameResult {
+  std::string outcome;  // empty when the game did not end
+  int victoryTotal = 0;
+  int turn = 0;
+  long actions = 0;
+  double slowestTurnMs = 0;
+  std::vector<std::string> log;
+};
+
+// Plays until no AXIS unit is left on the map or the turn cap passes.
+inline GameResult PlayGame(Game& game, SideController& axis, SideController& allied, int turnCap,
+                           bool keepLog) {
+  GameResult result;
+  HeadlessScreen screen;
+  long guard = 0;
+  int turnSide = -1, turnNumber = -1;
+  auto turnStart = std::chrono::steady_clock::now();
+  while (game.Turn <= turnCap && AxisOnMap(game) && ++guard < 200000) {
+    if (game.SideToMove != turnSide || game.Turn != turnNumber) {
+      const auto now = std::chrono::steady_clock::now();
+      if (turnSide >= 0)
+        result.slowestTurnMs = std::max(
+            result.slowestTurnMs, std::chrono::duration<double, std::milli>(now - turnStart).count());
+      turnStart = now;
+      turnSide = game.SideToMove;
+      turnNumber = game.Turn;
+    }
+    SideController& side = game.SideToMove == kAxis ? axis : allied;
+    const AiAction a = side.Step(game, screen);
+    if (a.kind == AiAction::kIdle) break;
+    ++result.actions;
+    if (keepLog) {
+      std::string line = "T";
+      line += std::to_string(game.Turn);
+      line += ' ';
+      line += a.line;
+      result.log.push_back(line);
+    }
+  }
+  result.outcome = screen.outcome;
+  result.victoryTotal = ScoreGame(game).Total();
+  result.turn = game.Turn;
+  return result;
+}
+
+}  // namespace ostrel::test
