@@ -13,7 +13,7 @@
 #include "rules/combat.h"
 #include "rules/combat_steps.h"
 #include "rules/exploitation.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/movement_phase.h"
 #include "rules/phases.h"
 #include "rules/reinforcements.h"

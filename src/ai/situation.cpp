@@ -5,7 +5,10 @@
 #include "ai/quiet_player.h"
 #include "rules/combat_steps.h"
 #include "rules/hexside_cost_rule.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
+#include "rules/stacks.h"
+#include "rules/supply_paths.h"
+#include "rules/zones_of_control.h"
 
 namespace ostrel {
 

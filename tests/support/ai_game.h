@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ai/side_controller.h"
-#include "rules/movement_costs.h"
+#include "rules/reach.h"
 #include "rules/phases.h"
 #include "rules/victory.h"
 #include "scenario/scenario_files.h"
