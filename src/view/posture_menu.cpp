@@ -42,9 +42,19 @@ int PickPosture(Kit& kit, const PopupBox& box) {
   }
 }
 
+// The selected unit's panel as it will be once the rule has given the chosen
+// posture to the hex (the rule applies it after the menu closes, with no
+// redraw in between).
+void ClosingPanel(const Game& game, Kit& kit, int unit, int posture) {
+  if (posture < 0) return SelectedUnitPanel(game, kit, game.SelectedUnit, 220, 24);
+  Game after = game;
+  ApplyPostureToHex(after, unit, posture);
+  SelectedUnitPanel(after, kit, after.SelectedUnit, 220, 24);
+}
+
 }  // namespace
 
-int PostureMenuScreen(Game& game, Kit& kit, int unit) {
+int PostureMenuScreen(const Game& game, Kit& kit, int unit) {
   if (unit < 1 || unit > kMaxUnits) return -1;
   const UnitRecord& u = game.Units[unit];
 
@@ -64,15 +74,13 @@ int PostureMenuScreen(Game& game, Kit& kit, int unit) {
   if (result >= 0) {
     kit.HideMouse();
     DrawPostureList(game, kit, box, result);
-    // Given to the hex now, so that the panel shown on closing is current.
-    ApplyPostureToHex(game, unit, result);
   }
   // A left press still held would reach the map as a click.
   WaitForRelease(kit);
   kit.FlushKeys();
   kit.HideMouse();
   screen.Restore();
-  SelectedUnitPanel(game, kit, game.SelectedUnit, 220, 24);
+  ClosingPanel(game, kit, unit, result);
   kit.ShowMouse();
   kit.Log().Line("posture menu: " + std::to_string(result));
   return result;

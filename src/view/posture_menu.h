@@ -12,8 +12,9 @@ namespace ostrel {
 // the map window's right edge; above it, or below when it would pass the
 // window's top.
 PopupBox PostureMenuBox(int hx, int hy);
-// The posture chosen for `unit` (0..3), already given to every unit of its
-// hex so that the panel shown on closing is current; -1 when cancelled.
-int PostureMenuScreen(Game& game, Kit& kit, int unit);
+// The posture chosen for `unit` (0..3), or -1 when cancelled. The game is
+// left as it is: the rule gives the posture to the hex. The panel drawn on
+// closing already shows it.
+int PostureMenuScreen(const Game& game, Kit& kit, int unit);
 
 }  // namespace ostrel

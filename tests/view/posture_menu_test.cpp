@@ -27,7 +27,7 @@ constexpr int kPanelBottom = 80;
 
 // Hex (4, 4): the menu spans (230, 192)-(310, 264), the names at
 // (234, 196 + 16k).
-TEST(PostureMenuScreen, OpeningRightPressIsWaitedForThenTheChoiceGoesToTheHex) {
+TEST(PostureMenuScreen, OpeningRightPressIsWaitedForThenTheChoiceIsReturned) {
   PopupGame g(
       "move 240 230\ndown right\n"  // the press that opened the menu
       "shot open\nup\n"
@@ -37,9 +37,8 @@ TEST(PostureMenuScreen, OpeningRightPressIsWaitedForThenTheChoiceGoesToTheHex) {
   const int far = g.Add(kGerman, kInf, 6, 6, 2);
   const Page before = g.sk.Screen();
   EXPECT_EQ(PostureMenuScreen(g.game, g.sk.kit, a), 2);
-  EXPECT_EQ(g.game.Units[a].Posture, 2);
-  EXPECT_EQ(g.game.Units[b].Posture, 2);
-  EXPECT_EQ(g.game.Units[far].Posture, 3);
+  // Only the rule gives the choice to the hex.
+  for (int n : {a, b, far}) EXPECT_EQ(g.game.Units[n].Posture, 3) << n;
   EXPECT_TRUE(g.SameOutside(before, 0, 0, kScreenW, kPanelBottom));
   const Page& open = g.sk.shots.at("open").page;
   EXPECT_TRUE(ShowsText(open, 234, 196, "ATTACK   ", 4, 3));
@@ -61,9 +60,8 @@ TEST(PostureMenuScreen, RightPressCancelsLowerEdgeClickChoosesStandfast) {
   const int a = g.Add(kItalian, kInf, 4, 4, 4);
   g.game.Units[a].Posture = 1;
   EXPECT_EQ(PostureMenuScreen(g.game, g.sk.kit, a), -1);
-  EXPECT_EQ(g.game.Units[a].Posture, 1);
   EXPECT_EQ(PostureMenuScreen(g.game, g.sk.kit, a), 3);
-  EXPECT_EQ(g.game.Units[a].Posture, 3);
+  EXPECT_EQ(g.game.Units[a].Posture, 1);
 }
 
 }  // namespace
