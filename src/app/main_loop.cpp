@@ -81,6 +81,8 @@ void MainLoopPass(Session& s, ComputerTurns& computer) {
   const int buttons = kit.MouseButtons();
   g.Command.clear();
   if (PointInRect(mx, my, kMapWindow)) {
+    // The hex under the pointer, for the phase handlers (and the dump).
+    ScreenToHex(g, mx, my, g.ScrollX, g.ScrollY);
     HexInfoPanel(g, kit, mx, my);
     if (!ComputerTurns::ComputersTurn(g)) CallPhaseHandler(s, buttons, mx, my);
   } else if (MenuBarHit(g, mx, my)) {

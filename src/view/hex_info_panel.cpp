@@ -1,6 +1,8 @@
 // The three lines under the menu bar that describe the hex under the pointer.
 #include "view/hex_info_panel.h"
 
+#include <optional>
+
 #include "base/geometry.h"
 #include "base/text_util.h"
 #include "view/hex_geometry.h"
@@ -29,11 +31,11 @@ std::string ControlText(const Game& game, int column, int row) {
 
 }  // namespace
 
-void HexInfoPanel(Game& game, Kit& kit, int mx, int my) {
+void HexInfoPanel(const Game& game, Kit& kit, int mx, int my) {
   if (!PointInRect(mx, my, kMapWindow)) return;
-  ScreenToHex(game, mx, my, game.ScrollX, game.ScrollY);
-  const int column = game.HexColumn, row = game.HexRow;
-  if (!HexOnMap(game, column, row)) return;
+  const std::optional<HexPos> hex = HexAtPoint(game, mx, my, game.ScrollX, game.ScrollY);
+  if (!hex || !HexOnMap(game, hex->column, hex->row)) return;
+  const int column = hex->column, row = hex->row;
   kit.SelectFont(1);
   kit.DrawText(0, 32, "HEX: " + HexText(game, column, row), 3, 0);
   kit.DrawText(0, 48, "Terrain:" + TerrainText(game, column, row), 3, 0);

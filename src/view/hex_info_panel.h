@@ -5,7 +5,8 @@
 
 namespace ostrel {
 
-// The three-line hex information panel for the pointer (sets HexColumn/Row).
-void HexInfoPanel(Game& game, Kit& kit, int mx, int my);
+// The three-line hex information panel for the pointer at (mx, my), drawn
+// when it rests on a hex of the map.
+void HexInfoPanel(const Game& game, Kit& kit, int mx, int my);
 
 }  // namespace ostrel

@@ -47,10 +47,22 @@ TEST(ScreenToHex, FindsColumnThenRowWithFloor) {
   };
   for (const auto& c : cases) {
     Game g = SmallGame();
+    const std::optional<HexPos> hex = HexAtPoint(g, c.mx, c.my, c.scrollX, c.scrollY);
+    ASSERT_TRUE(hex.has_value());
+    EXPECT_EQ(hex->column, c.column) << c.mx << "," << c.my;
+    EXPECT_EQ(hex->row, c.row) << c.mx << "," << c.my;
     ScreenToHex(g, c.mx, c.my, c.scrollX, c.scrollY);
     EXPECT_EQ(g.HexColumn, c.column) << c.mx << "," << c.my;
     EXPECT_EQ(g.HexRow, c.row) << c.mx << "," << c.my;
   }
+}
+
+TEST(ScreenToHex, NoMapLoadedNoHex) {
+  Game g;
+  g.HexColumn = 5;
+  EXPECT_FALSE(HexAtPoint(g, 100, 200, 0, 0).has_value());
+  ScreenToHex(g, 100, 200, 0, 0);
+  EXPECT_EQ(g.HexColumn, 5);
 }
 
 TEST(ScreenToHex, HexesOffTheMapAreStillWritten) {

@@ -22,9 +22,9 @@ TEST(HexInfoPanel, ThreeLinesInTheLargeFont) {
   TestKit tk;
   tk.kit.SelectFont(0);
   // Column 3 is odd: rows start at y = 110; (130, 300) lies in row 4.
+  const Game before = g;
   HexInfoPanel(g, tk.kit, 130, 300);
-  EXPECT_EQ(g.HexColumn, 3);
-  EXPECT_EQ(g.HexRow, 4);
+  EXPECT_EQ(g.HexColumn, before.HexColumn);  // drawing only: the main loop keeps the hex
   EXPECT_EQ(tk.kit.SelectedFont(), 1);
   const Page& p = tk.kit.PageAt(tk.kit.DrawPage());
   EXPECT_TRUE(ShowsText(p, 0, 32, "HEX: 0304", 3, 0));
@@ -44,26 +44,22 @@ TEST(HexInfoPanel, ArrayCoordinates) {
 TEST(HexInfoPanel, WindowEdgeIsInclusive) {
   Game g = SmallGame();
   TestKit tk;
-  HexInfoPanel(g, tk.kit, 760, 570);
-  EXPECT_EQ(g.HexColumn, 18);
+  HexInfoPanel(g, tk.kit, 760, 570);  // hex (18, 10)
   EXPECT_EQ(tk.kit.GetPixel(8, 40) == 3 || tk.kit.GetPixel(9, 40) == 3 ||
                 tk.kit.GetPixel(10, 40) == 3 || tk.kit.GetPixel(2, 40) == 3,
             true);
   Game h = SmallGame();
-  h.HexColumn = 99;
   TestKit other;
   HexInfoPanel(h, other.kit, 761, 570);
   HexInfoPanel(h, other.kit, 760, 571);
   HexInfoPanel(h, other.kit, 9, 300);
-  EXPECT_EQ(h.HexColumn, 99);
   EXPECT_EQ(other.kit.PageAt(0).px, Page().px);
 }
 
-TEST(HexInfoPanel, OffTheMapUpdatesTheHexButDrawsNothing) {
+TEST(HexInfoPanel, OffTheMapDrawsNothing) {
   Game g = SmallGame(3, 3);
   TestKit tk;
-  HexInfoPanel(g, tk.kit, 500, 300);
-  EXPECT_EQ(g.HexColumn, 12);
+  HexInfoPanel(g, tk.kit, 500, 300);  // column 12 of 3
   EXPECT_EQ(tk.kit.PageAt(0).px, Page().px);
 }
 
