@@ -1,12 +1,16 @@
 // The scenario builder: reads the readable sources of the bundled scenario
 // and writes the files the game plays from.
 //   ostrel_scenario_builder SOURCE_DIR OUTPUT_DIR [--preview PNG_PREFIX]
+// and draws the program's icon in the sizes a desktop looks for:
+//   ostrel_scenario_builder --icons SOURCE_DIR ICON_DIR NAME
+//     (ICON_DIR/SIZExSIZE/apps/NAME.png)
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "canvas.h"
 #include "data_files.h"
+#include "icon.h"
 #include "map_source.h"
 #include "palette.h"
 #include "picture_out.h"
@@ -19,12 +23,37 @@ int Fail(const std::string& error) {
   return 1;
 }
 
+int WriteIcons(const std::string& src, const std::string& dir, const std::string& name) {
+  using namespace builder;
+  std::string error;
+  MapSource map;
+  if (!ReadMapSource(src + "/map.txt", &map, &error)) return Fail(error);
+  const Palette pal = ScenarioPalette();
+  Canvas cv;
+  Ground ground;
+  DrawGround(map, cv, &ground);
+  for (const int size : {48, 64, 128, 256}) {
+    const std::string px = std::to_string(size);
+    const std::filesystem::path folder = std::filesystem::path(dir) / (px + "x" + px) / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const RgbaImage icon = DrawIcon(map, cv, ground, pal, size);
+    if (!WritePngRgba(size, size, icon.px, (folder / (name + ".png")).string(), &error))
+      return Fail(error);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace builder;
+  if (argc == 5 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2], argv[3], argv[4]);
   if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DIR [--preview PNG_PREFIX]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s SOURCE_DIR OUTPUT_DIR [--preview PNG_PREFIX]\n"
+                 "       %s --icons SOURCE_DIR ICON_DIR NAME\n",
+                 argv[0], argv[0]);
     return 2;
   }
   const std::string src = std::string(argv[1]) + "/", out = std::string(argv[2]) + "/ostrel";

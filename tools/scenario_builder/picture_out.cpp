@@ -57,7 +57,40 @@ std::string Be32(uint32_t v) {
   return s;
 }
 
+std::string Deflate(const std::string& raw) {
+  uLongf size = compressBound(uLong(raw.size()));
+  std::string z(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+            uLong(raw.size()), 6);
+  z.resize(size);
+  return z;
+}
+
+bool WriteBytes(const std::string& bytes, const std::string& file, std::string* error) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+  if (!out) {
+    *error = file + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool WritePngRgba(int w, int h, const std::vector<uint8_t>& rgba, const std::string& file,
+                  std::string* error) {
+  std::string raw;
+  for (int y = 0; y < h; ++y) {
+    raw += char(0);
+    raw.append(reinterpret_cast<const char*>(&rgba[size_t(y) * w * 4]), size_t(w) * 4);
+  }
+  std::string png = "\x89PNG\r\n\x1a\n";
+  Chunk(png, "IHDR", Be32(uint32_t(w)) + Be32(uint32_t(h)) + std::string("\x08\x06\x00\x00\x00", 5));
+  Chunk(png, "IDAT", Deflate(raw));
+  Chunk(png, "IEND", "");
+  return WriteBytes(png, file, error);
+}
 
 bool WritePng(const Canvas& cv, const Palette& pal, int x0, int y0, int w, int h, int step,
               const std::string& file, std::string* error) {
@@ -67,11 +100,7 @@ bool WritePng(const Canvas& cv, const Palette& pal, int x0, int y0, int w, int h
     raw += char(0);
     for (int x = 0; x < ow; ++x) raw += char(cv.At(x0 + x * step, y0 + y * step));
   }
-  uLongf size = compressBound(uLong(raw.size()));
-  std::string z(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-            uLong(raw.size()), 6);
-  z.resize(size);
+  const std::string z = Deflate(raw);
   std::string png = "\x89PNG\r\n\x1a\n";
   Chunk(png, "IHDR", Be32(uint32_t(ow)) + Be32(uint32_t(oh)) + std::string("\x08\x03\x00\x00\x00", 5));
   std::string plte;
@@ -83,13 +112,7 @@ bool WritePng(const Canvas& cv, const Palette& pal, int x0, int y0, int w, int h
   Chunk(png, "PLTE", plte);
   Chunk(png, "IDAT", z);
   Chunk(png, "IEND", "");
-  std::ofstream out(file, std::ios::binary);
-  out << png;
-  if (!out) {
-    *error = file + ": cannot be written";
-    return false;
-  }
-  return true;
+  return WriteBytes(png, file, error);
 }
 
 }  // namespace builder
