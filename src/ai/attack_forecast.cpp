@@ -6,8 +6,10 @@
 #include "ai/quiet_player.h"
 #include "base/geometry.h"
 #include "base/text_util.h"
-#include "rules/combat_steps.h"
-#include "rules/movement_phase.h"
+#include "rules/combat_codes.h"
+#include "rules/combat_gather.h"
+#include "rules/combat_odds.h"
+#include "rules/hex_adjacency.h"
 #include "rules/naval.h"
 
 namespace ostrel {

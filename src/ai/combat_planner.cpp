@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/attack_planner.h"
-#include "rules/combat_steps.h"
+#include "rules/combat_gather.h"
 
 namespace ostrel {
 

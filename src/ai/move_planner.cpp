@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/combat_steps.h"
-#include "rules/supply.h"
+#include "rules/combat_odds.h"
+#include "rules/supply_sources.h"
 
 namespace ostrel {
 

@@ -1,6 +1,5 @@
 #include "ai/posture_planner.h"
 
-#include "rules/combat_steps.h"
 
 namespace ostrel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/quiet_player.h"
-#include "rules/combat_steps.h"
+#include "rules/combat_odds.h"
 #include "rules/hexside_cost_rule.h"
 #include "rules/reach.h"
 #include "rules/stacks.h"

@@ -1,5 +1,7 @@
+// Attack states age at the start of each player turn.
+#include "rules/attack_states.h"
+
 #include "base/geometry.h"
-#include "rules/phases.h"
 
 namespace ostrel {
 namespace {

@@ -7,11 +7,14 @@
 
 #include "base/mouse_buttons.h"
 #include "base/text_util.h"
-#include "rules/combat_steps.h"
+#include "rules/combat_codes.h"
+#include "rules/combat_gather.h"
+#include "rules/combat_odds.h"
 #include "rules/map_cells.h"
 #include "rules/stacks.h"
 #include "rules/naval.h"
-#include "rules/retreats.h"
+#include "rules/losses.h"
+#include "rules/retreat.h"
 
 namespace ostrel {
 

@@ -1,5 +1,7 @@
 // Result codes: the probe rule, the defender's posture, and their effect.
-#include "rules/combat_steps.h"
+#include "rules/combat_codes.h"
+
+#include "rules/combat_gather.h"
 
 namespace ostrel {
 

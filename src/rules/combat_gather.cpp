@@ -1,7 +1,8 @@
 // Who fights: the defenders of the hex, the attackers that target it, the
 // armour on each side and the ALLIED divisional bonuses.
+#include "rules/combat_gather.h"
+
 #include "base/text_util.h"
-#include "rules/combat_steps.h"
 
 namespace ostrel {
 

@@ -1,9 +1,10 @@
 // The odds column, its text, the terrain die-roll modifier and the table
 // lookups.
+#include "rules/combat_odds.h"
+
 #include <algorithm>
 
 #include "base/text_util.h"
-#include "rules/combat_steps.h"
 
 namespace ostrel {
 

@@ -1,8 +1,9 @@
 // Neighbour test and attack direction between two hexes.
+#include "rules/hex_adjacency.h"
+
 #include <cstdlib>
 
 #include "base/text_util.h"
-#include "rules/movement_phase.h"
 
 namespace ostrel {
 

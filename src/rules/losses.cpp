@@ -1,9 +1,10 @@
 // Combat losses spread over a force one point at a time.
+#include "rules/losses.h"
+
 #include <string>
 #include <vector>
 
 #include "base/text_util.h"
-#include "rules/retreats.h"
 
 namespace ostrel {
 

@@ -3,11 +3,12 @@
 #include "rules/movement_phase.h"
 
 #include "base/mouse_buttons.h"
+#include "rules/hex_adjacency.h"
+#include "rules/posture.h"
 #include "rules/reach.h"
 #include "rules/supply_paths.h"
 #include "rules/naval.h"
 #include "rules/stack_choice.h"
-#include "rules/supply.h"
 #include "rules/unit_cells.h"
 
 namespace ostrel {

@@ -1,7 +1,7 @@
 #include "rules/naval.h"
 
 #include "base/text_util.h"
-#include "rules/movement_phase.h"
+#include "rules/hex_adjacency.h"
 
 namespace ostrel {
 

@@ -3,12 +3,13 @@
 #include <chrono>
 
 #include "base/geometry.h"
+#include "rules/attack_states.h"
 #include "base/text_util.h"
 #include "rules/reach.h"
 #include "rules/stacks.h"
 #include "rules/zones_of_control.h"
 #include "rules/phase_units.h"
-#include "rules/supply.h"
+#include "rules/supply_report.h"
 #include "rules/victory.h"
 
 namespace ostrel {

@@ -7,6 +7,5 @@
 namespace ostrel {
 
 void AdvancePhase(Game& game, Player& player);
-void UpdateAttackStates(Game& game);
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 // The posture chosen in the menu goes to every unit of the hex.
-#include "rules/movement_phase.h"
+#include "rules/posture.h"
+
 #include "rules/stack_choice.h"
 #include "rules/unit_cells.h"
 

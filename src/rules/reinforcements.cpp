@@ -3,7 +3,6 @@
 #include "base/geometry.h"
 #include "rules/map_cells.h"
 #include "rules/reach.h"
-#include "rules/phases.h"
 
 namespace ostrel {
 namespace {

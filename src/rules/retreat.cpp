@@ -1,5 +1,7 @@
 // A beaten unit steps one hex away from the fighting, by a fixed order of
 // preferences, or pays 2 CP when it has nowhere to go.
+#include "rules/retreat.h"
+
 #include <array>
 
 #include "rules/map_cells.h"
@@ -8,7 +10,6 @@
 #include "rules/stacks.h"
 #include "rules/supply_paths.h"
 #include "rules/zones_of_control.h"
-#include "rules/retreats.h"
 
 namespace ostrel {
 

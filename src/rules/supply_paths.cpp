@@ -6,7 +6,7 @@
 #include "rules/hex_grid.h"
 #include "rules/hexside_cost_rule.h"
 #include "rules/map_cells.h"
-#include "rules/supply.h"
+#include "rules/supply_sources.h"
 
 namespace ostrel {
 

@@ -1,9 +1,11 @@
 // The ALLIED supply income of a game turn and its report.
+#include "rules/supply_report.h"
+
 #include <string>
 
 #include "base/text_util.h"
 #include "rules/map_cells.h"
-#include "rules/supply.h"
+#include "rules/supply_sources.h"
 
 namespace ostrel {
 

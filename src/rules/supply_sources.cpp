@@ -1,6 +1,6 @@
 // The fixed supply places of the island: the ALLIED ports with the points
 // each adds per turn, and the two AXIS supply source hexes.
-#include "rules/supply.h"
+#include "rules/supply_sources.h"
 
 namespace ostrel {
 

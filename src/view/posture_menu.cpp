@@ -9,7 +9,7 @@
 #include "view/counters.h"
 #include "view/map_window.h"
 #include "view/hex_geometry.h"
-#include "rules/movement_phase.h"
+#include "rules/posture.h"
 
 namespace ostrel {
 

@@ -4,10 +4,10 @@
 
 #include "scenario/scenario_files.h"
 #include "base/geometry.h"
+#include "rules/phases.h"
 #include "rules/reach.h"
 #include "rules/supply_paths.h"
-#include "rules/phases.h"
-#include "rules/supply.h"
+#include "rules/supply_report.h"
 #include "view/hex_geometry.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"

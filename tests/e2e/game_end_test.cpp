@@ -12,6 +12,7 @@
 
 #include "e2e/full_game.h"
 #include "base/text_util.h"
+#include "rules/hex_adjacency.h"
 #include "rules/victory.h"
 
 namespace ostrel {

@@ -18,7 +18,6 @@
 #include "view/hex_geometry.h"
 #include "view/posture_menu.h"
 #include "view/stack_chooser.h"
-#include "rules/movement_phase.h"
 #include "support/robot.h"
 
 namespace ostrel::test::play {

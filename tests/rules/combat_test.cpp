@@ -3,8 +3,7 @@
 #include "combat_fixture.h"
 #include "recording_player.h"
 #include "base/text_util.h"
-#include "rules/movement_phase.h"
-#include "rules/retreats.h"
+#include "rules/hex_adjacency.h"
 
 namespace ostrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/geometry.h"
 #include "recording_player.h"
-#include "rules/movement_phase.h"
+#include "rules/hex_adjacency.h"
 
 namespace ostrel {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/retreats.h"
+#include "rules/losses.h"
+#include "rules/retreat.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 

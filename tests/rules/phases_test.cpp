@@ -1,4 +1,5 @@
 #include "rules/phases.h"
+#include "rules/attack_states.h"
 
 #include <gtest/gtest.h>
 

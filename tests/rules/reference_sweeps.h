@@ -10,7 +10,7 @@
 #include "rules/hexside_cost.h"
 #include "rules/stacks.h"
 #include "rules/zones_of_control.h"
-#include "rules/supply.h"
+#include "rules/supply_sources.h"
 
 namespace ostrel::test::reference {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "movement_fixture.h"
+#include "rules/posture.h"
 
 namespace ostrel {
 namespace {

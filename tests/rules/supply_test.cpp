@@ -4,7 +4,8 @@
 #include "rules/stacks.h"
 #include "rules/supply_paths.h"
 #include "rules/zones_of_control.h"
-#include "rules/supply.h"
+#include "rules/supply_report.h"
+#include "rules/supply_sources.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 

@@ -1,12 +1,9 @@
-// ALLIED attack supply: the port table, the AXIS supply sources and the
-// once-per-turn supply report.
+// The fixed supply places of the island: the ALLIED ports with the points
+// each adds per turn, and the two AXIS supply source hexes.
 #pragma once
 
 #include <array>
 #include <cstdint>
-
-#include "state/game.h"
-#include "state/player.h"
 
 namespace ostrel {
 
@@ -19,8 +16,7 @@ struct HexRef {
 };
 extern const std::array<HexRef, 2> kAxisSupplySources;
 
+// The longest supply path an attack may have.
 constexpr int kSupplyRange = 19;
-
-void AlliedSupplyReport(Game& game, Player& player);
 
 }  // namespace ostrel

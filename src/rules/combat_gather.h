@@ -1,7 +1,7 @@
-// The steps of one combat resolution, in the order they run.
+// Who fights: the defenders of the hex, the attackers that target it, the
+// armour on each side, the ALLIED divisional bonuses and the kind of combat.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "state/game.h"
@@ -29,23 +29,5 @@ int DivisionalBonus(const Game& game, Player& player, const CombatForces& f);
 bool AmericanAndBritish(const Game& game, const CombatForces& f);
 // Probe, Attack or Assault.
 int AskCombatChoice(Player& player);
-
-// The odds column before the lookup cap; no division by zero.
-int OddsColumn(int attack, int defence, int shifts);
-std::string OddsText(int column);
-int TerrainModifier(int terrain, int riverFlag);
-// The CRT cell for the column and the modified roll ("" for no result).
-std::string CrtCell(const Game& game, int column, int roll);
-// AttackerLossTable row by the defenders' total, and its digit at `position`.
-int LossTableRow(int defence);
-int LossDigit(const Game& game, int row, int position);
-
-struct CombatTally {
-  int attackerLoss = 0, defenderLoss = 0, retreat = 0;
-};
-// One result code after the probe and posture conversions, with their
-// messages, applied to the tally.
-void ApplyResultCode(Player& player, const Game& game, std::string code, int choice,
-                     int posture, const std::string& defenderName, CombatTally& tally);
 
 }  // namespace ostrel
