@@ -7,6 +7,7 @@
 #include "ai/ai_names.h"
 #include "ai/landing_planner.h"
 #include "ai/move_planner.h"
+#include "ai/objectives.h"
 #include "ai/posture_planner.h"
 #include "ai/quiet_player.h"
 #include "ai/situation.h"
@@ -154,8 +155,11 @@ bool ComputerSide::PlanNext(Game& game) {
     }
     case 40:  // exploitation
       stage_ = 1;
-      for (const Order& o : PlanMoves(s, occupied, strengthAt, used)) orders_.push_back(o);
+    {
+      const Objectives goals(s, memory_.objective);
+      for (const Order& o : PlanMoves(s, goals, occupied, strengthAt, used)) orders_.push_back(o);
       return true;
+    }
     default:
       return false;
   }
@@ -192,7 +196,8 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
     orders_.back().summary = "attack " + Label(game, a.target) + " from " + from + " odds " +
                              a.forecast.odds + " expect " + Points(a.value);
   }
-  for (const Order& o : PlanMoves(s, occupied, strengthAt, used)) orders_.push_back(o);
+  const Objectives goals(s, memory_.objective);
+  for (const Order& o : PlanMoves(s, goals, occupied, strengthAt, used)) orders_.push_back(o);
 }
 
 AiAction ComputerSide::SelectUnit(Game& game, AnsweringPlayer& p, int unit) {

@@ -42,21 +42,20 @@ long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere) {
   return Ground(s, hex) - danger - 5 * dist - doorway;
 }
 
-long ScoreAllied(const Situation& s, int unit, int hex, int strengthThere,
-                 const std::vector<int>& occupied, const std::vector<int>& divisionAt) {
+// The side that must clear the island weighs the danger less than the
+// side that must get away.
+long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex, int strengthThere) {
   const UnitRecord& u = s.game.Units[unit];
-  const long dist = s.toEnemy[hex] >= kFar ? 60 : s.toEnemy[hex];
-  long score = -dist * 40 + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength, unit);
-  if (s.supply[hex] > kSupplyRange) score -= 300;
-  // Two of a division in one hex project a zone and attack with a bonus.
-  if (occupied[hex] > 0 && divisionAt[hex] == unit) score += 0;
-  (void)divisionAt;
+  int d = goals.Distance(unit, hex);
+  if (d >= kFar) d = s.toEnemy[hex];
+  const long dist = d >= kFar ? 60 : d;
+  long score = -dist * 40 + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength, unit) / 3;
+  if (s.supplyHeld[hex] > kSupplyRange) score -= 300;
   return score;
 }
 
-std::vector<Scored> Candidates(const Situation& s, int unit, const std::vector<int>& occupied,
-                               const std::vector<int>& strengthAt,
-                               const std::vector<int>& divisionAt) {
+std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, int unit,
+                               const std::vector<int>& occupied, const std::vector<int>& strengthAt) {
   std::vector<Scored> out;
   const int here = s.UnitHex(unit);
   for (int h = 0; h < s.board.Size(); ++h) {
@@ -64,8 +63,7 @@ std::vector<Scored> Candidates(const Situation& s, int unit, const std::vector<i
     if (s.board.terrain[h] == kEvacuate || !s.board.Land(h)) continue;
     if (h != here && occupied[h] >= kMaxStack) continue;
     const int there = strengthAt[h] - (h == here ? s.game.Units[unit].Strength : 0);
-    const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there)
-                                       : ScoreAllied(s, unit, h, there, occupied, divisionAt);
+    const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there) : ScoreAllied(s, goals, unit, h, there);
     out.push_back({h, score});
   }
   std::stable_sort(out.begin(), out.end(),
@@ -106,9 +104,8 @@ std::vector<Order> PlanEvacuations(const Situation& s, std::vector<int>& occupie
   return out;
 }
 
-std::vector<Order> PlanMoves(const Situation& s, std::vector<int>& occupied,
+std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, std::vector<int>& occupied,
                              std::vector<int>& strengthAt, std::vector<char>& used) {
-  std::vector<int> divisionAt(size_t(s.board.Size()), 0);
   // Units with the fewest places to go choose first.
   std::vector<std::pair<int, int>> order;
   for (int u : s.view.own) {
@@ -122,7 +119,7 @@ std::vector<Order> PlanMoves(const Situation& s, std::vector<int>& occupied,
   std::vector<Order> out;
   for (auto [count, u] : order) {
     (void)count;
-    const std::vector<Scored> options = Candidates(s, u, occupied, strengthAt, divisionAt);
+    const std::vector<Scored> options = Candidates(s, goals, u, occupied, strengthAt);
     if (options.empty()) continue;
     const int here = s.UnitHex(u);
     const int to = options.front().hex;

@@ -49,6 +49,8 @@ struct SideMemory {
   SightMemory sight;
   // AXIS units that have set out for the Evacuate hexes (per unit index).
   std::vector<char> departed = std::vector<char>(size_t(kMaxUnits + 1), 0);
+  // The objective hex each unit worked towards in the last plan (-1 none).
+  std::vector<int> objective = std::vector<int>(size_t(kMaxUnits + 1), -1);
 };
 
 // The strength estimate's band for a hex total: [0], [1..3], [4..8],

@@ -59,6 +59,14 @@ void Situation::BuildReach() {
   // Supply as an attack declaration traces it, from no unit's hex.
   TraceSupplyCosts(scratch, quiet, side, -1, -1);
   supply = board.grid.Read(scratch.PathCostMap);
+  supplyHeld = supply;
+  for (int h = 0; h < board.Size(); ++h)
+    for (int k = 0; k < 6; ++k) {
+      const int m = board.Next(h, k);
+      if (m < 0 || supply[m] >= kNoSupply) continue;
+      const int cost = supply[m] + board.StepCost(m, (k + 3) % 6, 0, false);
+      if (cost < supplyHeld[h]) supplyHeld[h] = int16_t(cost);
+    }
   for (int u : view.own) {
     const UnitRecord& rec = game.Units[u];
     std::vector<int16_t>& r = reach[size_t(u)];

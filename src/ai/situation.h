@@ -35,8 +35,10 @@ class Situation {
   // Per own unit index (empty when it cannot move): the rules' ReachMap
   // for it, flat.
   std::vector<std::vector<int16_t>> reach;
-  // Supply path cost to each hex for this side (100 = none).
-  std::vector<int16_t> supply;
+  // Supply path cost to each hex for this side (100 = none), and what it
+  // would be with an own unit standing there (a path may then enter the
+  // hex although it lies in an enemy zone).
+  std::vector<int16_t> supply, supplyHeld;
   // Enemy strength that could attack each hex next turn, CP.
   std::vector<int> threat;
   // Own units per hex now (count and strength).

@@ -40,11 +40,11 @@ TEST(ComputerGames, TheSameSeedPlaysTheSameGame) {
   EXPECT_NE(first.result.log, third.result.log);
 }
 
-TEST(ComputerGames, AxisOutscoresAPassingAllied) {
+TEST(ComputerGames, AxisWinsOnPointsAgainstAPassingAllied) {
   if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
   for (uint32_t seed : {1u, 2u}) {
     const Played p = Play("ai", "pass", seed, 30);
-    EXPECT_GT(p.result.victoryTotal, 0) << "seed " << seed;
+    EXPECT_GT(p.result.victoryTotal, 99) << "seed " << seed;
     for (const std::string& line : p.result.log) EXPECT_EQ(line.find("refused"), std::string::npos) << line;
   }
 }
