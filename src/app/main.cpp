@@ -113,10 +113,10 @@ int main(int argc, char** argv) {
   if (cl.selfPlayGames > 0) {
     SelfPlayOptions options;
     options.games = cl.selfPlayGames;
-    options.axis = cl.axis;
-    options.allied = cl.allied;
+    options.sides.axis = cl.axis;
+    options.sides.allied = cl.allied;
+    options.sides.turns = cl.turns;
     options.seed = cl.seed.value_or(1);
-    options.turns = cl.turns;
     options.places = game.Places;
     return RunSelfPlay(options, kit, std::cout);
   }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <ostream>
-#include <string>
 
+#include "app/self_play_game.h"
 #include "platform/file_places.h"
 #include "platform/kit.h"
 
@@ -15,9 +15,8 @@ namespace ostrel {
 
 struct SelfPlayOptions {
   int games = 1;
-  std::string axis = "ai", allied = "ai";
+  SelfPlaySides sides;
   uint32_t seed = 1;
-  int turns = 30;  // a game still going when this turn is over stops unfinished
   FilePlaces places;  // where the scenario is searched, as for a game in the window
 };
 

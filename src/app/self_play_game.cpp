@@ -1,0 +1,120 @@
+#include "app/self_play_game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "ai/pass_side.h"
+#include "ai/side_controller.h"
+#include "app/self_play_screen.h"
+#include "app/startup.h"
+#include "base/text_util.h"
+#include "commands/session.h"
+#include "platform/console_fonts.h"
+#include "rules/reach.h"
+#include "rules/phases.h"
+#include "rules/victory.h"
+#include "scenario/scenario_files.h"
+
+namespace ostrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Steps one side may take in one phase before the phase is ended for it: a
+// controller that never ends its phase must not hold the game for ever.
+constexpr int kStepsPerPhase = 2000;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The start of a new game on a copy of the loaded scenario, as NEW GAME
+// makes it (no pointer, no redraw).
+void StartGame(Game& game, Player& screen) {
+  for (int r = 0; r < game.MapRows; ++r)
+    for (int c = 0; c < game.MapColumns; ++c)
+      if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = kAxisControl;
+  game.Phase = 0;
+  AdvancePhase(game, screen);
+  RefreshMaps(game, screen, 0);
+}
+
+class OneGame {
+ public:
+  OneGame(const Game& scenario, Kit& kit, const SelfPlaySides& sides, uint32_t seed)
+      : game_(scenario), kit_(kit), screen_(kit), turns_(sides.turns) {
+    game_.FixedSeed = seed;
+    sides_[kAxis] = MakeSideController(sides.axis, kAxis, seed);
+    sides_[kAllied] = MakeSideController(sides.allied, kAllied, seed);
+  }
+
+  SelfPlayResult Play() {
+    const auto start = Clock::now();
+    StartGame(game_, screen_);
+    while (!screen_.outcome && game_.Turn <= turns_) StepOnce();
+    if (turnKey_ >= 0) r_.turnMs.push_back(turnMs_);
+    r_.gameMs = MsSince(start);
+    r_.outcome = screen_.outcome;
+    r_.total = ScoreGame(game_).Total();
+    r_.turn = screen_.outcome ? game_.Turn : std::min<int>(game_.Turn, turns_);
+    r_.unansweredQuestions = screen_.unansweredQuestions;
+    r_.tableReads = Trim(OutcomeLines(r_.turn, r_.total)[0]);
+    return r_;
+  }
+
+ private:
+  void StepOnce() {
+    const int side = game_.SideToMove == kAllied ? kAllied : kAxis;
+    const int phaseKey = (game_.Turn * 2 + side) * 8 + game_.Phase;
+    if (phaseKey != phaseKey_) {
+      phaseKey_ = phaseKey;
+      phaseSteps_ = 0;
+    }
+    if (phaseKey / 8 != turnKey_) {
+      if (turnKey_ >= 0) r_.turnMs.push_back(turnMs_);
+      turnKey_ = phaseKey / 8;
+      turnMs_ = 0;
+    }
+    const auto start = Clock::now();
+    AiAction action = sides_[side]->Step(game_, screen_);
+    if (action.kind == AiAction::kActed) ++r_.actions[side];
+    if (action.kind != AiAction::kIdle) kit_.Log().Line("ai: " + action.line);
+    if (action.kind == AiAction::kIdle || ++phaseSteps_ > kStepsPerPhase) {
+      ++r_.forcedPhaseEnds;
+      kit_.Log().Line("ai: " + EndPhase(game_, screen_).line + " (forced)");
+    }
+    turnMs_ += MsSince(start);
+  }
+
+  Game game_;
+  Kit& kit_;
+  SelfPlayScreen screen_;
+  int turns_;
+  std::unique_ptr<SideController> sides_[2];
+  SelfPlayResult r_;
+  int phaseKey_ = -1, phaseSteps_ = 0, turnKey_ = -1;
+  double turnMs_ = 0;
+};
+
+}  // namespace
+
+bool LoadSelfPlayScenario(Game& scenario, Kit& kit, std::string* error) {
+  SelfPlayScreen screen(kit);
+  Session session{scenario, kit, screen};
+  if (!LoadConsoleFonts(kit, error) || !StartUp(session, error) ||
+      !LoadMap(scenario, kit, screen, error) || !LoadUnitList(scenario, kit, error))
+    return false;
+  // No one reads the messages: none may wait.
+  scenario.ShortMessageSeconds = 0;
+  scenario.LongMessageSeconds = 0;
+  scenario.Hotseat = 0;
+  return true;
+}
+
+SelfPlayResult PlaySelfPlayGame(const Game& scenario, Kit& kit, const SelfPlaySides& sides,
+                                uint32_t seed) {
+  return OneGame(scenario, kit, sides, seed).Play();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,152 @@
+// The harness's side of the computer player: the Player it hands the rules
+// (its own answers, the rest passed on to the screen), the pass side and
+// the random side's clicks through the rules.
+#include <gtest/gtest.h>
+
+#include "ai/answering_player.h"
+#include "ai/random_side.h"
+#include "ai/side_controller.h"
+#include "rules/phases.h"
+#include "rules/reach.h"
+#include "rules/turns_fixture.h"
+
+namespace ostrel {
+namespace {
+
+using test::AddUnit;
+using test::MakeGame;
+using test::ScriptedPlayer;
+
+TEST(AnsweringPlayer, AnswersTheSidesQuestionsAndPassesOnTheGames) {
+  ScriptedPlayer screen;
+  screen.dialogAnswers = {2, 1};
+  screen.shift = 4;  // the person holds Ctrl: the computer's clicks ignore it
+  AnsweringPlayer p(screen);
+  // The phase-end warnings, answered here.
+  EXPECT_EQ(p.ButtonDialog({" No units have Moved. Are you sure you", "x", ""},
+                           {"CANCEL ", "PROCEED"}),
+            2);
+  EXPECT_EQ(p.ButtonDialog({" Some Attacks are unresolved! ", " "}, {"  OK  "}), 1);
+  // A question the controller answers through its callback.
+  p.dialog = [](const std::vector<std::string>&, const std::vector<std::string>& buttons) {
+    return ButtonNamed(buttons, "ASSULT");
+  };
+  EXPECT_EQ(p.ButtonDialog({" Do you wish to Assault or Probe?"}, {" PROBE  ", " ATTACK ", " ASSULT "}),
+            3);
+  // The game's own questions go to the person, with the person's answer.
+  EXPECT_EQ(p.ButtonDialog({" Turn on two player Hotseat mode?"}, {"Hotseat ON", "  CANCEL  "}), 2);
+  EXPECT_EQ(p.ButtonDialog({" Victory Point Total "}, {"  OK  "}), 1);
+  ASSERT_EQ(screen.log.size(), 2u);
+  EXPECT_EQ(screen.log[0].rfind("dialog:  Turn on two player Hotseat mode?", 0), 0u);
+  // Messages, the redraw, the hand-over and the end of the game are the screen's.
+  p.MessageBox("No Unit", 3);
+  p.Redraw();
+  p.HotseatScreen();
+  p.Quit();
+  EXPECT_EQ(p.messages, 1);
+  EXPECT_EQ(p.lastMessage, "No Unit");
+  EXPECT_EQ(std::vector<std::string>(screen.log.begin() + 2, screen.log.end()),
+            (std::vector<std::string>{"message: No Unit", "redraw", "hotseat", "quit"}));
+  // The chooser and the posture menu: the callbacks, or the rules' offer.
+  EXPECT_EQ(p.ChooseFromStack(2, 7), 7);
+  EXPECT_EQ(p.PostureMenu(7), -1);
+  p.stack = [](int, int) { return 9; };
+  p.posture = [](int) { return 1; };
+  EXPECT_EQ(p.ChooseFromStack(2, 7), 9);
+  EXPECT_EQ(p.PostureMenu(7), 1);
+  EXPECT_EQ(p.ShiftState(), 0);
+}
+
+TEST(SideControllers, FactoryKnowsTheThreeKinds) {
+  for (const char* kind : {"ai", "pass", "random"}) {
+    EXPECT_TRUE(KnownControllerKind(kind)) << kind;
+    EXPECT_NE(MakeSideController(kind, kAxis, 1), nullptr) << kind;
+  }
+  EXPECT_FALSE(KnownControllerKind("smart"));
+  EXPECT_EQ(MakeSideController("smart", kAxis, 1), nullptr);
+  EXPECT_STREQ(MakeSideController("random", kAllied, 1)->Kind(), "random");
+  EXPECT_STREQ(MakeSideController("pass", kAllied, 1)->Kind(), "pass");
+}
+
+// A small war: AXIS in the west, ALLIED in the east, a few hexes apart.
+Game SmallWar() {
+  Game g = MakeGame(12, 8);
+  for (int c = 0; c < 12; ++c)
+    for (int r = 0; r < 8; ++r) g.ControlMap(c, r) = c < 7 ? -1 : 1;
+  for (int r = 1; r <= 5; r += 2) {
+    AddUnit(g, {.column = 4, .row = int16_t(r)});
+    AddUnit(g, {.nationality = kAmerican, .column = 7, .row = int16_t(r)});
+  }
+  g.Phase = 0;
+  return g;
+}
+
+TEST(SideControllers, PassEndsEveryPhaseWithoutAskingThePerson) {
+  Game g = SmallWar();
+  ScriptedPlayer screen;
+  AdvancePhase(g, screen);
+  RefreshMaps(g, screen, 0);
+  ASSERT_EQ(g.Phase, kPhaseMovement);
+  auto axis = MakeSideController("pass", kAxis, 1);
+  // Not its side: nothing.
+  EXPECT_EQ(MakeSideController("pass", kAllied, 1)->Step(g, screen).kind, AiAction::kIdle);
+  const AiAction a = axis->Step(g, screen);
+  EXPECT_EQ(a.kind, AiAction::kPhaseEnded);
+  EXPECT_EQ(a.line, "AXIS next phase");
+  // Nothing moved: PROCEED was answered, no attacks: on to Exploitation.
+  EXPECT_EQ(g.Phase, kPhaseExploitation);
+  for (const std::string& l : screen.log) EXPECT_EQ(l.rfind("dialog:", 0), std::string::npos) << l;
+  axis->Step(g, screen);
+  EXPECT_EQ(g.SideToMove, kAllied);
+}
+
+// A war of the small map begun, AXIS to move.
+struct Begun {
+  Game g = SmallWar();
+  ScriptedPlayer screen;
+  Begun() {
+    AdvancePhase(g, screen);
+    RefreshMaps(g, screen, 0);
+  }
+};
+
+// The random side only clicks; the rules keep every unit where a person
+// could have put it, and it ends each phase after a bounded number of clicks.
+TEST(SideControllers, RandomClicksThroughTheRulesAndEndsItsPhases) {
+  Begun b;
+  RandomSide axis(kAxis, 5);
+  int steps = 0, acted = 0;
+  while (b.g.SideToMove == kAxis && steps < 500) {
+    const AiAction a = axis.Step(b.g, b.screen);
+    ++steps;
+    acted += a.kind == AiAction::kActed;
+    ASSERT_NE(a.kind, AiAction::kIdle);
+    ASSERT_EQ(a.line.rfind("AXIS ", 0), 0u) << a.line;
+  }
+  EXPECT_EQ(b.g.SideToMove, kAllied) << "the AXIS turn never ended";
+  EXPECT_GT(acted, 10);
+  EXPECT_LE(steps, RandomSide::kMovementClicks + RandomSide::kExploitationClicks + 2 * kMaxUnits);
+  for (int n = 1; n <= b.g.UnitCount; ++n) {
+    const UnitRecord& u = b.g.Units[n];
+    if (u.OnMap()) {
+      EXPECT_TRUE(b.g.TerrainMap.Inside(u.Column, u.Row)) << n;
+    }
+  }
+}
+
+// The same seed gives the same clicks; another seed, others.
+TEST(SideControllers, RandomIsDeterministicBySeed) {
+  auto clicks = [](uint32_t seed) {
+    Begun b;
+    RandomSide axis(kAxis, seed);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20 && b.g.Phase == kPhaseMovement; ++i)
+      lines.push_back(axis.Step(b.g, b.screen).line);
+    return lines;
+  };
+  EXPECT_EQ(clicks(5), clicks(5));
+  EXPECT_NE(clicks(5), clicks(6));
+}
+
+}  // namespace
+}  // namespace ostrel
