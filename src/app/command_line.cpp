@@ -50,6 +50,15 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
   if (arg == "--dir") return TakeValue(argc, argv, i, &out->dir, error);
   if (arg == "--script") return TakeValue(argc, argv, i, &out->script, error);
   if (arg == "--log") return TakeValue(argc, argv, i, &out->log, error);
+  if (arg == "--record") return TakeValue(argc, argv, i, &out->record, error);
+  if (arg == "--replay") return TakeValue(argc, argv, i, &out->replay, error);
+  if (arg == "--pbem") {
+    out->pbem = true;
+    // The turn file is optional: without one a new game by e-mail starts.
+    if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
+      out->pbemFile = argv[++i];
+    return true;
+  }
   if (arg == "--seed") {
     uint32_t seed = 0;
     if (!TakeValue(argc, argv, i, &value, error)) return false;
@@ -99,6 +108,15 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
 bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* error) {
   for (int i = 1; i < argc; ++i)
     if (!ParseOne(argc, argv, i, out, error)) return false;
+  const int inputs = !out->script.empty() + !out->replay.empty();
+  if (inputs > 1) {
+    *error = "--script and --replay can not be used together";
+    return false;
+  }
+  if (out->pbem && !out->replay.empty()) {
+    *error = "--pbem replays the opponent's turn itself; it takes no --replay";
+    return false;
+  }
   return true;
 }
 
@@ -111,6 +129,11 @@ std::string UsageText() {
          "  --log FILE      append every message, dialog and beep to FILE\n"
          "  --seed N        seed the dice with N at every new game (self-play:\n"
          "                  game i, counted from 0, uses N + i; default 1)\n"
+         "  --record FILE   write every input to FILE, a script that replays the game\n"
+         "  --replay FILE   play a recording in the window (Space pauses, + and -\n"
+         "                  change the speed), then go on playing from its end\n"
+         "  --pbem [FILE]   play by e-mail: each turn ends in a turn file for the\n"
+         "                  opponent; FILE is the opponent's last turn file\n"
          "  --fullscreen    start in fullscreen (F11 toggles)\n"
          "  --scale N       initial window size 800N x 600N\n"
          "  --ai SIDES      the computer plays axis, allied, both or none; the\n"

@@ -26,6 +26,10 @@ struct CommandLine {
   int selfPlayGames = 0;
   std::string axis = "ai", allied = "ai";
   int turns = 30;
+  std::string record;  // --record: write every input taken to this file
+  std::string replay;  // --replay: play this recording in the window, then go on live
+  bool pbem = false;   // --pbem [FILE]: play by e-mail
+  std::string pbemFile;  // the opponent's turn file to go on from
 };
 
 // False with a message in *error for an unknown option or a bad value.

@@ -2,16 +2,22 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "app/installed_places.h"
 #include "app/program.h"
+#include "app/recording_facts.h"
 #include "app/self_play.h"
+#include "app/startup.h"
 #include "scenario/state_dump.h"
 #include "platform/headless_backend.h"
 #include "platform/kit.h"
+#include "platform/recording_backend.h"
+#include "platform/replay_backend.h"
 #include "platform/script_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/user_folders.h"
@@ -24,21 +30,43 @@ std::string Absolute(const std::string& path) {
   return path.empty() ? path : std::filesystem::absolute(path).string();
 }
 
-// The script is read (and refused with its line number) before anything runs.
-std::unique_ptr<Backend> MakeScriptBackend(const CommandLine& cl, int* status) {
-  std::string error;
+// A script or a recording, read (and refused with its line number) before
+// anything runs.
+struct Input {
+  std::string file;
   std::vector<ScriptStep> steps;
-  if (!LoadScript(cl.script, std::filesystem::current_path().string(), &steps, &error)) {
+  bool recording = false;
+  RecordingFacts facts;
+};
+
+bool ReadInput(const std::string& file, bool mustBeRecording, Input* input, int* status) {
+  input->file = file;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << file << ": the script cannot be opened\n";
+    *status = 2;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!ParseScript(text.str(), file, std::filesystem::current_path().string(), &input->steps,
+                   &error)) {
     std::cerr << error << '\n';
     *status = 2;
-    return nullptr;
+    return false;
   }
-  return std::make_unique<ScriptBackend>(std::move(steps));
+  input->recording = IsRecording(text.str());
+  if (!input->recording && !mustBeRecording) return true;
+  if (!ReadRecordingFacts(text.str(), &input->facts, &error)) {
+    std::cerr << "ostrel: " << file << " is not a recording: " << error << '\n';
+    *status = 2;
+    return false;
+  }
+  return true;
 }
 
-std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
-  if (cl.selfPlayGames > 0) return std::make_unique<HeadlessBackend>();
-  if (!cl.script.empty()) return MakeScriptBackend(cl, status);
+std::unique_ptr<SdlBackend> OpenWindow(const CommandLine& cl, int* status) {
   std::string error;
   SdlOptions options;
   options.scale = cl.scale;
@@ -51,8 +79,40 @@ std::unique_ptr<Backend> MakeBackend(const CommandLine& cl, int* status) {
   return window;
 }
 
-void WireScriptSteps(Backend& backend, Kit& kit, Game& game) {
-  auto* script = dynamic_cast<ScriptBackend*>(&backend);
+// The backends of this run: the window, the script, or a replay of a
+// recording in the window; `input` is the backend the kit's input comes from.
+struct Backends {
+  std::unique_ptr<SdlBackend> window;
+  std::unique_ptr<ScriptBackend> script;
+  std::unique_ptr<ReplayBackend> replay;
+  std::unique_ptr<HeadlessBackend> headless;
+  Backend* input = nullptr;
+};
+
+bool MakeBackends(const CommandLine& cl, Input& input, Backends* b, int* status) {
+  if (cl.selfPlayGames > 0) {
+    b->headless = std::make_unique<HeadlessBackend>();
+    b->input = b->headless.get();
+    return true;
+  }
+  if (!cl.script.empty()) {
+    b->script = std::make_unique<ScriptBackend>(std::move(input.steps));
+    b->input = b->script.get();
+    return true;
+  }
+  b->window = OpenWindow(cl, status);
+  if (!b->window) return false;
+  b->input = b->window.get();
+  if (cl.replay.empty()) return true;
+  b->replay = std::make_unique<ReplayBackend>(*b->window, std::move(input.steps));
+  SdlBackend* window = b->window.get();
+  b->replay->onNote = [window](const std::string& note) { window->SetTitleNote(note); };
+  b->replay->Announce();
+  b->input = b->replay.get();
+  return true;
+}
+
+void WireScriptSteps(ScriptBackend* script, Kit& kit, Game& game) {
   if (!script) return;
   script->onShot = ([&kit](const std::string& path) {
     std::string error;
@@ -73,6 +133,70 @@ void SetComputerSides(Game& game, const std::string& ai) {
   game.ComputerPlays[kAxis] = ai == "axis" || ai == "both";
   game.ComputerPlays[kAllied] = ai == "allied" || ai == "both";
   UpdateViewingSide(game);
+// The pause after each computer action: none under a script unless asked.
+int AiDelayMs(const CommandLine& cl) {
+  return cl.aiDelayMs.value_or(cl.script.empty() ? kDefaultAiDelayMs : 0);
+}
+
+// This run's facts: the version, the seed, the computer's sides, the
+// scenario's checksums.
+RecordingFacts FactsHere(const Game& game, const CommandLine& cl) {
+  RecordingFacts facts;
+  facts.version = OSTREL_VERSION;
+  facts.ai = cl.ai.empty() ? "none" : cl.ai;
+  facts.aiKind = cl.aiKind;
+  facts.aiDelayMs = AiDelayMs(cl);
+  facts.seedGiven = game.FixedSeed.has_value();
+  facts.seed = game.FixedSeed ? *game.FixedSeed : game.DrawnSeed.value_or(0);
+  Game probe;
+  probe.Places = game.Places;
+  std::string error;
+  if (FindScenario(probe, &error)) ReadScenarioChecksums(probe, &facts);
+  return facts;
+}
+
+// The seed of the dice and the computer's sides: a recording's own, else
+// --seed or the time of day, and --ai.
+bool ChooseSeed(CommandLine& cl, const Input& input, Game& game) {
+  if (!input.recording) {
+    game.FixedSeed = cl.seed;
+    if (!cl.seed) game.DrawnSeed = TimeOfDaySeed();
+    return true;
+  }
+  if (cl.seed && *cl.seed != input.facts.seed) {
+    std::cerr << "ostrel: " << input.file << " was recorded with seed " << input.facts.seed
+              << "; it is replayed with that seed, not " << *cl.seed << '\n';
+    return false;
+  }
+  const std::string ai = cl.ai.empty() ? "none" : cl.ai;
+  if (!cl.ai.empty() && ai != input.facts.ai) {
+    std::cerr << "ostrel: " << input.file << " was recorded with --ai " << input.facts.ai
+              << "; it is replayed with that, not " << ai << '\n';
+    return false;
+  }
+  cl.ai = input.facts.ai == "none" ? "" : input.facts.ai;
+  cl.aiKind = input.facts.aiKind;
+  cl.aiDelayMs = input.facts.aiDelayMs;
+  if (input.facts.seedGiven)
+    game.FixedSeed = input.facts.seed;
+  else
+    game.DrawnSeed = input.facts.seed;
+  return true;
+}
+
+// A recording replays only into the game it was made in.
+bool CheckRecording(const Input& input, const Game& game, const CommandLine& cl) {
+  if (!input.recording) return true;
+  const RecordingFacts here = FactsHere(game, cl);
+  const std::string differs = FactsDiffer(input.facts, here);
+  if (!differs.empty()) {
+    std::cerr << "ostrel: " << input.file << " is not replayed: " << differs << '\n';
+    return false;
+  }
+  if (input.facts.savedGame != here.savedGame)
+    std::cerr << "ostrel: note: the saved game here is not the one present when " << input.file
+              << " was recorded; a load in it loads a different game\n";
+  return true;
 }
 
 }  // namespace
@@ -93,14 +217,26 @@ int main(int argc, char** argv) {
     return 0;
   }
   cl.log = Absolute(cl.log);
+  cl.record = Absolute(cl.record);
   int status = 0;
-  std::unique_ptr<Backend> backend = MakeBackend(cl, &status);
-  if (!backend) return status;
+  Input input;
+  const std::string inputFile = cl.script.empty() ? cl.replay : cl.script;
+  if (!inputFile.empty() && !ReadInput(inputFile, !cl.replay.empty(), &input, &status))
+    return status;
+  Backends backends;
+  if (!MakeBackends(cl, input, &backends, &status)) return status;
   if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
     std::cerr << "ostrel: can not enter the folder " << cl.dir << '\n';
     return 1;
   }
-  Kit kit(*backend);
+  Game game;
+  // A folder named on the command line is the only place searched.
+  if (cl.dir.empty()) game.Places.InstalledScenarioDirs = InstalledScenarioDirs();
+  game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
+  if (!ChooseSeed(cl, input, game)) return 2;
+  if (!CheckRecording(input, game, cl)) return 1;
+  RecordingBackend recorder(*backends.input);
+  Kit kit(recorder);
   if (!cl.log.empty() && !kit.Log().Open(cl.log)) {
     std::cerr << "ostrel: can not open the log file " << cl.log << '\n';
     return 1;
@@ -121,7 +257,21 @@ int main(int argc, char** argv) {
     return RunSelfPlay(options, kit, std::cout);
   }
   SetComputerSides(game, cl.ai);
-  WireScriptSteps(*backend, kit, game);
-  const int delayMs = cl.aiDelayMs.value_or(cl.script.empty() ? kDefaultAiDelayMs : 0);
-  return RunProgram(game, kit, delayMs, cl.aiKind);
+  std::ofstream recording;
+  if (!cl.record.empty()) {
+    recording.open(cl.record, std::ios::binary | std::ios::trunc);
+    if (!recording) {
+      std::cerr << "ostrel: can not write the recording " << cl.record << '\n';
+      return 1;
+    }
+    recording << RecordingHeader(FactsHere(game, cl));
+    recorder.Begin(&recording);
+  }
+  WireScriptSteps(backends.script.get(), kit, game);
+  ProgramHooks hooks;
+  if (ReplayBackend* replay = backends.replay.get())
+    hooks.quitGoesLive = [replay] { return replay->TakeOverQuit(); };
+  status = RunProgram(game, kit, AiDelayMs(cl), cl.aiKind, hooks);
+  recorder.Finish();
+  return status;
 }

@@ -125,7 +125,9 @@ void PollKeys(Session& s) {
 void RunMainLoop(Session& s, ComputerTurns& computer) {
   for (;;) {
     MainLoopPass(s, computer);
-    if (s.game.Command == "QUIT") return;
+    if (s.game.Command != "QUIT") continue;
+    if (!s.quitGoesLive || !s.quitGoesLive()) return;
+    s.game.Command.clear();
   }
 }
 

@@ -36,12 +36,13 @@ int Run(Session& s, ComputerTurns& computer) {
 
 }  // namespace
 
-int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind) {
+int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
+               const ProgramHooks& hooks) {
   ScreenPlayer player(game, kit, [&game, &kit](Player& p) {
     Session s{game, kit, p};
     NewGame(s);
   });
-  Session session{game, kit, player};
+  Session session{game, kit, player, hooks.quitGoesLive};
   ComputerTurns computer(aiDelayMs, aiKind);
   int status = 0;
   try {

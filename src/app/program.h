@@ -2,6 +2,7 @@
 // loop until the player quits, and the shutdown. Returns the exit status.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "state/game.h"
@@ -9,8 +10,17 @@
 
 namespace ostrel {
 
+struct Session;
+
+// What the command line adds to a plain run.
+struct ProgramHooks {
+  // See Session::quitGoesLive.
+  std::function<bool()> quitGoesLive;
+};
+
 // aiDelayMs: the pause after each action of a side the computer plays;
 // aiKind: the controller that plays it ("ai", "pass" or "random").
-int RunProgram(Game& game, Kit& kit, int aiDelayMs = 0, const std::string& aiKind = "ai");
+int RunProgram(Game& game, Kit& kit, int aiDelayMs = 0, const std::string& aiKind = "ai",
+               const ProgramHooks& hooks = {});
 
 }  // namespace ostrel

@@ -15,6 +15,8 @@ bool ScenarioAt(Game& game, const std::string& base) {
 }
 
 // The current folder first, then the installed scenario folders.
+}  // namespace
+
 bool FindScenario(Game& game, std::string* error) {
   if (ScenarioAt(game, "ostrel") || ScenarioAt(game, "ostrel/ostrel")) {
     ChooseWriteDir(game.Places, game.ScenarioBase, false);
@@ -30,6 +32,8 @@ bool FindScenario(Game& game, std::string* error) {
   *error = "Can not find ostrel or .." + game.ScenarioBase + ".csv";
   return false;
 }
+
+namespace {
 
 void AllocateStores(Game& game, Kit& kit) {
   game.ScreenStoreHandle = kit.XmsAlloc(kScreenBytes);

@@ -7,6 +7,9 @@
 
 namespace ostrel {
 
+// Sets ScenarioBase to where the scenario is in the current folder ("ostrel"
+// or "ostrel/ostrel"); false with the fatal line when it is in neither.
+bool FindScenario(Game& game, std::string* error);
 // Finds the scenario, allocates the screen stores, fills the name tables
 // and reads the combat tables. False with the fatal line in *error.
 bool StartUp(Session& session, std::string* error);

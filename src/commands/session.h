@@ -2,6 +2,8 @@
 // player interface that the rules talk through.
 #pragma once
 
+#include <functional>
+
 #include "state/game.h"
 #include "state/player.h"
 #include "platform/kit.h"
@@ -12,6 +14,9 @@ struct Session {
   Game& game;
   Kit& kit;
   Player& player;
+  // Asked when the player has chosen QUIT: true keeps the program running
+  // (a replay's own QUIT, after which the person takes over).
+  std::function<bool()> quitGoesLive = nullptr;
 };
 
 }  // namespace ostrel

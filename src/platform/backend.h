@@ -16,8 +16,13 @@ class Backend {
   // Show `page` through `pal`, with the cursor composited on top.
   virtual void Present(const Page& page, const Palette& pal,
                        const CursorView& cursor) = 0;
-  // Monotonic clock in seconds.
+  // The program's clock in seconds: it moves only in Pump(), by a fixed
+  // step a poll, so that a recorded game replays with the same readings.
   virtual double Now() = 0;
+  // Sets the clock (a game taken over from a turn file goes on from its time).
+  virtual void SetClock(double now) { (void)now; }
+  // Polls at `speed` times the real time: only a window keeps real time.
+  virtual void SetPace(double speed) { (void)speed; }
   virtual void Beep() = 0;
   // Move the pointer (the program warps it, e.g. to open a menu).
   virtual void WarpMouse(InputState& in, int x, int y) = 0;

@@ -1,6 +1,7 @@
 // Running the steps of a script against the program's polls.
 #include "platform/script_backend.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "base/mouse_buttons.h"
@@ -34,6 +35,9 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
     case ScriptStep::kWheel:
       in.wheelY += s.notches;
       return true;
+    case ScriptStep::kTilt:
+      in.wheelX += s.notches;
+      return true;
     case ScriptStep::kWait:
       waitUntil_ = now_ + s.seconds;
       return true;
@@ -43,13 +47,27 @@ bool ScriptBackend::Start(const ScriptStep& s, InputState& in) {
     case ScriptStep::kDump:
       if (onDump) onDump(s.path);
       return false;
+    case ScriptStep::kClose:
+      in.quitRequested = true;
+      return false;
+    case ScriptStep::kTick:
+      StartTick(s);
+      return false;
   }
   return false;
 }
 
+// Exact timing from this poll on: the poll under way already counts at the
+// new step, as it would have in the game that was recorded.
+void ScriptBackend::StartTick(const ScriptStep& s) {
+  tickMs_ = s.tickMs;
+  now_ = before_ + tickMs_ / 1000.0;
+}
+
 bool ScriptBackend::Taken(const ScriptStep& s, const InputState& in) const {
   if (s.kind == ScriptStep::kKey) return in.keys.empty();
-  if (s.kind == ScriptStep::kWheel) return in.wheelX == 0 && in.wheelY == 0;
+  if (s.kind == ScriptStep::kWheel || s.kind == ScriptStep::kTilt)
+    return in.wheelX == 0 && in.wheelY == 0;
   if (s.kind == ScriptStep::kWait) return now_ >= waitUntil_;
   return in.buttonsSeen;
 }
@@ -59,15 +77,46 @@ void ScriptBackend::GiveUp(const ScriptStep& s, InputState& in) {
             << "\" not taken by the program; skipped\n";
   if (s.kind == ScriptStep::kKey && !in.keys.empty()) in.keys.pop_back();
   if (s.kind == ScriptStep::kWheel) in.wheelY = 0;
+  if (s.kind == ScriptStep::kTilt) in.wheelX = 0;
+}
+
+void ScriptBackend::EndOrGoOn() {
+  if (next_ >= steps_.size() && !(onEnd && onEnd() && next_ < steps_.size()))
+    throw ProgramExit{0};
+}
+
+void ScriptBackend::PumpExact(InputState& in) {
+  while (next_ < steps_.size()) {
+    const ScriptStep& s = steps_[next_];
+    if (s.kind == ScriptStep::kWait) {
+      if (!waiting_) {
+        const long ms = std::lround(s.seconds * 1000);
+        waitEndPoll_ = poll_ + (ms + tickMs_ - 1) / tickMs_;
+        waiting_ = true;
+      }
+      if (poll_ < waitEndPoll_) return;
+      waiting_ = false;
+    } else {
+      Start(s, in);
+    }
+    ++next_;
+  }
 }
 
 void ScriptBackend::Pump(InputState& in) {
+  before_ = now_;
+  ++poll_;
+  if (tickMs_ > 0) {
+    now_ += tickMs_ / 1000.0;
+    EndOrGoOn();
+    PumpExact(in);
+    return;
+  }
   // While the script waits, time passes faster per poll: the program's
   // loops see the seconds go by without thousands of polls.
   const bool idle = waiting_ && steps_[next_].kind == ScriptStep::kWait;
   now_ += idle ? kSecondsPerIdlePump : kSecondsPerPump;
-  if (next_ >= steps_.size() && !(onEnd && onEnd() && next_ < steps_.size()))
-    throw ProgramExit{0};
+  EndOrGoOn();
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
     if (waiting_) {
@@ -85,6 +134,10 @@ void ScriptBackend::Pump(InputState& in) {
       return;
     }
     ++next_;
+    if (tickMs_ > 0) {
+      PumpExact(in);
+      return;
+    }
   }
 }
 

@@ -2,12 +2,17 @@
 // time come from a script, one step a line, on a virtual clock.
 //
 //   move X Y | down [left|right|both] | up | click X Y [left|right|both]
-//   key K | hold shift|ctrl|alt | release shift|ctrl|alt | wheel N | wait S
-//   shot FILE | dump FILE          ('#' starts a comment)
+//   key K | hold shift|ctrl|alt|rshift | release shift|ctrl|alt|rshift
+//   wheel N | tilt N | wait S | close | tick MS | shot FILE | dump FILE
+//   ('#' starts a comment)
 //
 // Each step is seen by the program as a person's action would be: a pressed
 // button stays down until the program has read the buttons, a key or a turn
 // of the wheel waits until it is read or discarded.
+//
+// After a `tick MS` step (recordings start with one) the script is timed
+// exactly instead: every poll is MS milliseconds on the clock, no step waits
+// for the program to take it, and a `wait S` lets exactly S / MS polls pass.
 #pragma once
 
 #include <functional>
@@ -19,21 +24,27 @@
 namespace ostrel {
 
 struct ScriptStep {
-  enum Kind { kMove, kDown, kUp, kKey, kHold, kRelease, kWheel, kWait, kShot, kDump };
+  enum Kind { kMove, kDown, kUp, kKey, kHold, kRelease, kWheel, kWait, kShot, kDump, kClose,
+              kTick, kTilt };
   Kind kind = kMove;
   int line = 0;          // line number in the script, from 1
   std::string text;      // the line as written, for messages
   int x = 0, y = 0;      // move
   int buttons = 0;       // down: 1 left, 2 right, 3 both
   KeyPress key;          // key
-  int shiftBit = 0;      // hold, release: 2 Shift (left), 4 Ctrl, 8 Alt
-  int notches = 0;       // wheel: positive away from the user (up)
+  int shiftBit = 0;      // hold, release: 1 right Shift, 2 Shift (left), 4 Ctrl, 8 Alt
+  int notches = 0;       // wheel: positive away from the user (up); tilt: to the right
   double seconds = 0;    // wait
+  int tickMs = 0;        // tick
   std::string path;      // shot, dump: resolved against the base folder
 };
 
-// The key press of a key name ("Esc", "F1", "a", ...); false when unknown.
+// The key press of a key name ("Esc", "F1", "a", ...) or of its two codes
+// ("1:30", the character and the scan code); false when unknown.
 bool ScriptKeyByName(const std::string& name, KeyPress* key);
+// The name a script writes for `key`: its key name when it has one, else
+// the two codes.
+std::string ScriptKeyName(const KeyPress& key);
 
 // Parses a script's text. Relative FILE paths are taken from `baseDir`. On a
 // malformed line returns false with "NAME line N: fault" in *error.
@@ -52,6 +63,7 @@ class ScriptBackend : public Backend {
   static constexpr long kMaxWaitPumps = 200000;
   static constexpr double kSecondsPerPump = 0.001;
   static constexpr double kSecondsPerIdlePump = 0.01;  // during a wait step
+  static constexpr int kMaxTickMs = 1000;
 
   explicit ScriptBackend(std::vector<ScriptStep> steps)
       : steps_(std::move(steps)) {}
@@ -63,6 +75,8 @@ class ScriptBackend : public Backend {
     ++presents_;
   }
   double Now() override { return now_; }
+  // The clock reads `now` from here on (a turn file goes on from its clock).
+  void SetClock(double now) override { now_ = now; }
   void Beep() override { ++beeps_; }
   void WarpMouse(InputState& in, int x, int y) override {
     in.mouseX = x;
@@ -79,6 +93,9 @@ class ScriptBackend : public Backend {
   }
 
   size_t StepsDone() const { return next_; }
+  size_t StepCount() const { return steps_.size(); }
+  // True once a `tick` step has made the timing exact.
+  bool Exact() const { return tickMs_ > 0; }
   int Presents() const { return presents_; }
   int Beeps() const { return beeps_; }
 
@@ -87,13 +104,21 @@ class ScriptBackend : public Backend {
   bool Start(const ScriptStep& s, InputState& in);
   bool Taken(const ScriptStep& s, const InputState& in) const;
   void GiveUp(const ScriptStep& s, InputState& in);
+  void EndOrGoOn();
+  // One poll of exact timing.
+  void PumpExact(InputState& in);
+  void StartTick(const ScriptStep& s);
 
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;       // the step to start, or the one being waited for
   bool waiting_ = false;  // steps_[next_] started and not yet taken
   long waitPumps_ = 0;
   double now_ = 0;
+  double before_ = 0;     // the clock at the poll before
   double waitUntil_ = 0;  // the end of the wait step under way
+  int tickMs_ = 0;        // exact timing: milliseconds a poll
+  long poll_ = 0;         // polls so far
+  long waitEndPoll_ = 0;  // exact timing: the poll that ends the wait
   int presents_ = 0, beeps_ = 0;
 };
 

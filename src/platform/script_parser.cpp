@@ -67,6 +67,7 @@ bool ParseButtons(const std::vector<std::string>& w, size_t at, int* buttons) {
 }
 
 int ShiftBit(const std::string& s) {
+  if (s == "rshift") return kShiftRightBit;
   if (s == "shift") return kShiftLeftBit;
   if (s == "ctrl") return kCtrlBit;
   if (s == "alt") return kAltBit;
@@ -120,15 +121,23 @@ std::string ParseWords(const std::vector<std::string>& w, const std::string& bas
     if (!ScriptKeyByName(w[1], &s.key)) return "unknown key \"" + w[1] + "\"";
     s.kind = ScriptStep::kKey;
   } else if (op == "hold" || op == "release") {
-    if (n != 2 || !(s.shiftBit = ShiftBit(w[1]))) return op + " needs shift, ctrl or alt";
+    if (n != 2 || !(s.shiftBit = ShiftBit(w[1]))) return op + " needs shift, ctrl or alt (or rshift, the right Shift)";
     s.kind = op == "hold" ? ScriptStep::kHold : ScriptStep::kRelease;
-  } else if (op == "wheel") {
+  } else if (op == "wheel" || op == "tilt") {
     if (n != 2 || !ParseInt(w[1], -100, 100, &s.notches) || s.notches == 0)
-      return "wheel needs the notches, -100..100 and not 0 (positive: up)";
-    s.kind = ScriptStep::kWheel;
+      return op + " needs the notches, -100..100 and not 0 (positive: " +
+             (op == "wheel" ? "up)" : "right)");
+    s.kind = op == "wheel" ? ScriptStep::kWheel : ScriptStep::kTilt;
   } else if (op == "wait") {
     if (n != 2 || !ParseSeconds(w[1], &s.seconds)) return "wait needs seconds (0 or more)";
     s.kind = ScriptStep::kWait;
+  } else if (op == "close") {
+    if (n != 1) return "close takes nothing after it";
+    s.kind = ScriptStep::kClose;
+  } else if (op == "tick") {
+    if (n != 2 || !ParseInt(w[1], 1, ScriptBackend::kMaxTickMs, &s.tickMs))
+      return "tick needs whole milliseconds from 1 to 1000";
+    s.kind = ScriptStep::kTick;
   } else if (op == "shot" || op == "dump") {
     if (n != 2) return op + " needs one file name";
     s.path = Resolve(w[1], baseDir);
@@ -138,6 +147,18 @@ std::string ParseWords(const std::vector<std::string>& w, const std::string& bas
   }
   out->push_back(s);
   return {};
+}
+
+// "A:S": a character code and a scan code, 0..255 each.
+bool KeyByCodes(const std::string& name, KeyPress* key) {
+  const size_t colon = name.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  int ascii = 0, scan = 0;
+  if (!ParseInt(name.substr(0, colon), 0, 255, &ascii) ||
+      !ParseInt(name.substr(colon + 1), 0, 255, &scan))
+    return false;
+  *key = KeyPress{ascii, scan};
+  return true;
 }
 
 }  // namespace
@@ -155,7 +176,14 @@ bool ScriptKeyByName(const std::string& name, KeyPress* key) {
       return true;
     }
   }
-  return false;
+  return KeyByCodes(name, key);
+}
+
+std::string ScriptKeyName(const KeyPress& key) {
+  if (key.scan == 0 && key.ascii >= 33 && key.ascii <= 126) return std::string(1, char(key.ascii));
+  for (const auto& k : kKeyNames)
+    if (k.key.ascii == key.ascii && k.key.scan == key.scan) return k.name;
+  return std::to_string(key.ascii) + ":" + std::to_string(key.scan);
 }
 
 bool ParseScript(const std::string& text, const std::string& name,

@@ -1,7 +1,5 @@
 #include "rules/phases.h"
 
-#include <chrono>
-
 #include "base/geometry.h"
 #include "rules/attack_states.h"
 #include "base/text_util.h"
@@ -15,15 +13,24 @@
 namespace ostrel {
 namespace {
 
-uint32_t TimeOfDaySeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+// A later game of the same run gets a seed of its own from the drawn one.
+uint32_t MixSeed(uint32_t seed, uint32_t n) {
+  uint32_t x = seed + n * 0x9E3779B9u;
+  x = (x ^ (x >> 16)) * 0x85EBCA6Bu;
+  x = (x ^ (x >> 13)) * 0xC2B2AE35u;
+  return x ^ (x >> 16);
+}
+
+uint32_t NewGameSeed(Game& game) {
+  const int n = game.GamesStarted++;
+  if (game.FixedSeed) return *game.FixedSeed;
+  if (!game.DrawnSeed) return TimeOfDaySeed();
+  return n == 0 ? *game.DrawnSeed : MixSeed(*game.DrawnSeed, uint32_t(n));
 }
 
 // Phase 0 -> 1: a fresh game, turn 1, AXIS in the Movement phase.
 void SetUpNewGame(Game& game) {
-  game.dice.Seed(game.FixedSeed ? *game.FixedSeed : TimeOfDaySeed());
+  game.dice.Seed(NewGameSeed(game));
   game.AlliedSupply = 0;
   game.Turn = 1;
   game.ActionIndex = kActionSelectUnit;

@@ -114,8 +114,12 @@ struct Game {
   int GlyphStoreHandle = 0;
 
   // The one random source; FixedSeed replaces the time of day (--seed).
+  // DrawnSeed, drawn once from the time of day at start, seeds the first new
+  // game and, mixed with their number, the later ones: a recording names it.
   Dice dice;
   std::optional<uint32_t> FixedSeed;
+  std::optional<uint32_t> DrawnSeed;
+  int GamesStarted = 0;
 
   // The computer player; none of it is saved or dumped. ComputerPlays[side]
   // (SideToMove values) says who plays that side, ComputerMenu whether the
@@ -124,6 +128,9 @@ struct Game {
   std::array<bool, 2> ComputerPlays{};
   bool ComputerMenu = false;
   int16_t ViewingSide = -1;
+  // Play by e-mail: the hand-over writes a turn file instead of asking for
+  // hotseat.
+  bool PlayByEmail = false;
 };
 
 // Side of unit n in unit-side coding: 1 AXIS, 0 ALLIED, -1 none.

@@ -132,6 +132,44 @@ TEST(ScriptBackend, ClockAdvancesPerPollSoTimeOutsEnd) {
   EXPECT_EQ(r.backend.StepsDone(), 0u);
 }
 
+// After a tick step every poll is that long, steps come at their polls
+// whether the program took the ones before or not, and a wait is a count of
+// polls.
+TEST(ScriptBackend, TickTimesTheStepsExactly) {
+  ScriptRun r("tick 5\nkey a\nkey b\ndown right\nwait 0.015\nup\nkey c\nwait 0.050\n");
+  r.kit.Poll();
+  EXPECT_TRUE(r.backend.Exact());
+  EXPECT_DOUBLE_EQ(r.kit.Seconds(), 0.005);  // the first poll already counts 5 ms
+  EXPECT_EQ(r.kit.MouseButtons(), 2);
+  r.kit.Poll();
+  r.kit.Poll();
+  EXPECT_EQ(r.kit.MouseButtons(), 2);  // not yet released: the wait runs 3 polls
+  r.kit.Poll();
+  EXPECT_EQ(r.kit.MouseButtons(), 0);
+  EXPECT_DOUBLE_EQ(r.kit.Seconds(), 0.020);
+  std::string keys;
+  while (r.kit.KeyWaiting()) keys += char(r.kit.TakeKey()->ascii);  // TakeKey polls once
+  EXPECT_EQ(keys, "abc");  // typed ahead: all three wait in the buffer
+  for (int i = 0; i < 7; ++i) r.kit.Poll();  // the rest of the last wait
+  EXPECT_THROW(r.kit.Poll(), ProgramExit);
+}
+
+TEST(ScriptBackend, TickChangesTheStepOfThePollItComesIn) {
+  ScriptRun r("tick 1\nwait 0.002\ntick 10\nwait 0.020\nclose\n");
+  std::vector<double> clock;
+  std::vector<bool> quit;
+  for (int i = 0; i < 5; ++i) {
+    r.kit.Poll();
+    clock.push_back(r.kit.Seconds());
+    quit.push_back(r.kit.TakeQuitRequest());
+  }
+  EXPECT_DOUBLE_EQ(clock[0], 0.001);
+  EXPECT_DOUBLE_EQ(clock[1], 0.002);
+  EXPECT_DOUBLE_EQ(clock[2], 0.012);  // the poll that ends the wait is already 10 ms
+  EXPECT_DOUBLE_EQ(clock[4], 0.032);
+  EXPECT_EQ(quit, (std::vector<bool>{false, false, false, false, true}));
+}
+
 TEST(ScriptBackend, EmptyScriptEndsAtTheFirstPoll) {
   ScriptRun r("# nothing\n");
   try {

@@ -115,6 +115,15 @@ TEST(ScriptParser, MalformedLinesNameTheirLine) {
       {"shot", "one file name"},
       {"dump a b", "one file name"},
       {"MOVE 1 1", "unknown step"},
+      {"close now", "nothing after"},
+      {"tick", "whole milliseconds from 1 to 1000"},
+      {"tick 0", "whole milliseconds"},
+      {"tick 1001", "whole milliseconds"},
+      {"tick 2.5", "whole milliseconds"},
+      {"key 256:0", "unknown key"},
+      {"key 1:", "unknown key"},
+      {":1", "unknown step"},
+      {"key -1:3", "unknown key"},
   };
   for (const auto& c : cases) {
     const std::string text = "move 1 1\n# comment\n\n" + std::string(c.line) + "\nup\n";
@@ -136,6 +145,37 @@ TEST(ScriptParser, WheelNotchesUpArePositive) {
     EXPECT_EQ(steps[i].notches, want[i]);
   }
   EXPECT_EQ(steps[3].text, "wheel -100");
+}
+
+TEST(ScriptParser, RecordingSteps) {
+  const auto steps = Parse("tick 5\nclose\nhold rshift\nkey 1:30\nkey 58:0\nkey :\n");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::kTick);
+  EXPECT_EQ(steps[0].tickMs, 5);
+  EXPECT_EQ(steps[1].kind, ScriptStep::kClose);
+  EXPECT_EQ(steps[2].shiftBit, 1);
+  EXPECT_EQ(steps[3].key.ascii, 1);
+  EXPECT_EQ(steps[3].key.scan, 30);
+  EXPECT_EQ(steps[4].key.ascii, ':');
+  EXPECT_EQ(steps[4].key.scan, 0);
+  EXPECT_EQ(steps[5].key.ascii, ':');
+}
+
+// Every key the window can deliver gets a name that reads back as the same key.
+TEST(ScriptParser, KeyNamesReadBackAsTheSameKey) {
+  const KeyPress keys[] = {{'a', 0},  {'~', 0}, {':', 0},   {27, 1},  {13, 28}, {0, 15},
+                           {9, 15},   {32, 57}, {0, 134},   {1, 30},  {26, 44}, {8, 14},
+                           {0, 72},   {32, 0},  {127, 0},   {255, 255}};
+  for (const KeyPress& k : keys) {
+    const std::string name = ScriptKeyName(k);
+    KeyPress back;
+    ASSERT_TRUE(ScriptKeyByName(name, &back)) << name;
+    EXPECT_EQ(back.ascii, k.ascii) << name;
+    EXPECT_EQ(back.scan, k.scan) << name;
+  }
+  EXPECT_EQ(ScriptKeyName({27, 1}), "Esc");
+  EXPECT_EQ(ScriptKeyName({'z', 0}), "z");
+  EXPECT_EQ(ScriptKeyName({1, 30}), "1:30");
 }
 
 TEST(ScriptParser, MissingFile) {

@@ -29,6 +29,7 @@ class TestBackend : public Backend {
     lastCursor = cursor;
   }
   double Now() override { return now; }
+  void SetClock(double t) override { now = t; }
   void Beep() override { ++beeps; }
   void WarpMouse(InputState& in, int x, int y) override {
     in.mouseX = x;

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "base/mouse_buttons.h"
 #include "platform/page_convert.h"
@@ -15,11 +17,12 @@ namespace ostrel {
 namespace {
 
 constexpr const char* kTitle = "Invasion of Ostrel 1943";
-// How long a poll that finds nothing waits for the next event.
-constexpr int kIdleWaitMs = 5;
 // A press and its release that arrive together: the release waits this long
-// for the program to see the press.
+// on the program's clock for the program to see the press.
 constexpr double kHoldReleaseSeconds = 0.1;
+// The program falls behind the real time by at most this much: after a long
+// piece of work its clock catches up no more than that, fast.
+constexpr double kMaxLagSeconds = 0.1;
 // The keyboard buffer keeps at most this many keys.
 constexpr size_t kMaxKeys = 32;
 // Wheel notches kept unread, either way.
@@ -45,6 +48,11 @@ struct SdlBackend::Impl {
   SDL_Texture* cursorTexture = nullptr;
   Uint64 start = 0;
   double tick = 1;
+  // The program's clock: kTickMs a poll. A poll lasts until the real time
+  // has caught up with it (`due`, real seconds at `pace` times the speed).
+  double clock = 0;
+  double due = 0;
+  double pace = 1;
   SdlBeep beep;
   // What was last presented, to draw again after the window was uncovered.
   Page page;
@@ -65,7 +73,7 @@ struct SdlBackend::Impl {
     SDL_Quit();
   }
 
-  double Now() const { return double(SDL_GetPerformanceCounter() - start) * tick; }
+  double RealNow() const { return double(SDL_GetPerformanceCounter() - start) * tick; }
 
   void Upload() {
     void* pixels = nullptr;
@@ -146,7 +154,7 @@ struct SdlBackend::Impl {
         if (const int bit = ButtonBit(e.button.button)) {
           in.buttons |= bit;
           in.buttonsSeen = false;
-          pressedAt = Now();
+          pressedAt = clock;
         }
         break;
       case SDL_MOUSEBUTTONUP:
@@ -190,29 +198,37 @@ struct SdlBackend::Impl {
   // True while a held-back release still waits for the press to be seen.
   bool HoldingRelease(InputState& in) {
     if (!heldRelease) return false;
-    if (!in.buttonsSeen && Now() - pressedAt < kHoldReleaseSeconds) return true;
+    if (!in.buttonsSeen && clock - pressedAt < kHoldReleaseSeconds) return true;
     in.buttons &= ~heldRelease;
     heldRelease = 0;
     return false;
   }
 
-  void Pump(InputState& in) {
-    if (HoldingRelease(in)) {
-      SDL_Delay(1);
-      return;
-    }
+  // Reads the events that arrive until the poll is due; false when a
+  // held-back release stopped the reading.
+  bool ReadEvents(InputState& in) {
     SDL_Event e;
-    bool any = false;
-    while (SDL_PollEvent(&e)) {
-      any = true;
-      if (!Handle(e, in)) break;
+    for (;;) {
+      while (SDL_PollEvent(&e))
+        if (!Handle(e, in)) return false;
+      const int ms = int((due - RealNow()) * 1000);
+      if (ms <= 0 || !SDL_WaitEventTimeout(&e, ms)) return true;
+      if (!Handle(e, in)) return false;
     }
-    if (!any && SDL_WaitEventTimeout(&e, kIdleWaitMs)) {
-      if (Handle(e, in)) {
-        while (SDL_PollEvent(&e) && Handle(e, in)) {
-        }
-      }
-    }
+  }
+
+  void SleepUntilDue() const {
+    const double left = due - RealNow();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  }
+
+  void Pump(InputState& in) {
+    clock += kTickMs / 1000.0;
+    due += kTickMs / 1000.0 / pace;
+    const double real = RealNow();
+    if (real - due > kMaxLagSeconds) due = real - kMaxLagSeconds;
+    if (!HoldingRelease(in)) ReadEvents(in);
+    SleepUntilDue();
     in.shift = ShiftBits(SDL_GetModState());
   }
 };
@@ -293,7 +309,19 @@ void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView&
   impl_->Redraw();
 }
 
-double SdlBackend::Now() { return impl_->Now(); }
+double SdlBackend::Now() { return impl_->clock; }
+
+void SdlBackend::SetClock(double now) { impl_->clock = now; }
+
+void SdlBackend::SetPace(double speed) {
+  impl_->pace = std::clamp(speed, 1.0 / 16, 64.0);
+  impl_->due = impl_->RealNow();
+}
+
+void SdlBackend::SetTitleNote(const std::string& note) {
+  const std::string title = note.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + note;
+  SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
 void SdlBackend::Beep() { impl_->beep.Sound(); }
 

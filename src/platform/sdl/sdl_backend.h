@@ -25,7 +25,15 @@ class SdlBackend : public Backend {
 
   void Pump(InputState& in) override;
   void Present(const Page& page, const Palette& pal, const CursorView& cursor) override;
+  // The program's clock: kTickMs a poll, each poll lasting that long in real
+  // time (divided by the pace).
+  static constexpr int kTickMs = 5;
   double Now() override;
+  void SetClock(double now) override;
+  // Polls at `speed` times the real time (a replay played faster or slower).
+  void SetPace(double speed) override;
+  // A note after the window's title ("replay x2, paused"); empty for none.
+  void SetTitleNote(const std::string& note);
   void Beep() override;
   void WarpMouse(InputState& in, int x, int y) override;
 
