@@ -97,7 +97,7 @@ struct Outcome {
 // Runs the program on `backend` in a fresh copy of the scenario, recording
 // into *recording when it is given.
 Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::string* recording) {
-  testing::GameRun run(name);
+  test::GameRun run(name);
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(run.GameDir());
   RecordingBackend recorder(backend);
@@ -112,7 +112,7 @@ Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::stri
   recorder.Finish();
   if (recording) *recording = text.str();
   out.dump = StateDump(game).dump(1);
-  out.log = testing::GameRun::Text(run.Dir() / "log.txt");
+  out.log = test::GameRun::Text(run.Dir() / "log.txt");
   std::filesystem::current_path(old);
   return out;
 }
@@ -126,7 +126,7 @@ Outcome Replay(const std::string& recording, const std::string& name, uint32_t s
 }
 
 TEST(RecordedGame, WindowPlayWithRandomInputReplaysToTheSameGame) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   for (uint32_t seed : {3u, 11u, 29u}) {
     HastyPerson person(seed, 60000);
     std::string recording;
@@ -140,7 +140,7 @@ TEST(RecordedGame, WindowPlayWithRandomInputReplaysToTheSameGame) {
 }
 
 TEST(RecordedGame, ScriptPlayReplaysToTheSameGame) {
-  if (!testing::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   std::vector<ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(ParseScript(RandomScript(5, 600), "random", ".", &steps, &error)) << error;
