@@ -133,6 +133,8 @@ void SetComputerSides(Game& game, const std::string& ai) {
   game.ComputerPlays[kAxis] = ai == "axis" || ai == "both";
   game.ComputerPlays[kAllied] = ai == "allied" || ai == "both";
   UpdateViewingSide(game);
+}
+
 // The pause after each computer action: none under a script unless asked.
 int AiDelayMs(const CommandLine& cl) {
   return cl.aiDelayMs.value_or(cl.script.empty() ? kDefaultAiDelayMs : 0);
@@ -241,11 +243,6 @@ int main(int argc, char** argv) {
     std::cerr << "ostrel: can not open the log file " << cl.log << '\n';
     return 1;
   }
-  Game game;
-  game.FixedSeed = cl.seed;
-  // A folder named on the command line is the only place searched.
-  if (cl.dir.empty()) game.Places.InstalledScenarioDirs = InstalledScenarioDirs();
-  game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
   if (cl.selfPlayGames > 0) {
     SelfPlayOptions options;
     options.games = cl.selfPlayGames;
