@@ -218,6 +218,10 @@ int main(int argc, char** argv) {
     std::cout << "ostrel " OSTREL_VERSION "\n";
     return 0;
   }
+  if (cl.pbem) {
+    std::cerr << "ostrel: --pbem is not finished yet\n";
+    return 2;
+  }
   cl.log = Absolute(cl.log);
   cl.record = Absolute(cl.record);
   int status = 0;
