@@ -19,6 +19,7 @@
 #include "rules/reach.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
@@ -87,19 +88,10 @@ struct Scene {
   void MakeMap() {
     game.MapColumns = 40;
     game.MapRows = 27;
-    game.HexColumnWidth = 40;
-    game.HexRowHeight = 44;
-    game.GridOrientation = 1;
+    test::SmallHexGrid(game);
+    test::FitView(game);
     game.AHexValue = 10;
-    game.MaxScrollX = 1600 - 750;
-    game.MaxScrollY = 27 * 44 - 460 - 22;
-    game.VisibleColumns = 20;
-    game.VisibleRows = 11;
-    for (Layer* l : {&game.TerrainMap, &game.RoadMap, &game.RiverMap, &game.ControlMap,
-                     &game.ZocMap, &game.ReachMap, &game.PathCostMap, &game.StackMap,
-                     &game.TopUnitMap, &game.InfluenceMap}) {
-      l->Resize(40, 27);
-    }
+    test::SizeLayers(game);
     for (int c = 0; c < 40; ++c) {
       for (int r = 0; r < 27; ++r) {
         const bool sea = c < 2 || c > 37 || r < 2 || r > 24;

@@ -84,13 +84,13 @@ Game BuildIsland(int columns, int rows, int axisUnits, int alliedUnits, uint32_t
     const int c = 2 + static_cast<int>(rng() % (columns - 4));
     const int r = 2 + static_cast<int>(rng() % (rows - 5));
     f.AddUnit(i % 3 == 0 ? kItalian : kGerman, i % 4 == 0 ? kTank : kInf, c, r,
-              3 + static_cast<int>(rng() % 6), i % 2 ? "15P" : "HG ", 6);
+              3 + static_cast<int>(rng() % 6), 6, i % 2 ? "15P" : "HG ");
   }
   for (int i = 0; i < alliedUnits; ++i) {
     const int c = columns / 2 + static_cast<int>(rng() % (columns / 2 - 2));
     const int r = rows - 3 + static_cast<int>(rng() % 2);
     f.AddUnit(i % 2 ? kBritish : kAmerican, i % 5 == 0 ? kTank : kInf, c, r,
-              2 + static_cast<int>(rng() % 5), i % 3 ? " 1 " : "51 ", 6);
+              2 + static_cast<int>(rng() % 5), 6, i % 3 ? " 1 " : "51 ");
   }
   for (int c = 1; c < columns; ++c)
     if (f.game.TerrainMap(c, rows - 2) == kBeach && c > columns / 2) f.Control(c, rows - 2, 1);

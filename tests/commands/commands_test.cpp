@@ -11,6 +11,7 @@
 #include "view/menu_bar/menu_table.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Scripted = ostrel::test::ScriptedPlayer;
 
-std::string LabelOf(const Game& g, const std::string& code) {
-  for (int m = 1; m <= g.MenuItemCount[0]; ++m)
-    for (int i = 1; i <= g.MenuItemCount[m]; ++i)
-      if (g.MenuCodes[m][i] == code) return g.MenuLabels[m][i];
-  return "(none)";
-}
+using test::LabelOf;
 
 // A session on a small map, the menus built, the scenario in a folder of
 // its own (a one-unit list for new games).
@@ -37,19 +33,9 @@ class Commands : public ::testing::Test {
     fs::create_directories(dir_);
     std::ofstream(dir_ / "isle.csv") << "a,b,c,d,e,f,g,h,i\n1,10,1A,G,INF,503,6,5\n"
                                         "999,x,x,x,x,0,0,0\n";
+    g_ = test::MakeGame(12, 8);
+    test::SmallHexGrid(g_);
     g_.ScenarioBase = (dir_ / "isle").string();
-    FillStartupNames(g_);
-    FillTerrainAndSideNames(g_);
-    g_.MapColumns = 12;
-    g_.MapRows = 8;
-    g_.HexColumnWidth = 40;
-    g_.HexRowHeight = 44;
-    g_.GridOrientation = 1;
-    for (Layer* l : {&g_.TerrainMap, &g_.RoadMap, &g_.RiverMap, &g_.ControlMap, &g_.ZocMap,
-                     &g_.ReachMap, &g_.PathCostMap, &g_.StackMap, &g_.TopUnitMap,
-                     &g_.InfluenceMap})
-      l->Resize(12, 8);
-    g_.TerrainMap.Fill(kClear);
     BuildMenus(g_, p_);
   }
   void TearDown() override { fs::remove_all(dir_); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/scenario_fixture.h"
+#include "support/scenario_fixture.h"
 #include "support/game_run.h"
 
 namespace ostrel::test {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/scenario_fixture.h"
+#include "support/scenario_fixture.h"
 #include "e2e/small_scenario.h"
 #include "support/game_run.h"
 

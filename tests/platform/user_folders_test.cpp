@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 
 namespace ostrel {
 namespace {

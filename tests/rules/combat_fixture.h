@@ -41,16 +41,12 @@ class CombatFixture {
   CombatFixture() {
     f.game.Phase = 3;
     f.game.SideToMove = kAllied;
-    for (int c = 1; c <= 11; ++c)
-      for (int r = 1; r <= 8; ++r) f.game.CrtTable[c][r] = MarkerCell(c, r);
+    FillCrt(f.game, MarkerCell);
     for (auto& row : f.game.AttackerLossTable) row = "00000000";
   }
   Game& game() { return f.game; }
 
-  void AllCells(const std::string& cell) {
-    for (int c = 1; c <= 11; ++c)
-      for (int r = 1; r <= 8; ++r) f.game.CrtTable[c][r] = cell;
-  }
+  void AllCells(const std::string& cell) { FillCrt(f.game, cell); }
   void LossRow(int row, const std::string& digits) { f.game.AttackerLossTable[row] = digits; }
 
   int Defender(int16_t nationality, int16_t type, int strength, int posture = 2) {
@@ -64,7 +60,7 @@ class CombatFixture {
                const std::string& division = "") {
     int c = kC, r = kR;
     HexStep(1 << (from - 1), kC, kR, c, r);
-    const int u = f.AddUnit(nationality, type, c, r, strength, division);
+    const int u = f.AddUnit(nationality, type, c, r, strength, 0, division);
     Order(u, kC, kR);
     return u;
   }

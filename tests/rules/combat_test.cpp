@@ -9,6 +9,7 @@ namespace ostrel {
 namespace {
 
 using test::CombatFixture;
+using test::FillCrt;
 using test::MapFixture;
 using test::OrderAttack;
 using Lines = std::vector<std::string>;
@@ -244,8 +245,7 @@ TEST(ResolveCombat, NavalSupportForAnAmericanDefender) {
   MapFixture f(12, 14);
   f.game.Phase = 3;
   f.game.SideToMove = kAxis;
-  for (int c = 1; c <= 11; ++c)
-    for (int r = 1; r <= 8; ++r) f.game.CrtTable[c][r] = "NE  ";
+  FillCrt(f.game, "NE  ");
   f.game.AttackerLossTable = {"00000000", "00000000", "00200000", "00000000", "00000000"};
   const int d = f.AddUnit(kAmerican, kInf, 9, 10, 1);  // next to (9, 11)
   const int a = f.AddUnit(kGerman, kInf, 9, 9, 9);
@@ -273,8 +273,7 @@ TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
   MapFixture f(16, 14);
   f.game.Phase = 3;
   f.game.SideToMove = kAllied;
-  for (int c = 1; c <= 11; ++c)
-    for (int r = 1; r <= 8; ++r) f.game.CrtTable[c][r] = "D2R1";
+  FillCrt(f.game, "D2R1");
   f.game.AttackerLossTable = {"00000000", "11111111", "00000000", "00000000", "00000000"};
   const int d = f.AddUnit(kGerman, kInf, 11, 12, 2);  // next to (11, 11)
   f.game.Units[d].Posture = 1;                         // DELAY
@@ -283,7 +282,7 @@ TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
   for (int dir : {2, 4, 8}) {
     int c = 0, r = 0;
     HexStep(dir, 11, 12, c, r);
-    attackers.push_back(f.AddUnit(kBritish, kInf, c, r, 1, "51"));
+    attackers.push_back(f.AddUnit(kBritish, kInf, c, r, 1, 0, "51"));
   }
   int tc = 0, tr = 0;
   HexStep(16, 11, 12, tc, tr);
@@ -421,8 +420,7 @@ TEST(ResolveCombat, EveryAttackerAndDefenderTakesPart) {
   MapFixture f(30, 30);
   f.game.Phase = 3;
   f.game.SideToMove = kAxis;
-  for (int c = 1; c <= 11; ++c)
-    for (int r = 1; r <= 8; ++r) f.game.CrtTable[c][r] = "D4  ";
+  FillCrt(f.game, "D4  ");
   f.game.AttackerLossTable.fill("00000000");
   std::vector<int> defenders;
   for (int i = 0; i < 7; ++i) defenders.push_back(f.AddUnit(kBritish, kInf, 15, 15, 1));

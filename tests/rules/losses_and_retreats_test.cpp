@@ -13,7 +13,7 @@ using test::ScriptedPlayer;
 
 TEST(ApplyLosses, PointByPointAtRandomAndReported) {
   MapFixture f(6, 4);
-  const int a = f.AddUnit(kGerman, kInf, 2, 1, 2, "15");  // "15 " keeps its trailing blank
+  const int a = f.AddUnit(kGerman, kInf, 2, 1, 2, 0, "15");  // "15 " keeps its trailing blank
   const int b = f.AddUnit(kGerman, kTank, 2, 1, 1);
   ScriptedPlayer p;
   f.game.dice.Queue({0, 1, 0});

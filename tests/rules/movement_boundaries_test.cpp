@@ -10,6 +10,7 @@ namespace ostrel {
 namespace {
 
 using test::MovementMap;
+using test::SelectionDropped;
 using Msgs = std::vector<std::string>;
 
 TEST(MovementBoundaries, TheLastAlliedSupplyPointStillPaysForAnAttack) {
@@ -17,9 +18,9 @@ TEST(MovementBoundaries, TheLastAlliedSupplyPointStillPaysForAnAttack) {
   m.game.SideToMove = kAllied;
   m.game.TerrainMap(5, 8) = kTown;
   m.game.ControlMap(5, 8) = 1;
-  m.Add(kGerman, kInf, 5, 5);
-  const int a = m.Add(kAmerican, kInf, 5, 6, 5, 4);
-  const int b = m.Add(kAmerican, kInf, 4, 6, 5, 4);
+  m.AddUnit(kGerman, kInf, 5, 5, 4, 4);
+  const int a = m.AddUnit(kAmerican, kInf, 5, 6, 5, 4);
+  const int b = m.AddUnit(kAmerican, kInf, 4, 6, 5, 4);
   m.game.AlliedSupply = 1;
   m.Refresh();
   m.Select(a);
@@ -38,8 +39,8 @@ TEST(MovementBoundaries, TheLastAlliedSupplyPointStillPaysForAnAttack) {
 TEST(MovementBoundaries, ContactWithAnEnemyAlreadySeenLeavesUndoOpen) {
   for (int16_t state : {0, 1, 2}) {
     MovementMap m;
-    const int g = m.Add(kGerman, kInf, 8, 6, 4, 4);
-    const int e = m.Add(kAmerican, kInf, 8, 4);
+    const int g = m.AddUnit(kGerman, kInf, 8, 6, 4, 4);
+    const int e = m.AddUnit(kAmerican, kInf, 8, 4, 4, 4);
     m.game.Units[e].AttackState = state;
     m.Refresh();
     m.Select(g);
@@ -53,8 +54,8 @@ TEST(MovementBoundaries, ContactWithAnEnemyAlreadySeenLeavesUndoOpen) {
 // A spotting move stays final through the later moves of the phase.
 TEST(MovementBoundaries, SpottedOnceNoUndoAfterFurtherMoves) {
   MovementMap m;
-  const int g = m.Add(kGerman, kInf, 8, 8, 4, 5);
-  m.Add(kAmerican, kInf, 8, 5);
+  const int g = m.AddUnit(kGerman, kInf, 8, 8, 4, 5);
+  m.AddUnit(kAmerican, kInf, 8, 5, 4, 4);
   m.Refresh();
   m.Select(g);
   m.Click(1, 8, 6);  // next to the unseen American
@@ -84,7 +85,7 @@ TEST(MovementBoundaries, DeparturesThatBlockUndo) {
   for (const Case& k : cases) {
     MovementMap m;
     m.game.TerrainMap(4, 4) = k.terrain;
-    const int a = m.Add(kGerman, kInf, 4, 4, 4, 4);
+    const int a = m.AddUnit(kGerman, kInf, 4, 4, 4, 4);
     if (k.road != 0) m.Road(4, 4, k.road);
     m.Refresh();
     m.Select(a);
@@ -96,7 +97,7 @@ TEST(MovementBoundaries, DeparturesThatBlockUndo) {
 
 TEST(MovementBoundaries, BothButtonsActAsLeftOnlyWithAUnitSelected) {
   MovementMap m;
-  const int a = m.Add(kGerman, kInf, 4, 4, 4, 4);
+  const int a = m.AddUnit(kGerman, kInf, 4, 4, 4, 4);
   m.Refresh();
   m.Click(3, 4, 4);  // nothing selected: both buttons do nothing
   EXPECT_EQ(m.game.SelectedUnit, 0);
@@ -107,11 +108,10 @@ TEST(MovementBoundaries, BothButtonsActAsLeftOnlyWithAUnitSelected) {
 
   MovementMap x;
   x.game.Phase = 4;
-  const int t = x.Add(kGerman, kTank, 4, 4, 4, 4);
+  const int t = x.AddUnit(kGerman, kTank, 4, 4, 4, 4);
   x.Refresh();
   x.ExploitClick(3, 4, 4);
-  EXPECT_EQ(x.game.SelectedUnit, 0);
-  EXPECT_EQ(x.game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(x.game));
   EXPECT_EQ(x.player.releases, 1);
   x.ExploitClick(1, 4, 4);
   x.ExploitClick(3, 4, 6);
@@ -124,7 +124,7 @@ TEST(MovementBoundaries, BothButtonsActAsLeftOnlyWithAUnitSelected) {
 TEST(MovementBoundaries, AxisUnitsDoNotEvacuateBySea) {
   MovementMap m;
   m.game.TerrainMap(4, 3) = kOcean;
-  const int a = m.Add(kGerman, kInf, 4, 4, 4, 4);
+  const int a = m.AddUnit(kGerman, kInf, 4, 4, 4, 4);
   m.Refresh();
   m.Select(a);
   m.Click(1, 4, 3);
@@ -138,8 +138,8 @@ TEST(MovementBoundaries, AxisUnitsDoNotEvacuateBySea) {
 // keeps the reach already on screen: no refresh, no redraw.
 TEST(MovementBoundaries, TheSelectedUnitClickedAgainIsNotRedrawn) {
   MovementMap m;
-  const int a = m.Add(kItalian, kMech, 8, 5, 4, 1);
-  m.Add(kAmerican, kInf, 8, 7);
+  const int a = m.AddUnit(kItalian, kMech, 8, 5, 4, 1);
+  m.AddUnit(kAmerican, kInf, 8, 7, 4, 4);
   m.Refresh();
   m.Select(a);
   m.Click(1, 8, 6);  // 0 points, next to the enemy: still selected
@@ -153,7 +153,7 @@ TEST(MovementBoundaries, TheSelectedUnitClickedAgainIsNotRedrawn) {
   MovementMap x;
   x.game.Phase = 4;
   x.game.SideToMove = kAllied;
-  const int b = x.Add(kAmerican, kInf, 4, 4, 4, -1);
+  const int b = x.AddUnit(kAmerican, kInf, 4, 4, 4, -1);
   x.Refresh();
   x.ExploitClick(1, 4, 4);
   ASSERT_EQ(x.game.SelectedUnit, b);

@@ -9,12 +9,13 @@ namespace ostrel {
 namespace {
 
 using test::MovementMap;
+using test::SelectionDropped;
 using Msgs = std::vector<std::string>;
 
 class MovementClickTest : public ::testing::Test, public MovementMap {};
 
 TEST_F(MovementClickTest, NoButtonDoesNothingAndAClickActsOnce) {
-  const int a = Add(kGerman, kInf, 4, 4);
+  const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   Refresh();
   Click(0, 4, 4);
   EXPECT_EQ(game.SelectedUnit, 0);
@@ -41,8 +42,8 @@ TEST_F(MovementClickTest, NoButtonDoesNothingAndAClickActsOnce) {
 }
 
 TEST_F(MovementClickTest, RightClickEstimateChangesNothingAndReturnsAtOnce) {
-  Add(kGerman, kInf, 4, 4);
-  Add(kAmerican, kInf, 6, 6, 7);
+  AddUnit(kGerman, kInf, 4, 4, 4, 4);
+  AddUnit(kAmerican, kInf, 6, 6, 7, 4);
   game.AttackOrders[1] = {0, 606, 3};
   Refresh();
   const Game before = game;
@@ -65,8 +66,8 @@ TEST_F(MovementClickTest, RightClickEstimateChangesNothingAndReturnsAtOnce) {
 
 TEST_F(MovementClickTest, ZeroPointUnitNextToEnemyStaysSelectedAndDeclares) {
   // AXIS draws supply from (8, 3).
-  const int a = Add(kItalian, kMech, 8, 5, 4, 1);
-  const int e = Add(kAmerican, kInf, 8, 7);
+  const int a = AddUnit(kItalian, kMech, 8, 5, 4, 1);
+  const int e = AddUnit(kAmerican, kInf, 8, 7, 4, 4);
   Refresh();
   Select(a);
   Click(1, 8, 6);
@@ -76,28 +77,26 @@ TEST_F(MovementClickTest, ZeroPointUnitNextToEnemyStaysSelectedAndDeclares) {
   Click(1, 8, 7);
   EXPECT_EQ(game.AttackOrders[a][1], 807);
   EXPECT_EQ(game.AttackOrders[a][2], 4);  // south
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
   EXPECT_EQ(game.LastReachUnit, 0);
   EXPECT_TRUE(player.messages.empty());
   EXPECT_EQ(U(e).AttackState, 2);  // spotted on contact
 }
 
 TEST_F(MovementClickTest, ZeroPointsAwayFromEnemiesDropsTheSelection) {
-  const int a = Add(kItalian, kMech, 4, 4, 4, 1);
+  const int a = AddUnit(kItalian, kMech, 4, 4, 4, 1);
   Refresh();
   Select(a);
   Click(1, 4, 5);
   EXPECT_EQ(U(a).MovesLeft, 0);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
   EXPECT_EQ(game.LastReachUnit, 0);
 }
 
 TEST_F(MovementClickTest, MoveOfLengthZeroCancelsTheOrder) {
   game.SideToMove = kAllied;
   game.AlliedSupply = 0;
-  const int a = Add(kAmerican, kInf, 4, 4, 4, 3);
+  const int a = AddUnit(kAmerican, kInf, 4, 4, 4, 3);
   game.AttackOrders[a] = {0, 405, 4};
   Refresh();
   Select(a);
@@ -111,8 +110,8 @@ TEST_F(MovementClickTest, MoveOfLengthZeroCancelsTheOrder) {
 }
 
 TEST_F(MovementClickTest, MessagesForEmptyAndFarHexes) {
-  const int a = Add(kItalian, kMech, 4, 4, 4, 1);
-  Add(kAmerican, kInf, 4, 8);
+  const int a = AddUnit(kItalian, kMech, 4, 4, 4, 1);
+  AddUnit(kAmerican, kInf, 4, 8, 4, 4);
   Refresh();
   Select(a);
   Click(1, 10, 2);  // empty, out of reach
@@ -131,8 +130,8 @@ TEST_F(MovementClickTest, SeaEvacuation) {
   game.SideToMove = kAllied;
   game.TerrainMap(4, 2) = kOcean;
   game.TerrainMap(4, 1) = kOcean;
-  const int a = Add(kBritish, kInf, 4, 3, 4, 0);
-  const int b = Add(kBritish, kInf, 6, 6, 4, 4);
+  const int a = AddUnit(kBritish, kInf, 4, 3, 4, 0);
+  const int b = AddUnit(kBritish, kInf, 6, 6, 4, 4);
   game.AlliedSupply = 2;
   game.AttackOrders[a] = {0, 404, 4};
   Refresh();
@@ -144,8 +143,7 @@ TEST_F(MovementClickTest, SeaEvacuation) {
   EXPECT_EQ(player.messages.back(), "Evacuating Unit");
   EXPECT_FALSE(U(a).OnMap());
   EXPECT_EQ(U(a).ArrivalTurn, 0);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
   // The evacuated unit's order goes with it, and its point comes back.
   EXPECT_EQ(game.AttackOrders[a][1], 0);
   EXPECT_EQ(game.AlliedSupply, 3);
@@ -162,8 +160,8 @@ TEST_F(MovementClickTest, SeaEvacuation) {
 
 TEST_F(MovementClickTest, AxisEvacuatesThroughEvacuateHexAtCostThree) {
   game.TerrainMap(5, 4) = kEvacuate;  // NE of (4, 5), SE of (4, 4)
-  const int weak = Add(kItalian, kMech, 4, 4, 4, 2);
-  const int a = Add(kItalian, kMech, 4, 5, 4, 4);
+  const int weak = AddUnit(kItalian, kMech, 4, 4, 4, 2);
+  const int a = AddUnit(kItalian, kMech, 4, 5, 4, 4);
   Refresh();
   Select(weak);
   Click(1, 5, 4);  // 2 points do not pay the 3
@@ -176,15 +174,14 @@ TEST_F(MovementClickTest, AxisEvacuatesThroughEvacuateHexAtCostThree) {
   EXPECT_EQ(player.messages.back(), "Evacuating Unit");
   EXPECT_FALSE(U(a).OnMap());
   EXPECT_EQ(U(a).ArrivalTurn, 99);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
   EXPECT_EQ(game.LastReachUnit, 0);
 }
 
 TEST_F(MovementClickTest, AlliedRefusedAtEvacuateHex) {
   game.SideToMove = kAllied;
   game.TerrainMap(4, 3) = kEvacuate;
-  const int a = Add(kAmerican, kInf, 4, 4, 4, 4);
+  const int a = AddUnit(kAmerican, kInf, 4, 4, 4, 4);
   Road(4, 4, 1);
   Refresh();
   Select(a);
@@ -203,8 +200,8 @@ class AlliedAttackTest : public MovementClickTest {
     game.SideToMove = kAllied;
     game.TerrainMap(5, 8) = kTown;
     game.ControlMap(5, 8) = 1;
-    enemy = Add(kGerman, kInf, 5, 5);
-    a = Add(kAmerican, kInf, 5, 6, 5, 4);
+    enemy = AddUnit(kGerman, kInf, 5, 5, 4, 4);
+    a = AddUnit(kAmerican, kInf, 5, 6, 5, 4);
     game.AlliedSupply = 3;
     Refresh();
   }
@@ -235,8 +232,7 @@ TEST_F(AlliedAttackTest, RightClickAwayRefunds) {
   EXPECT_EQ(game.AttackOrders[a][1], 0);
   EXPECT_EQ(game.AttackOrders[a][2], 0);
   EXPECT_EQ(game.AlliedSupply, 3);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
   EXPECT_EQ(game.LastReachUnit, 0);
   EXPECT_EQ(player.releases, releases);  // returns at once
 }
@@ -275,8 +271,7 @@ TEST_F(AlliedAttackTest, OutOfAttackSupplyClearsTheOrderWithoutRefund) {
   EXPECT_EQ(player.messages, (Msgs{"Out of Attack supply"}));
   EXPECT_EQ(game.AttackOrders[a][1], 0);
   EXPECT_EQ(game.AlliedSupply, 0);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
 }
 
 TEST_F(AlliedAttackTest, NoSupplyPathKeepsTheOrder) {
@@ -291,10 +286,10 @@ TEST_F(AlliedAttackTest, NoSupplyPathKeepsTheOrder) {
 
 TEST_F(MovementClickTest, SpottingAHiddenEnemyMakesTheMoveFinal) {
   game.SideToMove = kAllied;
-  const int a = Add(kAmerican, kInf, 4, 7, 4, 4);
-  const int top = Add(kGerman, kInf, 4, 4, 6);
-  const int under = Add(kGerman, kInf, 4, 4, 2);
-  const int seen = Add(kItalian, kInf, 3, 5, 2);
+  const int a = AddUnit(kAmerican, kInf, 4, 7, 4, 4);
+  const int top = AddUnit(kGerman, kInf, 4, 4, 6, 4);
+  const int under = AddUnit(kGerman, kInf, 4, 4, 2, 4);
+  const int seen = AddUnit(kItalian, kInf, 3, 5, 2, 4);
   game.Units[seen].AttackState = 1;
   Refresh();
   Select(a);
@@ -311,8 +306,8 @@ TEST_F(MovementClickTest, SpottingAHiddenEnemyMakesTheMoveFinal) {
 }
 
 TEST_F(MovementClickTest, StacksCtrlShiftAndAlike) {
-  const int x = Add(kGerman, kInf, 4, 4, 4, 4);
-  const int y = Add(kGerman, kInf, 4, 4, 4, 4);
+  const int x = AddUnit(kGerman, kInf, 4, 4, 4, 4);
+  const int y = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   Refresh();
   Click(1, 4, 4);  // alike: the lowest-numbered unit, nothing shown
   EXPECT_EQ(game.SelectedUnit, x);
@@ -342,16 +337,15 @@ TEST_F(MovementClickTest, StacksCtrlShiftAndAlike) {
 // Cancelling the chooser on another own stack ends the selection, so no
 // later click can move "unit 0".
 TEST_F(MovementClickTest, CancelledChooserDropsTheSelection) {
-  const int x = Add(kItalian, kMech, 4, 4, 4, 1);
-  Add(kGerman, kInf, 9, 4, 4, 4);
-  Add(kGerman, kInf, 9, 4, 6, 4);
+  const int x = AddUnit(kItalian, kMech, 4, 4, 4, 1);
+  AddUnit(kGerman, kInf, 9, 4, 4, 4);
+  AddUnit(kGerman, kInf, 9, 4, 6, 4);
   Refresh();
   Select(x);
   player.stackAnswers = {-1};
   Click(1, 9, 4);
   EXPECT_EQ(player.choosers, 1);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
   EXPECT_EQ(game.LastReachUnit, 0);
   EXPECT_EQ(game.ReachMap(4, 5), -1);
   Click(1, 4, 5);
@@ -360,9 +354,9 @@ TEST_F(MovementClickTest, CancelledChooserDropsTheSelection) {
 }
 
 TEST_F(MovementClickTest, EnemyStacksCannotBeSelected) {
-  Add(kGerman, kInf, 2, 2);
-  const int e1 = Add(kAmerican, kInf, 6, 6, 4);
-  Add(kAmerican, kInf, 6, 6, 6);
+  AddUnit(kGerman, kInf, 2, 2, 4, 4);
+  const int e1 = AddUnit(kAmerican, kInf, 6, 6, 4, 4);
+  AddUnit(kAmerican, kInf, 6, 6, 6, 4);
   Refresh();
   Click(1, 6, 6);  // unseen enemy stack: no chooser
   EXPECT_EQ(player.choosers, 0);
@@ -372,14 +366,13 @@ TEST_F(MovementClickTest, EnemyStacksCannotBeSelected) {
   player.stackAnswers = {e1};
   Click(1, 6, 6);  // engaged: shown to look at, the answer discarded
   EXPECT_EQ(player.choosers, 1);
-  EXPECT_EQ(game.SelectedUnit, 0);
-  EXPECT_EQ(game.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(game));
 }
 
 TEST_F(MovementClickTest, PostureForTheWholeHex) {
-  const int x = Add(kGerman, kInf, 4, 4);
-  const int y = Add(kGerman, kTank, 4, 4);
-  const int z = Add(kGerman, kInf, 5, 5);
+  const int x = AddUnit(kGerman, kInf, 4, 4, 4, 4);
+  const int y = AddUnit(kGerman, kTank, 4, 4, 4, 4);
+  const int z = AddUnit(kGerman, kInf, 5, 5, 4, 4);
   Refresh();
   player.postureAnswers = {2};
   Click(2, 4, 4);
@@ -404,8 +397,8 @@ TEST_F(MovementClickTest, PostureForTheWholeHex) {
 TEST_F(MovementClickTest, LeavingAHillWithARoadBlocksUndo) {
   game.TerrainMap(4, 4) = kHill;
   game.TerrainMap(6, 6) = kMountain;
-  const int a = Add(kGerman, kInf, 4, 4);
-  const int b = Add(kGerman, kInf, 6, 6);
+  const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
+  const int b = AddUnit(kGerman, kInf, 6, 6, 4, 4);
   Road(4, 4, 8);
   Refresh();
   Select(a);
@@ -427,7 +420,7 @@ namespace {
 // next phase (the phase change clears the selection, not this memory).
 TEST(MovementPhaseStart, UnitSelectedAtThePreviousPhaseEndIsSelectableAgain) {
   test::MovementMap m;
-  const int a = m.Add(kGerman, kInf, 4, 4);
+  const int a = m.AddUnit(kGerman, kInf, 4, 4, 4, 4);
   m.Refresh();
   m.Select(a);
   m.game.SelectedUnit = 0;  // what the phase change does

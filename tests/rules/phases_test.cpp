@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "rules/reach.h"
-#include "turns_fixture.h"
+#include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using test::AddUnit;
 using test::Entries;
 using test::Logged;
-using test::MakeGame;
+using test::TurnsGame;
 using test::UnitSetup;
 using Scripted = ostrel::test::ScriptedPlayer;
 
@@ -25,7 +26,7 @@ void AlliedPair(Game& g, int16_t col, int16_t row) {
 }
 
 TEST(NewGameSetUp, TurnOneAxisMovementWithHalfAllowancesInTheWest) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   g.TerrainMap(0, 0) = kOcean;
   g.ControlMap.Fill(1);
   g.ControlMap(0, 0) = 0;
@@ -66,7 +67,7 @@ TEST(NewGameSetUp, TurnOneAxisMovementWithHalfAllowancesInTheWest) {
 }
 
 TEST(NewGameSetUp, ZonesOfTheNewPositionNotOfTheLastGame) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   g.ZocMap.Fill(-1);  // left over from a previous game
   const int free = AddUnit(g, {.column = 12, .row = 2, .allowance = 6});
   const int zoned = AddUnit(g, {.column = 12, .row = 7, .allowance = 6});
@@ -79,7 +80,7 @@ TEST(NewGameSetUp, ZonesOfTheNewPositionNotOfTheLastGame) {
 }
 
 TEST(NewGameSetUp, FixedSeedRepeatsTheDice) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   Scripted p;
   AdvancePhase(g, p);
   const int a = g.dice.Next(1000), b = g.dice.Next(1000);
@@ -91,7 +92,7 @@ TEST(NewGameSetUp, FixedSeedRepeatsTheDice) {
 
 // A game in the AXIS Movement phase of turn 1.
 Game MovementGame(Scripted& p) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   AddUnit(g, {.column = 12, .row = 4});
   AddUnit(g, {.nationality = kAmerican, .column = 12, .row = 5});
   g.Phase = 0;
@@ -145,7 +146,7 @@ TEST(MovementEnd, DeclaredAttackRevealsTheDefenders) {
 }
 
 TEST(CombatEnd, UnresolvedAttacksReturnToCombat) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   AddUnit(g, {.column = 5, .row = 4});
   AddUnit(g, {.column = 5, .row = 6});
   AddUnit(g, {.nationality = kAmerican, .column = 5, .row = 5});
@@ -164,7 +165,7 @@ TEST(CombatEnd, UnresolvedAttacksReturnToCombat) {
 
 TEST(CombatEnd, ExploitationPoints) {
   // ALLIED phasing: a German unit's zone reaches the hexes next to it.
-  Game g = MakeGame();
+  Game g = TurnsGame();
   g.SideToMove = kAllied;
   g.Turn = 3;
   g.Phase = 3;
@@ -207,7 +208,7 @@ TEST(CombatEnd, ExploitationPoints) {
 }
 
 TEST(CombatEnd, AxisExploitationGermanAndItalian) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   g.Phase = 3;
   const int german = AddUnit(g, {.nationality = kGerman, .type = kInf, .column = 2, .row = 2});
   const int italian = AddUnit(g, {.nationality = kItalian, .type = kInf, .column = 4, .row = 2});
@@ -224,7 +225,7 @@ TEST(CombatEnd, AxisExploitationGermanAndItalian) {
 
 // From AXIS Exploitation in `turn` to the next player turn.
 struct TurnChange {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   Scripted p;
   TurnChange(int turn, int16_t side) {
     g.Turn = static_cast<int16_t>(turn);
@@ -341,7 +342,7 @@ struct NewGamePlayer : Scripted {
 
 TEST(TurnChangeTest, NewGameFromTheVictoryDialogEndsTheTurnChange) {
   for (bool starts : {true, false}) {
-    Game g = MakeGame();
+    Game g = TurnsGame();
     NewGamePlayer p;
     p.game = &g;
     p.starts = starts;
@@ -369,7 +370,7 @@ TEST(TurnChangeTest, NewGameFromTheVictoryDialogEndsTheTurnChange) {
 }
 
 TEST(AttackStates, AgeingAndSpotting) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   g.SideToMove = kAxis;
   const int own = AddUnit(g, {.nationality = kGerman, .column = 5, .row = 5});
   struct Case {

@@ -46,8 +46,8 @@ TEST(RandomClicks, HandlersKeepTheStateConsistent) {
     for (int i = 0; i < 8; ++i) {
       const int c = i % 2 ? m.U(i).Column : 1 + pick(8);
       const int r = i % 2 ? m.U(i).Row + 1 : 1 + pick(5);
-      m.Add(i % 2 ? kAmerican : (i % 4 ? kItalian : kGerman), 1 + pick(5), c, r, 1 + pick(6),
-            pick(5), i % 3 ? "  9" : "   ");
+      m.AddUnit(i % 2 ? kAmerican : (i % 4 ? kItalian : kGerman), 1 + pick(5), c, r,
+                1 + pick(6), pick(5), i % 3 ? "  9" : "   ");
     }
     m.game.AlliedSupply = 3;
     m.Refresh();

@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 TEST(RefreshMaps, EnteringAZoneEndsTheMove) {
   MapFixture f(9, 1);
   f.game.SideToMove = kAllied;
-  const int u = f.AddUnit(kBritish, kInf, 1, 0, 3, "", 6);
+  const int u = f.AddUnit(kBritish, kInf, 1, 0, 3, 6);
   f.AddUnit(kGerman, kInf, 5, 0, 3);
   ScriptedPlayer p;
   RefreshMaps(f.game, p, u);
@@ -38,7 +38,7 @@ TEST(RefreshMaps, StackingAndEnemyUnits) {
   for (const Case& k : cases) {
     MapFixture f(5, 1);
     f.game.SideToMove = kAllied;
-    const int u = f.AddUnit(kBritish, kInf, 1, 0, 3, "", 3);
+    const int u = f.AddUnit(kBritish, kInf, 1, 0, 3, 3);
     for (int16_t n : k.inHex2) f.AddUnit(n, kInf, 2, 0, 2);
     ScriptedPlayer p;
     RefreshMaps(f.game, p, u);
@@ -49,7 +49,7 @@ TEST(RefreshMaps, StackingAndEnemyUnits) {
 TEST(RefreshMaps, NoStepFromZoneToZoneButOutOfIt) {
   MapFixture f(7, 5);
   f.game.SideToMove = kAllied;
-  const int u = f.AddUnit(kBritish, kInf, 3, 2, 3, "", 1);
+  const int u = f.AddUnit(kBritish, kInf, 3, 2, 3, 1);
   f.AddUnit(kGerman, kInf, 3, 1, 3);  // its zone holds (3,2), (4,2) and (2,2)
   ScriptedPlayer p;
   RefreshMaps(f.game, p, u);
@@ -97,7 +97,7 @@ TEST(RefreshMaps, MinimumMove) {
     MapFixture f(5, 1);
     f.Terrain(2, 0, k.terrain);
     f.game.SideToMove = k.nationality <= kItalian ? kAxis : kAllied;
-    const int u = f.AddUnit(k.nationality, k.type, 1, 0, 3, "", k.moves < 0 ? 0 : k.moves);
+    const int u = f.AddUnit(k.nationality, k.type, 1, 0, 3, k.moves < 0 ? 0 : k.moves);
     f.game.Units[u].MovesLeft = static_cast<int16_t>(k.moves);
     if (k.moved) f.game.Units[u].StartHex = 3 * 256;
     ScriptedPlayer p;
@@ -109,9 +109,9 @@ TEST(RefreshMaps, MinimumMove) {
 TEST(RefreshMaps, GermanMinimumMoveFromZoneToZone) {
   for (int16_t nationality : {kGerman, kItalian}) {
     MapFixture f(7, 5);
-    const int u = f.AddUnit(nationality, kInf, 2, 2, 3, "", 1);
-    f.AddUnit(kBritish, kInf, 3, 2, 3, "50");
-    f.AddUnit(kBritish, kInf, 3, 2, 3, "50");  // their zone: (3,1) (2,3) (2,2) ...
+    const int u = f.AddUnit(nationality, kInf, 2, 2, 3, 1);
+    f.AddUnit(kBritish, kInf, 3, 2, 3, 0, "50");
+    f.AddUnit(kBritish, kInf, 3, 2, 3, 0, "50");  // their zone: (3,1) (2,3) (2,2) ...
     ScriptedPlayer p;
     RefreshMaps(f.game, p, u);
     const int expected = nationality == kGerman ? 0 : -1;
@@ -124,7 +124,7 @@ TEST(RefreshMaps, GermanMinimumMoveFromZoneToZone) {
 
 TEST(RefreshMaps, NoUnitNoReachAndTheAbortKeys) {
   MapFixture f(5, 1);
-  const int u = f.AddUnit(kGerman, kInf, 1, 0, 3, "", 3);
+  const int u = f.AddUnit(kGerman, kInf, 1, 0, 3, 3);
   ScriptedPlayer p;
   RefreshMaps(f.game, p, 0);
   EXPECT_EQ(LayerRows(f.game.ReachMap), (Rows{" -1 -1 -1 -1 -1"}));
@@ -141,7 +141,7 @@ TEST(RefreshMaps, ReachAgainstTheSweepOrderAndLayersSizedToTheMap) {
   MapFixture f(4, 6, kMountain);
   f.Road(3, 5, 1).Road(3, 4, 32).Road(2, 4, 1).Road(2, 3, 32).Road(1, 2, 1).Road(1, 1, 32);
   f.game.ReachMap.Resize(1, 1);
-  const int u = f.AddUnit(kGerman, kInf, 3, 5, 3, "", 6);
+  const int u = f.AddUnit(kGerman, kInf, 3, 5, 3, 6);
   ScriptedPlayer p;
   RefreshMaps(f.game, p, u);
   EXPECT_EQ(f.game.ReachMap.Columns(), 4);

@@ -3,23 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "rules/stacks.h"
-#include "turns_fixture.h"
+#include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
 
 using test::AddUnit;
-using test::MakeGame;
+using test::SelectionDropped;
+using test::TurnsGame;
 using test::UnitSetup;
 
 using CountingPlayer = ostrel::test::ScriptedPlayer;
 
 // Reinforcements phase of `side` with `units` listed in the panel.
 Game PhaseGame(int16_t side) {
-  Game g = MakeGame(12, 8);
-  g.HexColumnWidth = 40;
-  g.HexRowHeight = 44;
-  g.GridOrientation = 1;
+  Game g = TurnsGame(12, 8);
+  test::SmallHexGrid(g);
   g.SideToMove = side;
   g.Phase = 1;
   g.Turn = 3;
@@ -96,8 +96,7 @@ TEST(ReinforcementLanding, RulesOfEachSide) {
       EXPECT_EQ(u.Row, 3) << "case " << i;
       EXPECT_EQ(u.ArrivalTurn, 0) << "case " << i;
       EXPECT_EQ(u.MovesLeft, c.movesAfter) << "case " << i;
-      EXPECT_EQ(g.SelectedUnit, 0) << "case " << i;
-      EXPECT_EQ(g.ActionIndex, 1) << "case " << i;
+      EXPECT_TRUE(SelectionDropped(g)) << "case " << i;
     }
   }
 }
@@ -163,8 +162,7 @@ TEST(ReinforcementPick, SlotsPastTheLastPickTheLastAndAnEmptyListNothing) {
   CountingPlayer p;
   ListArrivals(g);
   PickArrival(g, p, 1);
-  EXPECT_EQ(g.SelectedUnit, 0);
-  EXPECT_EQ(g.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(g));
   const int a = Arrival(g, kBritish, kInf, 5);
   const int b = Arrival(g, kAmerican, kInf, 5);
   PickArrival(g, p, 0);
@@ -176,8 +174,7 @@ TEST(ReinforcementPick, SlotsPastTheLastPickTheLastAndAnEmptyListNothing) {
   PickArrival(g, p, 1);
   EXPECT_EQ(g.SelectedUnit, a);
   DropArrivalPick(g, p);
-  EXPECT_EQ(g.SelectedUnit, 0);
-  EXPECT_EQ(g.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(g));
   EXPECT_EQ(p.redraws, 3);
 }
 

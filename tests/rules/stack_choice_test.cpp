@@ -28,9 +28,9 @@ TEST(StackChoice, AlikeIsStrengthMovesDivisionAndTarget) {
   for (const Case& c : cases) {
     for (int shift : {0, 1, 2, 4}) {
       MovementMap m;
-      const int a = m.Add(kGerman, kInf, 3, 3, 4, 4, " 15");
-      const int b = m.Add(kGerman, kInf, 3, 3, 4, 4, " 15");
-      m.Add(kGerman, kInf, 3, 4, 1, 1);  // elsewhere: not in the list
+      const int a = m.AddUnit(kGerman, kInf, 3, 3, 4, 4, " 15");
+      const int b = m.AddUnit(kGerman, kInf, 3, 3, 4, 4, " 15");
+      m.AddUnit(kGerman, kInf, 3, 4, 1, 1);  // elsewhere: not in the list
       c.change(m.game, b);
       m.player.shift = shift;
       m.player.stackAnswers = {b};
@@ -45,8 +45,8 @@ TEST(StackChoice, AlikeIsStrengthMovesDivisionAndTarget) {
 // Units off the map all stand at (0, 0): that hex is never a stack of them.
 TEST(StackChoice, OffMapUnitsAreNoStack) {
   MovementMap m;
-  const int a = m.Add(kGerman, kInf, 0, 0);
-  m.Add(kGerman, kInf, 0, 0);
+  const int a = m.AddUnit(kGerman, kInf, 0, 0, 4, 4);
+  m.AddUnit(kGerman, kInf, 0, 0, 4, 4);
   EXPECT_TRUE(UnitsOnHex(m.game, 0, 0).empty());
   EXPECT_EQ(ChooseFromStack(m.game, m.player, 2, a), -1);
   m.Refresh();
@@ -57,7 +57,7 @@ TEST(StackChoice, OffMapUnitsAreNoStack) {
 
 TEST(StackChoice, PostureOutsideTheNamesChangesNothing) {
   MovementMap m;
-  const int a = m.Add(kGerman, kInf, 3, 3);
+  const int a = m.AddUnit(kGerman, kInf, 3, 3, 4, 4);
   for (int p : {-1, 4, 99}) ApplyPostureToHex(m.game, a, p);
   ApplyPostureToHex(m.game, 0, 1);
   EXPECT_EQ(m.U(a).Posture, 3);

@@ -38,9 +38,12 @@ Game RandomMap(uint32_t seed) {
   const int units = pick(40);
   const char* divisions[] = {"", "1  ", " 45", "HG "};
   for (int i = 0; i < units; ++i) {
+    // One pick after the other, in this order: the same maps on every compiler.
     const int16_t nat = static_cast<int16_t>(1 + pick(5));
-    const int u = f.AddUnit(nat, static_cast<int16_t>(1 + pick(6)), pick(cols), pick(rows),
-                            pick(8), divisions[pick(4)], pick(12));
+    const int16_t type = static_cast<int16_t>(1 + pick(6));
+    const int c = pick(cols), r = pick(rows), strength = pick(8);
+    const char* division = divisions[pick(4)];
+    const int u = f.AddUnit(nat, type, c, r, strength, pick(12), division);
     if (pick(5) == 0) f.game.Units[u].StartHex = 0;  // has moved
   }
   f.game.Phase = static_cast<int16_t>(1 + pick(4));

@@ -11,7 +11,7 @@ using Msgs = std::vector<std::string>;
 class UndoTest : public ::testing::Test, public MovementMap {};
 
 TEST_F(UndoTest, NothingSelectedOrNotMovedOrBlocked) {
-  const int a = Add(kGerman, kInf, 4, 4);
+  const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   Refresh();
   UndoMove(game, player, 0);
   EXPECT_TRUE(player.log.empty());
@@ -26,7 +26,7 @@ TEST_F(UndoTest, NothingSelectedOrNotMovedOrBlocked) {
 
 TEST_F(UndoTest, AsksWithTheUnitNameThenRestores) {
   game.TerrainMap(4, 4) = kHill;
-  const int a = Add(kGerman, kInf, 4, 4, 4, 4, " 15");
+  const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4, " 15");
   game.Units[a].Designation = {' ', '3', 'A'};
   Refresh();
   Select(a);
@@ -48,7 +48,7 @@ TEST_F(UndoTest, AsksWithTheUnitNameThenRestores) {
 
 TEST_F(UndoTest, HillWithARoadBlocks) {
   game.TerrainMap(4, 4) = kHill;
-  const int a = Add(kGerman, kInf, 4, 4);
+  const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   Road(4, 4, 2);
   Refresh();
   Select(a);
@@ -61,7 +61,7 @@ TEST_F(UndoTest, HillWithARoadBlocks) {
 // the start of the player turn.
 TEST_F(UndoTest, LandedReinforcementGetsTheTurnStartPoints) {
   game.SideToMove = kAllied;
-  const int a = Add(kAmerican, kInf, 4, 4, 4, 2);
+  const int a = AddUnit(kAmerican, kInf, 4, 4, 4, 2);
   game.Units[a].SetSavedMoves(6);
   Refresh();
   Select(a);
@@ -74,7 +74,7 @@ TEST_F(UndoTest, LandedReinforcementGetsTheTurnStartPoints) {
 }
 
 TEST_F(UndoTest, UnsetStartHexOrUnitOffTheMap) {
-  const int a = Add(kGerman, kInf, 4, 4);
+  const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   game.Units[a].StartHex = 0;  // never set: (0, 0) is no place to return to
   UndoMove(game, player, a);
   EXPECT_EQ(player.messages, (Msgs{"Can not undo"}));

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "turns_fixture.h"
+#include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
 
 using test::AddUnit;
 using test::Entries;
-using test::MakeGame;
+using test::TurnsGame;
 using test::UnitSetup;
 using Scripted = ostrel::test::ScriptedPlayer;
 
@@ -38,7 +39,7 @@ TEST(VictoryScore, WorkedLosses) {
       {kNone, 6, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    Game g = MakeGame();
+    Game g = TurnsGame();
     const int n = Reduced(g, c.nationality, c.initial, c.strength);
     g.Units[n].ArrivalTurn = c.arrival;
     const VictoryScore s = ScoreGame(g);
@@ -50,7 +51,7 @@ TEST(VictoryScore, WorkedLosses) {
 }
 
 TEST(VictoryCheck, OnlyTheScoreWhileAxisIsOnTheMap) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   Reduced(g, kGerman, 8, 3, 4, 4);
   Reduced(g, kBritish, 10, 0);  // 3 x 20 = 60
   Scripted p;
@@ -81,7 +82,7 @@ TEST(VictoryCheck, OutcomeTableInItsOrder) {
       {10, 40, " !!! DRAW !!! ", " Both Sides claim a ", " moral victory"},
   };
   for (const OutcomeCase& c : cases) {
-    Game g = MakeGame();
+    Game g = TurnsGame();
     g.Turn = static_cast<int16_t>(c.turn);
     // American losses of v / 2 x 2 (v even) or one British point more.
     Reduced(g, kAmerican, 255, 255 - c.v / 2);
@@ -104,7 +105,7 @@ TEST(VictoryCheck, OutcomeTableInItsOrder) {
 
 TEST(VictoryCheck, NewGameAndQuitButtons) {
   for (int answer : {2, 3}) {
-    Game g = MakeGame();
+    Game g = TurnsGame();
     Scripted p;
     p.dialogAnswers = {answer};
     const VictoryChoice choice = VictoryCheck(g, p);
@@ -114,7 +115,7 @@ TEST(VictoryCheck, NewGameAndQuitButtons) {
 }
 
 TEST(VictoryCheck, BlockadeFromTurn17) {
-  Game g = MakeGame();
+  Game g = TurnsGame();
   const int onMap = Reduced(g, kGerman, 8, 8, 3, 3);
   const int rowZero = Reduced(g, kItalian, 6, 6, 3, 0);
   const int waiting = Reduced(g, kGerman, 4, 4, 0, 0);

@@ -97,8 +97,8 @@ TEST(BuildZoc, AlliedZoneNeedsTwoUnitsOfOneDivisionInOneHex) {
   };
   for (const Case& k : cases) {
     MapFixture f(7, 5);
-    f.AddUnit(kAmerican, kInf, 3, 2, 4, k.div1);
-    f.AddUnit(kAmerican, kInf, k.c2, k.r2, 4, k.div2);
+    f.AddUnit(kAmerican, kInf, 3, 2, 4, 0, k.div1);
+    f.AddUnit(kAmerican, kInf, k.c2, k.r2, 4, 0, k.div2);
     BuildZoc(f.game, kAxis);
     EXPECT_EQ(f.game.ZocMap(3, 2), -1) << k.name;
     EXPECT_EQ(f.game.ZocMap(3, 1), k.around ? -1 : 0) << k.name;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
@@ -62,13 +63,7 @@ class SavedGames : public ::testing::Test {
 
   // A game in the middle of turn 3 on a 30 x 20 map.
   Game MidGame() {
-    Game g;
-    g.MapColumns = 30;
-    g.MapRows = 20;
-    for (Layer* l : {&g.TerrainMap, &g.ControlMap, &g.ZocMap, &g.ReachMap, &g.StackMap,
-                     &g.TopUnitMap, &g.InfluenceMap, &g.RoadMap, &g.RiverMap, &g.PathCostMap})
-      l->Resize(30, 20);
-    g.TerrainMap.Fill(kClear);
+    Game g = test::MakeGame(30, 20);
     g.TerrainMap(0, 0) = kOcean;
     g.ControlMap.Fill(-1);
     g.ControlMap(0, 0) = 0;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "scenario_fixture.h"
+#include "support/scenario_fixture.h"
 
 namespace ostrel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario/scenario_files.h"
-#include "scenario_fixture.h"
+#include "support/scenario_fixture.h"
 #include "support/scripted_player.h"
 
 namespace ostrel {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "scenario/scenario_files.h"
-#include "scenario_fixture.h"
+#include "support/scenario_fixture.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
 

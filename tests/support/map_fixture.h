@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "state/game.h"
 #include "base/geometry.h"
+#include "state/game.h"
+#include "support/test_game.h"
 
 namespace ostrel::test {
 
@@ -75,17 +76,8 @@ class MapFixture {
  public:
   Game game;
 
-  explicit MapFixture(int columns, int rows, int16_t terrain = kClear) {
-    FillStartupNames(game);
-    FillTerrainAndSideNames(game);
-    FillUnitTypeNames(game);
-    game.MapColumns = static_cast<int16_t>(columns);
-    game.MapRows = static_cast<int16_t>(rows);
-    for (Layer* l : {&game.TerrainMap, &game.RoadMap, &game.RiverMap, &game.ControlMap,
-                     &game.ZocMap, &game.ReachMap, &game.PathCostMap, &game.StackMap,
-                     &game.TopUnitMap, &game.InfluenceMap})
-      l->Resize(columns, rows);
-    game.TerrainMap.Fill(terrain);
+  explicit MapFixture(int columns, int rows, int16_t terrain = kClear)
+      : game(MakeGame(columns, rows, terrain)) {
     game.Phase = 2;
     game.Turn = 1;
     game.SideToMove = kAxis;
@@ -133,31 +125,14 @@ class MapFixture {
     return BothSides(game.RiverMap, c, r, d, 256);
   }
 
-  // Appends a unit at (c, r) with `strength` CP and `moves` MovesLeft (also
-  // its allowance), posture STANDFAST as after loading; StartHex is (c, r).
-  // `division` is blank-padded to three characters. Returns its index.
-  int AddUnit(int16_t nationality, int16_t type, int c, int r, int strength,
-              const std::string& division = "", int moves = 0) {
-    if (game.UnitCount >= kMaxUnits) throw std::length_error("too many units");
-    const int n = ++game.UnitCount;
-    UnitRecord& u = game.Units[n];
-    u = UnitRecord{};
-    u.SizeCode = 1;
-    SetText(u.Designation, std::to_string(n));
-    SetText(u.Division, division);
-    u.Nationality = nationality;
-    u.UnitType = type;
-    u.Column = static_cast<int16_t>(c);
-    u.Row = static_cast<int16_t>(r);
-    u.Strength = static_cast<int16_t>(strength);
-    u.InitialStrength = static_cast<uint8_t>(strength);
-    u.MovePack = static_cast<int16_t>((moves & 0xFF) | ((moves & 0xFF) << 8));
-    u.MovesLeft = static_cast<int16_t>(moves);
-    u.StartHex = static_cast<int16_t>(c * 256 + r);
-    u.AttackState = 3;
-    u.Posture = 3;
-    u.UndoFlag = 'Y';
-    return n;
+  // AddUnit's unit ready to move at (c, r), with `moves` points (also its
+  // allowance) and `division`. Returns its index.
+  int AddUnit(int16_t nationality, int16_t type, int c, int r, int strength, int moves = 0,
+              const std::string& division = "") {
+    return test::AddUnit(game, {.nationality = nationality, .type = type,
+                                .column = static_cast<int16_t>(c), .row = static_cast<int16_t>(r),
+                                .strength = strength, .allowance = moves, .division = division,
+                                .ready = true});
   }
 
   // Moves a unit without touching its StartHex (so it counts as moved).
@@ -175,11 +150,6 @@ class MapFixture {
   }
 
  private:
-  static void SetText(std::array<char, 3>& field, const std::string& text) {
-    field = {' ', ' ', ' '};
-    for (size_t i = 0; i < 3 && i < text.size(); ++i) field[i] = text[i];
-  }
-
   MapFixture& BothSides(Layer& layer, int c, int r, int d, int scale) {
     layer(c, r) = static_cast<int16_t>(layer(c, r) | d * scale);
     int nc = c, nr = r;

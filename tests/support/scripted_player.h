@@ -74,4 +74,19 @@ class ScriptedPlayer : public Player {
   }
 };
 
+// The log entries that start with `prefix`.
+inline std::vector<std::string> Entries(const ScriptedPlayer& p, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& l : p.log)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+// True when this entry is in the log.
+inline bool Logged(const ScriptedPlayer& p, const std::string& entry) {
+  for (const auto& l : p.log)
+    if (l == entry) return true;
+  return false;
+}
+
 }  // namespace ostrel::test

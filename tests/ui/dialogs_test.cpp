@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 
 namespace ostrel {
 namespace {

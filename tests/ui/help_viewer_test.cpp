@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 #include "base/key_codes.h"
 #include "base/text_util.h"
 

@@ -3,7 +3,7 @@
 
 #include "ui/dialogs.h"
 #include "base/geometry.h"
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 #include "ui/text_entry.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/dialogs.h"
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 
 namespace ostrel {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/glyph_store.h"
-#include "ui/script_kit.h"
+#include "support/glyph_store.h"
+#include "support/script_kit.h"
 #include "base/text_util.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 // through scripts; the screen beneath is put back exactly.
 #include <gtest/gtest.h>
 
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 #include "view/menu_bar/menu_bar.h"
 #include "view/menu_bar/menu_table.h"
 #include "support/scripted_player.h"

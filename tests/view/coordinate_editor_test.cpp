@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 #include "base/text_util.h"
 #include "view/hex_geometry.h"
 

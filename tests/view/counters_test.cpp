@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "view/hex_geometry.h"
-#include "view/map_fixture.h"
+#include "drawing_fixture.h"
 
 namespace ostrel {
 namespace {
@@ -31,7 +31,7 @@ struct Scene {
 
 TEST(DrawCounter, FaceShadowEdgeAndTexts) {
   Scene s;
-  PlaceUnit(s.game, 1, kGerman, kInf, 5, 5, 6, "15 ");
+  PlaceUnit(s.game, kGerman, kInf, 5, 5, 6, "15 ");
   s.game.Units[1].MovesLeft = 4;
   DrawCounter(s.game, s.kit, 100, 200, 1);
   const Page& p = s.page();
@@ -62,7 +62,7 @@ TEST(DrawCounter, DivisionLabelEndsAtTheRightEdge) {
   const DivisionCase cases[] = {{"5  ", 30}, {"  5", 20}, {"15 ", 28}, {"HG ", 28}, {"101", 20}};
   for (const auto& c : cases) {
     Scene s;
-    PlaceUnit(s.game, 1, kAmerican, kInf, 5, 5, 6, c.division);
+    PlaceUnit(s.game, kAmerican, kInf, 5, 5, 6, c.division);
     DrawCounter(s.game, s.kit, 100, 200, 1);
     const std::string d = TrimRight(c.division);
     EXPECT_TRUE(InkedText(s.page(), 100 + c.labelX, 216, d, 198, 0)) << c.division;
@@ -78,7 +78,7 @@ TEST(DrawCounter, StrengthWithMovesLeftUnlessMinusOne) {
   const StrengthCase cases[] = {{6, -1, "6"}, {6, 0, "6-0"}, {12, 3, "12-3"}, {0, -1, "0"}};
   for (const auto& c : cases) {
     Scene s;
-    PlaceUnit(s.game, 1, kBritish, kTank, 5, 5, c.strength, "7  ");
+    PlaceUnit(s.game, kBritish, kTank, 5, 5, c.strength, "7  ");
     s.game.Units[1].MovesLeft = int16_t(c.movesLeft);
     DrawCounter(s.game, s.kit, 100, 200, 1);
     const int sx = 106;
@@ -89,7 +89,7 @@ TEST(DrawCounter, StrengthWithMovesLeftUnlessMinusOne) {
 
 TEST(DrawCounter, NoDivisionMovesTheSymbolRight) {
   Scene s;
-  PlaceUnit(s.game, 1, kGerman, kInf, 5, 5, 6, "   ", "HG ");
+  PlaceUnit(s.game, kGerman, kInf, 5, 5, 6, "   ", "HG ");
   DrawCounter(s.game, s.kit, 100, 200, 1);
   EXPECT_EQ(s.page().At(112, 215), 196);  // symbol box from x + 12
   EXPECT_EQ(s.page().At(106, 215), 191);
@@ -146,7 +146,7 @@ TEST(DrawStack, SpottedEnemyShowsAStrengthBand) {
   for (const auto& c : cases) {
     Scene s;
     s.game.SideToMove = kAxis;
-    PlaceUnit(s.game, 1, kAmerican, kInf, 4, 4, c.sum);
+    PlaceUnit(s.game, kAmerican, kInf, 4, 4, c.sum);
     s.game.Units[1].AttackState = 2;
     s.kit.SelectFont(1);
     DrawStack(s.game, s.kit, 4, 4);
@@ -161,7 +161,7 @@ TEST(DrawStack, SpottedEnemyShowsAStrengthBand) {
 TEST(DrawStack, NegativeStrengthSumShowsTheTopBand) {
   Scene s;
   s.game.SideToMove = kAllied;
-  PlaceUnit(s.game, 1, kGerman, kTank, 4, 4, 1);
+  PlaceUnit(s.game, kGerman, kTank, 4, 4, 1);
   s.game.StackMap(4, 4) = int16_t(1 - 256 * 3);  // a sum that wrapped below 0
   s.game.Units[1].AttackState = 2;
   s.kit.SelectFont(1);
@@ -175,8 +175,8 @@ TEST(DrawStack, NegativeStrengthSumShowsTheTopBand) {
 TEST(DrawStack, UnseenEnemyShowsAnEmptyBoxAndQuestionMark) {
   Scene s;
   s.game.SideToMove = kAxis;
-  PlaceUnit(s.game, 1, kBritish, kInf, 4, 4);
-  PlaceUnit(s.game, 2, kBritish, kInf, 4, 4);
+  PlaceUnit(s.game, kBritish, kInf, 4, 4);
+  PlaceUnit(s.game, kBritish, kInf, 4, 4);
   DrawStack(s.game, s.kit, 4, 4);
   const ScreenPoint o = HexOrigin(s.game, 4, 4, 0, 0);
   const Page& p = s.page();
@@ -189,7 +189,7 @@ TEST(DrawStack, UnseenEnemyShowsAnEmptyBoxAndQuestionMark) {
 TEST(DrawStack, KnownEnemyShowsThePlainCounterAlone) {
   Scene s;
   s.game.SideToMove = kAllied;
-  PlaceUnit(s.game, 1, kGerman, kInf, 4, 4);
+  PlaceUnit(s.game, kGerman, kInf, 4, 4);
   s.game.Units[1].AttackState = 1;  // below 2: shown in full
   DrawStack(s.game, s.kit, 4, 4);
   const ScreenPoint o = HexOrigin(s.game, 4, 4, 0, 0);
@@ -204,8 +204,8 @@ TEST(DrawStack, TheViewingSideDecidesWhatIsHidden) {
     Scene s;
     s.game.SideToMove = kAxis;  // the computer's AXIS moves
     s.game.ViewingSide = viewing;
-    PlaceUnit(s.game, 1, kGerman, kInf, 4, 4);  // unseen by the ALLIED side
-    PlaceUnit(s.game, 2, kBritish, kInf, 6, 4);
+    PlaceUnit(s.game, kGerman, kInf, 4, 4);  // unseen by the ALLIED side
+    PlaceUnit(s.game, kBritish, kInf, 6, 4);
     s.game.Units[2].AttackState = kSpotted;
     DrawStack(s.game, s.kit, 4, 4);
     DrawStack(s.game, s.kit, 6, 4);
@@ -221,9 +221,9 @@ TEST(DrawStack, TheViewingSideDecidesWhatIsHidden) {
 TEST(DrawStack, ThreeUnitsStepUpAndRightInTheTopUnitsColours) {
   Scene s;
   s.game.SideToMove = kAllied;
-  PlaceUnit(s.game, 1, kBritish, kInf, 6, 3, 2);
-  PlaceUnit(s.game, 2, kAmerican, kTank, 6, 3, 9);  // the strongest is on top
-  PlaceUnit(s.game, 3, kCanadian, kInf, 6, 3, 3);
+  PlaceUnit(s.game, kBritish, kInf, 6, 3, 2);
+  PlaceUnit(s.game, kAmerican, kTank, 6, 3, 9);  // the strongest is on top
+  PlaceUnit(s.game, kCanadian, kInf, 6, 3, 3);
   DrawStack(s.game, s.kit, 6, 3);
   const ScreenPoint o = HexOrigin(s.game, 6, 3, 0, 0);
   const Page& p = s.page();
@@ -240,8 +240,8 @@ TEST(DrawStack, ThreeUnitsStepUpAndRightInTheTopUnitsColours) {
 
 TEST(DrawSelectedUnit, FramesTheTopOfItsStack) {
   Scene s;
-  PlaceUnit(s.game, 1, kGerman, kInf, 6, 3, 2);
-  PlaceUnit(s.game, 2, kGerman, kInf, 6, 3, 5);
+  PlaceUnit(s.game, kGerman, kInf, 6, 3, 2);
+  PlaceUnit(s.game, kGerman, kInf, 6, 3, 5);
   s.game.SelectedUnit = 1;
   DrawSelectedUnit(s.game, s.kit);
   const ScreenPoint o = HexOrigin(s.game, 6, 3, 0, 0);
@@ -303,7 +303,7 @@ TEST(SelectedUnitPanel, NoUnit) {
 TEST(SelectedUnitPanel, UnitLineAndPostureOrAttack) {
   Scene s;
   s.kit.SelectFont(1);
-  PlaceUnit(s.game, 1, kBritish, kMech, 6, 3, 5, "  7", "4  ");
+  PlaceUnit(s.game, kBritish, kMech, 6, 3, 5, "  7", "4  ");
   s.game.Units[1].Posture = 2;
   SelectedUnitPanel(s.game, s.kit, 1, 220, 24);
   EXPECT_TRUE(InkedText(s.page(), 220, 24, "Selected Unit", 3));
@@ -313,7 +313,7 @@ TEST(SelectedUnitPanel, UnitLineAndPostureOrAttack) {
 
   Scene t;
   t.kit.SelectFont(1);
-  PlaceUnit(t.game, 1, kBritish, kInf, 6, 3, 5, "   ", "12 ");
+  PlaceUnit(t.game, kBritish, kInf, 6, 3, 5, "   ", "12 ");
   t.game.GridParams = {0, 0, 1, 0, 0, 100};
   t.game.AttackOrders[1] = {0, 703, 2};
   SelectedUnitPanel(t.game, t.kit, 1, 220, 24);

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/glyph_store.h"
-#include "ui/script_kit.h"
+#include "support/glyph_store.h"
+#include "support/script_kit.h"
+#include "support/test_game.h"
 #include "base/text_util.h"
 
 namespace ostrel {
@@ -23,9 +24,7 @@ std::string Cell(int k, int r) {
 
 Game TablesGame() {
   Game game;
-  for (int k = 1; k <= 11; ++k) {
-    for (int r = 1; r <= 8; ++r) game.CrtTable[k][r] = Cell(k, r);
-  }
+  test::FillCrt(game, Cell);
   game.AttackerLossTable = {"99999999", "01234567", "76543210", "11223344", "90807060"};
   return game;
 }

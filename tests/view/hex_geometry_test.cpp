@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/map_fixture.h"
+#include "drawing_fixture.h"
 
 namespace ostrel {
 namespace {

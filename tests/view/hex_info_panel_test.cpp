@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/script_kit.h"
-#include "view/map_fixture.h"
+#include "support/script_kit.h"
+#include "drawing_fixture.h"
 
 namespace ostrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "view/hex_geometry.h"
-#include "view/map_fixture.h"
+#include "drawing_fixture.h"
 #include "view/redraw_parts.h"
 #include "view/menu_bar/menu_table.h"
 #include "support/scripted_player.h"
@@ -141,7 +141,7 @@ TEST(MapRedraw, OverlaysOnlyWhenExactlyMinusOne) {
 TEST(MapRedraw, ReachZeroRatherThanZoc) {
   Redraw r;
   r.game.SideToMove = kAllied;
-  PlaceUnit(r.game, 1, kGerman, kInf, 5, 5);
+  PlaceUnit(r.game, kGerman, kInf, 5, 5);
   r.game.Units[1].AttackState = 3;
   r.game.ReachMap(5, 4) = 0;  // in the zone, but reachable with 0 left
   r.game.ReachMap(7, 7) = 12;
@@ -160,8 +160,8 @@ TEST(MapRedraw, ReachZeroRatherThanZoc) {
 TEST(MapRedraw, CountersRightToLeftSoTheLeftOneLiesOnTop) {
   Redraw r;
   r.game.SideToMove = kAllied;
-  PlaceUnit(r.game, 1, kAmerican, kInf, 2, 2);
-  PlaceUnit(r.game, 2, kBritish, kInf, 3, 2);
+  PlaceUnit(r.game, kAmerican, kInf, 2, 2);
+  PlaceUnit(r.game, kBritish, kInf, 3, 2);
   MapRedraw(r.game, r.kit);
   // Hex 2,2 at (90, 176): face to (132, 222). Hex 3,2 at (130, 198): face
   // from (130, 202). Where they overlap the left one shows.
@@ -173,7 +173,7 @@ TEST(MapRedraw, SelectedUnitArrowsAndReinforcements) {
   Redraw r;
   r.game.SideToMove = kAllied;
   r.game.Phase = 1;
-  PlaceUnit(r.game, 1, kAmerican, kInf, 3, 2);
+  PlaceUnit(r.game, kAmerican, kInf, 3, 2);
   r.game.SelectedUnit = 1;
   r.game.AttackOrders[1] = {0, 302, 1};
   Image& arrow = r.game.ArrowImages[1];
@@ -202,7 +202,7 @@ TEST(MapRedraw, SelectedUnitArrowsAndReinforcements) {
   EXPECT_TRUE(InkedText(p, 440, 80, "ALLIED SUPPLY = 0", 0, 1));
 
   Redraw s;
-  PlaceUnit(s.game, 1, kGerman, kInf, 3, 2);
+  PlaceUnit(s.game, kGerman, kInf, 3, 2);
   s.game.SelectedUnit = 1;
   s.game.AttackOrders[1] = {0, 302, 1};
   s.game.ArrowImages = r.game.ArrowImages;
@@ -230,11 +230,11 @@ TEST(MapRedraw, StatusPanelAndSupplyLine) {
   Redraw allied;
   allied.game.SideToMove = kAllied;
   allied.game.AlliedSupply = 7;
-  PlaceUnit(allied.game, 1, kAmerican, kInf, 4, 4);
-  PlaceUnit(allied.game, 2, kBritish, kInf, 0, 4);  // column 0: not counted
-  PlaceUnit(allied.game, 3, kCanadian, kInf, 4, 0);  // row 0: not counted
-  PlaceUnit(allied.game, 4, kGerman, kInf, 8, 8);
-  PlaceUnit(allied.game, 5, kCanadian, kInf, 9, 9);
+  PlaceUnit(allied.game, kAmerican, kInf, 4, 4);
+  PlaceUnit(allied.game, kBritish, kInf, 0, 4);  // column 0: not counted
+  PlaceUnit(allied.game, kCanadian, kInf, 4, 0);  // row 0: not counted
+  PlaceUnit(allied.game, kGerman, kInf, 8, 8);
+  PlaceUnit(allied.game, kCanadian, kInf, 9, 9);
   MapRedraw(allied.game, allied.kit);
   const Page& q = allied.Shown();
   EXPECT_TRUE(InkedText(q, 440, 24, "ALLIED Player", 3, 1));
@@ -300,7 +300,7 @@ TEST(MapRedraw, CheckDrawShowsThePageAndPausesAtItsStages) {
   Redraw r;
   r.game.CheckDraw = -1;
   r.game.ShowMinimap = -1;
-  PlaceUnit(r.game, 1, kGerman, kInf, 3, 2);
+  PlaceUnit(r.game, kGerman, kInf, 3, 2);
   const ScreenPoint o = HexOrigin(r.game, 3, 2, 0, 0);
   // What the watched page shows at each poll: counter, status panel, menu
   // bar, minimap.

@@ -53,30 +53,26 @@ struct ClickGame : test::PopupGame {
   explicit ClickGame(const std::string& script) : PopupGame(script), player(game, sk.kit) {
     game.MapColumns = 30;
     game.MapRows = 15;
-    for (Layer* l : {&game.TerrainMap, &game.RoadMap, &game.RiverMap, &game.ControlMap,
-                     &game.ZocMap, &game.ReachMap, &game.PathCostMap, &game.StackMap,
-                     &game.TopUnitMap, &game.InfluenceMap})
-      l->Resize(game.MapColumns, game.MapRows);
+    test::SizeLayers(game);
     game.TerrainMap.Fill(kClear);
     game.ControlMap.Fill(-1);
     game.ReachMap.Fill(-1);
-    game.MaxScrollX = 450;
-    game.MaxScrollY = 178;
-    game.VisibleColumns = 20;
-    game.VisibleRows = 11;
+    test::FitView(game);
     game.ShowMinimap = 0;
     game.Phase = 2;
   }
-  int AddUnit(int nationality, int type, int c, int r, int strength) {
-    const int n = Add(nationality, type, c, r, strength);
-    UnitRecord& u = game.Units[n];
-    u.MovePack = 4;
-    u.SetSavedMoves(4);
-    u.MovesLeft = 4;
-    u.StartHex = static_cast<int16_t>(c * 256 + r);
-    u.UndoFlag = 'Y';
-    u.AttackState = 3;
-    return n;
+  // A unit as Add gives it, ready to move with 4 points.
+  int AddMover(int nationality, int type, int c, int r, int strength) {
+    return test::AddUnit(game, {.nationality = static_cast<int16_t>(nationality),
+                                .type = static_cast<int16_t>(type),
+                                .column = static_cast<int16_t>(c),
+                                .row = static_cast<int16_t>(r),
+                                .strength = strength,
+                                .allowance = 4,
+                                .division = "  7",
+                                .designation = "1",
+                                .size = 0,
+                                .ready = true});
   }
   // The main loop's share: every pass hands the pointer's hex and the
   // buttons to the handler, until the script runs out.
@@ -101,7 +97,7 @@ TEST(MovementClicks, SelectAndMoveActOncePerClick) {
   // A selecting press held for half a second is not also a move of length
   // zero on the passes that follow.
   ClickGame held("move " + At(4, 4) + "\ndown left\nwait 0.5\nup\nwait 0.2\n");
-  const int a = held.AddUnit(kGerman, kInf, 4, 4, 4);
+  const int a = held.AddMover(kGerman, kInf, 4, 4, 4);
   held.Play();
   EXPECT_EQ(held.game.SelectedUnit, a);
   EXPECT_EQ(held.game.ActionIndex, 2);
@@ -109,7 +105,7 @@ TEST(MovementClicks, SelectAndMoveActOncePerClick) {
 
   ClickGame g("click " + At(4, 4) + " left\n" + "move " + At(4, 6) +
               "\ndown left\nwait 0.5\nup\nwait 0.2\n");
-  const int b = g.AddUnit(kGerman, kInf, 4, 4, 4);
+  const int b = g.AddMover(kGerman, kInf, 4, 4, 4);
   g.Play();
   EXPECT_EQ(g.game.Units[b].Column, 4);
   EXPECT_EQ(g.game.Units[b].Row, 6);
@@ -125,8 +121,8 @@ TEST(MovementClicks, PostureMenuOnTheSelectedUnitTakesItsOwnClicks) {
   ClickGame g("hold ctrl\nclick " + At(4, 4) + " left\nrelease ctrl\n" +  // the top unit
               "move " + At(4, 4) + "\ndown right\nwait 0.3\nup\n" +
               "move 240 232\ndown left\nwait 0.3\nup\nwait 0.2\n");  // held a while
-  const int a = g.AddUnit(kGerman, kInf, 4, 4, 6);
-  const int b = g.AddUnit(kGerman, kTank, 4, 4, 4);
+  const int a = g.AddMover(kGerman, kInf, 4, 4, 6);
+  const int b = g.AddMover(kGerman, kTank, 4, 4, 4);
   g.game.AttackOrders[a] = {0, 405, 4};
   g.Play();
   EXPECT_EQ(g.game.Units[a].Posture, 2);
@@ -140,8 +136,8 @@ TEST(MovementClicks, ShiftClickOnAnAlikeStackShowsTheChooser) {
   // Hex (4, 4): two counters in a box from (230, 294); the second at x 288.
   ClickGame g("hold shift\nclick " + At(4, 4) + " left\nrelease shift\n" +
               "shot chooser\nclick 300 310 left\nwait 0.2\n");
-  g.AddUnit(kGerman, kInf, 4, 4, 4);
-  const int b = g.AddUnit(kGerman, kInf, 4, 4, 4);
+  g.AddMover(kGerman, kInf, 4, 4, 4);
+  const int b = g.AddMover(kGerman, kInf, 4, 4, 4);
   g.Play();
   EXPECT_EQ(g.game.SelectedUnit, b);
   EXPECT_EQ(g.game.ActionIndex, 2);

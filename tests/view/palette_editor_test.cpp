@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
 #include "base/text_util.h"
 
 namespace ostrel {

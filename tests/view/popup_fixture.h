@@ -5,39 +5,30 @@
 #include <string>
 
 #include "state/game.h"
-#include "ui/script_kit.h"
+#include "support/script_kit.h"
+#include "support/test_game.h"
 
 namespace ostrel::test {
 
 struct PopupGame {
-  explicit PopupGame(const std::string& script) : sk(script) {
-    FillStartupNames(game);
-    FillTerrainAndSideNames(game);
-    FillUnitTypeNames(game);
-    game.MapColumns = 18;
-    game.MapRows = 10;
-    game.HexColumnWidth = 40;
-    game.HexRowHeight = 44;
-    game.GridOrientation = 1;
+  explicit PopupGame(const std::string& script)
+      : sk(script), game(MakeGame(18, 10, kTerrainPlain)) {
+    SmallHexGrid(game);
     game.SideToMove = kAxis;
-    for (Layer* l : {&game.TerrainMap, &game.RoadMap, &game.RiverMap, &game.ControlMap,
-                     &game.ZocMap, &game.ReachMap, &game.PathCostMap, &game.StackMap,
-                     &game.TopUnitMap, &game.InfluenceMap})
-      l->Resize(game.MapColumns, game.MapRows);
     sk.PaintPattern();
   }
+  // AddUnit's unit as the pop-ups show it: no size mark, 3 moves left.
   int Add(int nationality, int type, int c, int r, int strength) {
-    const int n = ++game.UnitCount;
-    UnitRecord& u = game.Units[n];
-    u.Nationality = static_cast<int16_t>(nationality);
-    u.UnitType = static_cast<int16_t>(type);
-    u.Column = static_cast<int16_t>(c);
-    u.Row = static_cast<int16_t>(r);
-    u.Strength = static_cast<int16_t>(strength);
-    u.MovesLeft = 3;
-    u.Posture = 3;
-    u.Designation = {'1', ' ', ' '};
-    u.Division = {' ', ' ', '7'};
+    const int n = AddUnit(game, {.nationality = static_cast<int16_t>(nationality),
+                                 .type = static_cast<int16_t>(type),
+                                 .column = static_cast<int16_t>(c),
+                                 .row = static_cast<int16_t>(r),
+                                 .strength = strength,
+                                 .allowance = 0,
+                                 .division = "  7",
+                                 .designation = "1",
+                                 .size = 0});
+    game.Units[n].MovesLeft = 3;
     return n;
   }
   // True when every pixel outside the rectangle (x1, y1)-(x2, y2) is as in

@@ -4,13 +4,15 @@
 
 #include "base/geometry.h"
 #include "rules/reinforcements.h"
-#include "rules/turns_fixture.h"
+#include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
 
 using test::AddUnit;
-using test::MakeGame;
+using test::SelectionDropped;
+using test::TurnsGame;
 
 class CountingPlayer : public ostrel::test::ScriptedPlayer {
  public:
@@ -25,10 +27,8 @@ constexpr int kPanelX = 400, kPanelY = 300;
 
 // Reinforcements phase of `side` with `units` listed in the panel.
 Game PhaseGame(int16_t side) {
-  Game g = MakeGame(12, 8);
-  g.HexColumnWidth = 40;
-  g.HexRowHeight = 44;
-  g.GridOrientation = 1;
+  Game g = TurnsGame(12, 8);
+  test::SmallHexGrid(g);
   g.SideToMove = side;
   g.Phase = 1;
   g.Turn = 3;
@@ -79,8 +79,7 @@ TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
   ReinforcementClick(g, p, 1, kPanelX, kPanelY);
   EXPECT_EQ(g.SelectedUnit, a);
   ReinforcementClick(g, p, 2, 20, 20);  // right click anywhere drops the pick
-  EXPECT_EQ(g.SelectedUnit, 0);
-  EXPECT_EQ(g.ActionIndex, 1);
+  EXPECT_TRUE(SelectionDropped(g));
   EXPECT_EQ(g.ReinforcementList[0], 2);
   EXPECT_EQ(p.releases, 4);
   EXPECT_EQ(p.redraws, 4);

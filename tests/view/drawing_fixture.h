@@ -12,61 +12,44 @@
 #include "platform/console_fonts.h"
 #include "platform/kit.h"
 #include "support/kit_fixture.h"
+#include "support/test_game.h"
 
 namespace ostrel::test {
 
-inline void SizeLayers(Game& g) {
-  for (Layer* l : {&g.TerrainMap, &g.RoadMap, &g.RiverMap, &g.ControlMap, &g.ZocMap,
-                   &g.ReachMap, &g.PathCostMap, &g.StackMap, &g.TopUnitMap, &g.InfluenceMap}) {
-    l->Resize(g.MapColumns, g.MapRows);
-  }
-  g.ReachMap.Fill(-1);
-}
-
+// A 40 x 27 map of Clear hexes on the small grid, in the Movement phase,
+// no reach.
 inline Game SmallGame(int columns = 40, int rows = 27) {
-  Game g;
-  FillStartupNames(g);
-  FillTerrainAndSideNames(g);
-  FillUnitTypeNames(g);
-  g.MapColumns = int16_t(columns);
-  g.MapRows = int16_t(rows);
-  g.HexColumnWidth = 40;
-  g.HexRowHeight = 44;
-  g.GridOrientation = 1;
+  Game g = MakeGame(columns, rows);
+  SmallHexGrid(g);
+  FitView(g);
   g.AHexValue = 10;
-  g.MaxScrollX = int16_t(columns * 40 - 750);
-  g.MaxScrollY = int16_t(rows * 44 - 460 - 22);
-  g.VisibleColumns = int16_t(Nearest(750.0 / 40 + 1));
-  g.VisibleRows = int16_t(Nearest(460.0 / 44 + 1));
   g.Phase = 2;
-  SizeLayers(g);
-  g.TerrainMap.Fill(kClear);
+  g.ReachMap.Fill(-1);
   return g;
 }
 
-// Puts unit n on the map and counts it in the stack layers the way the
-// rules keep them (low byte count, high byte strength sum, top unit).
-inline void PlaceUnit(Game& g, int n, int nationality, int type, int column, int row,
-                      int strength = 6, const char* division = "15 ",
-                      const char* designation = "1  ") {
+// AddUnit's unit on the map, with no size mark and no move shown, counted
+// in the stack layers the way the rules keep them (low byte count, high
+// byte strength sum, top unit). Returns its index.
+inline int PlaceUnit(Game& g, int nationality, int type, int column, int row, int strength = 6,
+                     const std::string& division = "15 ", const std::string& designation = "1  ") {
+  const int n = AddUnit(g, {.nationality = static_cast<int16_t>(nationality),
+                            .type = static_cast<int16_t>(type),
+                            .column = static_cast<int16_t>(column),
+                            .row = static_cast<int16_t>(row),
+                            .strength = strength,
+                            .allowance = 0,
+                            .division = division,
+                            .designation = designation,
+                            .size = 0});
   UnitRecord& u = g.Units[n];
-  u.Nationality = int16_t(nationality);
-  u.UnitType = int16_t(type);
-  u.Column = int16_t(column);
-  u.Row = int16_t(row);
-  u.Strength = int16_t(strength);
   u.MovesLeft = -1;
-  u.AttackState = 3;
-  u.Posture = 3;
-  for (int i = 0; i < 3; ++i) {
-    u.Designation[size_t(i)] = designation[i];
-    u.Division[size_t(i)] = division[i];
-  }
-  if (n > g.UnitCount) g.UnitCount = int16_t(n);
+  u.AttackState = kUnseen;
   const int16_t old = g.StackMap(column, row);
   g.StackMap(column, row) = int16_t(old + 1 + 256 * strength);
   const int top = g.TopUnitMap(column, row);
   if (top == 0 || g.Units[top].Strength < strength) g.TopUnitMap(column, row) = int16_t(n);
+  return n;
 }
 
 // The pixels of the glyphs of `text` drawn in `font` at (x, y): true where
