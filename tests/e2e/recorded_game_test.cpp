@@ -2,6 +2,7 @@
 // again from the recording: the final state and the message log are the same.
 // Once as a person in the window plays (5 ms polls, keys typed ahead, clicks
 // the program never saw), once from a script (which waits for the program).
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -150,6 +151,81 @@ TEST(RecordedGame, ScriptPlayReplaysToTheSameGame) {
   const Outcome again = Replay(recording, "rec-script-again", 5);
   EXPECT_EQ(again.log, played.log);
   EXPECT_EQ(again.dump, played.dump);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// The program itself: a script played with --record, the recording played
+// with --script in a fresh copy of the scenario.
+struct RecordedRun {
+  test::GameRun first, again;
+  int firstStatus = 0, againStatus = 0;
+  std::string recording;
+  RecordedRun(const std::string& name, const std::string& script, const std::string& options)
+      : first(name), again(name + "-again") {
+    firstStatus = first.Run(script + "dump final.json\n", options + " --record rec.txt");
+    recording = test::GameRun::Text(first.Dir() / "rec.txt");
+  }
+  // Replays the recording (with a dump where the script ended).
+  void Replay(const std::string& options = "") {
+    againStatus = again.Run(recording + "dump final.json\n", options);
+  }
+};
+
+TEST(RecordedGame, TheProgramsRecordingReplaysWithItsOwnSeed) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  RecordedRun run("rec-cli", RandomScript(17, 300), "--seed 4242");
+  ASSERT_EQ(run.firstStatus, 0) << run.first.Stderr();
+  EXPECT_NE(run.recording.find("# seed 4242 given\n"), std::string::npos) << run.recording;
+  EXPECT_NE(run.recording.find("# file ostrel.csv crc32 "), std::string::npos);
+  run.Replay();  // no --seed: the recording's
+  ASSERT_EQ(run.againStatus, 0) << run.again.Stderr();
+  EXPECT_EQ(run.again.Log(), run.first.Log());
+  EXPECT_EQ(run.again.Dump("final.json"), run.first.Dump("final.json"));
+}
+
+TEST(RecordedGame, TheComputerOpponentsGameReplays) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  RecordedRun run("rec-ai", "key Enter\nwait 40\n", "--seed 9 --ai both --ai-delay 20");
+  ASSERT_EQ(run.firstStatus, 0) << run.first.Stderr();
+  EXPECT_NE(run.recording.find("# ai both\n# ai-kind ai\n# ai-delay 20\n"), std::string::npos)
+      << run.recording.substr(0, 400);
+  run.Replay();
+  ASSERT_EQ(run.againStatus, 0) << run.again.Stderr();
+  const auto log = run.first.Log();
+  EXPECT_GT(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) { return l.rfind("ai: ", 0) == 0; }),
+            20);
+  EXPECT_EQ(run.again.Log(), log);
+  EXPECT_EQ(run.again.Dump("final.json"), run.first.Dump("final.json"));
+}
+
+// A recording is refused, naming what differs, rather than replayed into
+// another game: another scenario file, or another seed asked for.
+TEST(RecordedGame, ARecordingOfAnotherScenarioIsRefusedNamingTheFile) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  RecordedRun run("rec-other", "key Enter\nwait 0.2\nkey F2\n", "--seed 3");
+  ASSERT_EQ(run.firstStatus, 0) << run.first.Stderr();
+  std::string units = test::GameRun::Text(run.again.GameDir() / "ostrel" / "ostrel.csv");
+  units[units.find_last_of("0123456789")] ^= 1;  // one strength or place changed
+  run.again.WriteGameFile("ostrel/ostrel.csv", std::vector<uint8_t>(units.begin(), units.end()));
+  run.Replay();
+  EXPECT_EQ(run.againStatus, 1);
+  EXPECT_NE(run.again.Stderr().find("script.txt is not replayed: the scenario file ostrel.csv "
+                                    "differs from the one it was recorded with"),
+            std::string::npos)
+      << run.again.Stderr();
+  EXPECT_TRUE(run.again.Log().empty());  // nothing ran
+
+  test::GameRun seeded("rec-other-seed");
+  const int status = seeded.Run(run.recording, "--seed 4");
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(seeded.Stderr().find("was recorded with seed 3"), std::string::npos)
+      << seeded.Stderr();
 }
 
 }  // namespace

@@ -71,5 +71,25 @@ TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
   EXPECT_EQ(status, 0) << out;
 }
 
+// Real input in the real window, recorded; the recording replayed headless
+// gives the same log and the same saved game.
+TEST(RealWindow, RecordingReplaysHeadlessToTheSameGame) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  const Plan plan = PlanMove();
+  ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
+  test::GameRun run("window-record");
+  const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_record.sh' '" +
+                          OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
+                          (run.Dir() / "x").string() + "' " + std::to_string(plan.ux) + " " +
+                          std::to_string(plan.uy) + " " + std::to_string(plan.dx) + " " +
+                          std::to_string(plan.dy) + " >'" + (run.Dir() / "out.txt").string() +
+                          "' 2>&1";
+  const int raw = std::system(cmd.c_str());
+  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const std::string out = test::GameRun::Text(run.Dir() / "out.txt");
+  if (status == 77) GTEST_SKIP() << out;
+  EXPECT_EQ(status, 0) << out;
+}
+
 }  // namespace
 }  // namespace ostrel
