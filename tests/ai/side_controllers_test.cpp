@@ -8,13 +8,14 @@
 #include "ai/side_controller.h"
 #include "rules/phases.h"
 #include "rules/reach.h"
-#include "rules/turns_fixture.h"
+#include "support/scripted_player.h"
+#include "support/test_game.h"
 
 namespace ostrel {
 namespace {
 
 using test::AddUnit;
-using test::MakeGame;
+using test::TurnsGame;
 using test::ScriptedPlayer;
 
 TEST(AnsweringPlayer, AnswersTheSidesQuestionsAndPassesOnTheGames) {
@@ -70,7 +71,7 @@ TEST(SideControllers, FactoryKnowsTheThreeKinds) {
 
 // A small war: AXIS in the west, ALLIED in the east, a few hexes apart.
 Game SmallWar() {
-  Game g = MakeGame(12, 8);
+  Game g = TurnsGame(12, 8);
   for (int c = 0; c < 12; ++c)
     for (int r = 0; r < 8; ++r) g.ControlMap(c, r) = c < 7 ? -1 : 1;
   for (int r = 1; r <= 5; r += 2) {
