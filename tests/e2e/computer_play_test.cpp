@@ -160,6 +160,32 @@ TEST(ComputerPlay, TheComputersMovesShowNothingHidden) {
   EXPECT_EQ(face, 0);
 }
 
+// The computer player ("ai") plays a whole ALLIED turn in the window,
+// answering its own questions, and hands the game back to the person.
+TEST(ComputerPlay, TheComputerPlaysAWholeTurnAndHandsBack) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("computer-turn");
+  robot.game.ComputerMenu = true;
+  robot.Then(Start() + Menu(2, kAlliedSwitch) + Keys({"F2", "Space", "Enter", "F2"}) +
+             "wait 4\n" + Keys({"Esc", "Enter"}));  // supply report, no hotseat, the score
+  auto back = std::make_shared<bool>(false);
+  for (int i = 0; i < 40; ++i) {
+    robot.Then([back](Game& g) {
+      if (g.SideToMove == kAxis && g.Turn == 2) *back = true;
+      // Combat results stay 3 s; the score report at the turn's end waits for OK.
+      return *back ? std::string() : std::string("wait 3\nkey Enter\n");
+    });
+  }
+  ASSERT_EQ(robot.Run(), 0);
+  EXPECT_TRUE(*back) << "the computer's turn did not end";
+  const auto log = robot.Log();
+  EXPECT_GT(Count(log, "ai: ALLIED move "), 5);
+  EXPECT_GT(Count(log, "ai: ALLIED resolve "), 0);
+  EXPECT_EQ(Count(log, "ai: AXIS "), 0);
+  EXPECT_TRUE(InOrder(log, {"ai: ALLIED land ", "ai: ALLIED move ", "ai: ALLIED resolve ",
+                            "ai: ALLIED next phase", "dialog:  Victory Point Total "}));
+}
+
 TEST(ComputerPlay, TheSavedGameIsTheSameWithAndWithoutTheSwitches) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   std::string saved[2];

@@ -84,6 +84,31 @@ TEST(SelfPlay, TheSameSeedPlaysTheSameGames) {
   EXPECT_NE(Untimed(a.games[0]), Untimed(a.games[1]));
 }
 
+// A short tournament of the computer player against the side that passes:
+// as ALLIED it clears the island before the cap, as AXIS its score reads
+// for the AXIS at the cap; the rules never had to be forced on.
+TEST(SelfPlay, TheComputerBeatsThePassingSideEitherWay) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "no bundled scenario";
+  GameRun run("selfplay-tournament");
+  const SelfPlay allied = RunSelfPlay(run, "3 --axis pass --allied ai --seed 1");
+  ASSERT_EQ(allied.games.size(), 3u);
+  for (const nlohmann::json& g : allied.games) {
+    ASSERT_FALSE(g["outcome"].is_null()) << g;
+    EXPECT_NE(g["outcome"].get<std::string>().find("ALLIED"), std::string::npos) << g;
+    EXPECT_LT(g["turn"].get<int>(), 30) << g;
+    EXPECT_EQ(g["forced_phase_ends"], 0) << g;
+    EXPECT_EQ(g["unanswered_questions"], 0) << g;
+  }
+  const SelfPlay axis = RunSelfPlay(run, "2 --axis ai --allied pass --seed 1");
+  ASSERT_EQ(axis.games.size(), 2u);
+  for (const nlohmann::json& g : axis.games) {
+    EXPECT_GT(g["victory_total"].get<int>(), 99) << g;
+    EXPECT_NE(g["table_reads"].get<std::string>().find("AXIS"), std::string::npos) << g;
+    EXPECT_EQ(g["forced_phase_ends"], 0) << g;
+    EXPECT_EQ(g["unanswered_questions"], 0) << g;
+  }
+}
+
 TEST(SelfPlay, BadKindsAndCountsAreRefused) {
   GameRun run("selfplay-bad");
   const std::string bin = OSTREL_BINARY;
