@@ -12,6 +12,7 @@
 #include "rules/combat_odds.h"
 #include "rules/map_cells.h"
 #include "rules/stacks.h"
+#include "rules/zones_of_control.h"
 #include "rules/naval.h"
 #include "rules/losses.h"
 #include "rules/retreat.h"
@@ -65,6 +66,7 @@ void Retreat(Game& game, Player& player, const CombatForces& f, int length, int 
     if (unit.Strength < 1) continue;
     for (int step = 0; step < length && unit.OnMap(); ++step) {
       RetreatOneHex(game, player, u, column, row);
+      BuildZoc(game, game.SideToMove);  // the step traced the retreating side's zones
       player.Redraw();
     }
   }
@@ -145,7 +147,10 @@ void Resolve(Game& game, Player& player, int column, int row) {
     unit.MovesLeft = static_cast<int16_t>(outcome);
     unit.Posture = kPostureAttack;
   }
+  // The stacks and the zones of the moving side after the losses and the
+  // retreat (which traced its own side's zones).
   RebuildStacks(game);
+  BuildZoc(game, game.SideToMove);
   player.Redraw();
 }
 

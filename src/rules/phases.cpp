@@ -171,6 +171,8 @@ void AdvancePhase(Game& game, Player& player) {
     case kPhaseTurnEnd: StartPlayerTurn(game, player); break;
     default: break;
   }
+  // The zones follow the phase (the Evacuate hexes' cost) and the selection.
+  BuildZoc(game, game.SideToMove);
 }
 
 }  // namespace ostrel

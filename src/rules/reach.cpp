@@ -9,6 +9,7 @@
 #include "rules/map_cells.h"
 #include "rules/hex_control.h"
 #include "rules/hexside_cost.h"
+#include "rules/reinforcements.h"
 #include "rules/stacks.h"
 #include "rules/zones_of_control.h"
 
@@ -108,6 +109,7 @@ void RefreshMaps(Game& game, Player& player, int unit) {
   RebuildStacks(game);
   BuildZoc(game, game.SideToMove);
   RebuildControl(game, player);
+  ListArrivals(game);
   if (unit < 1 || unit > kMaxUnits || !UnitPlaced(game, unit)) return;
   const UnitRecord& u = game.Units[unit];
   if (u.MovesLeft < 1) return;

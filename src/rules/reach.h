@@ -6,7 +6,8 @@
 
 namespace ostrel {
 
-// Stacks, zones of control for SideToMove and hex control, then ReachMap:
+// Stacks, zones of control for SideToMove, hex control and the list of
+// arrived reinforcements, then ReachMap:
 // the points `unit` has left on each hex it can reach (-1 elsewhere). Ctrl
 // and Alt held together abort the sweeps.
 void RefreshMaps(Game& game, Player& player, int unit);

@@ -94,8 +94,8 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
 
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.DrawText(300, 220, "Loading maps", 0, 4);
-  const int page = 1 - game.DrawPage;
-  kit.SetDrawPage(page);
+  const int shown = kit.DrawPage();
+  kit.SetDrawPage(1 - shown);
 
   QuarterStores stores;
   for (int q = 1; q <= 4; ++q) stores.handles[q] = game.MapQuarters[q].handle;
@@ -103,7 +103,7 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
   auto fail = [&]() {
     ReleaseNew(kit, stores);
     kit.SetPalette(before);
-    kit.SetDrawPage(game.DrawPage);
+    kit.SetDrawPage(shown);
     return false;
   };
   if (!LoadQuarters(kit, game.ScenarioBase, map, stores, error)) return fail();
@@ -126,7 +126,6 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
     game.MapQuarters[q].y = static_cast<int16_t>(QuarterY(q));
   }
   game.ArrowImages = arrows;
-  game.DrawPage = static_cast<int16_t>(page);
   FillTerrainAndSideNames(game);
   kit.ClearView(0);
   return true;

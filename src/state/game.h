@@ -66,8 +66,8 @@ struct Game {
   std::array<std::array<std::string, kMenuSlots>, kMenuSlots> MenuCodes;
   std::array<std::array<int16_t, kMenuSlots>, kMenuSlots> MenuKeys{};
 
-  // [0] count, [1..10] units, [11] x, [12] y, [13] width, [14] height.
-  std::array<int16_t, 15> ReinforcementList{};
+  // The arrived reinforcements of the side to move: [0] count, [1..10] units.
+  std::array<int16_t, 11> ReinforcementList{};
 
   // Scalars.
   int16_t Phase = kPhaseNoGame;
@@ -94,7 +94,6 @@ struct Game {
   int16_t MaxScrollX = 0, MaxScrollY = 0;
   int16_t VisibleColumns = 0, VisibleRows = 0;
   int16_t ScrollX = 0, ScrollY = 0;
-  int16_t DrawPage = 0;
   std::array<int16_t, 6> GridParams{};  // 1 PrimeOffset .. 5 ColumnMultiplier
   std::string ScenarioBase;            // "ostrel", "ostrel/ostrel" or an installed folder's
   FilePlaces Places;

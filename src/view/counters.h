@@ -27,7 +27,13 @@ void DrawAttackArrows(const Game& game, Kit& kit);
 // A unit's Designation or Division as text; cleared bytes count as blanks.
 std::string UnitField(const std::array<char, 3>& field);
 void SelectedUnitPanel(const Game& game, Kit& kit, int unit, int px, int py);
-// Rebuilds ReinforcementList and draws the panel.
-void ReinforcementPanel(Game& game, Kit& kit);
+// The panel of ReinforcementList (the rules keep it current).
+void ReinforcementPanel(const Game& game, Kit& kit);
+// Where the panel stands on the screen: its counters' row at (x, y), w x h;
+// the title bar and its close box lie in the 16 pixels above.
+struct PanelPlace {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+PanelPlace ReinforcementPanelPlace(const Game& game);
 
 }  // namespace ostrel

@@ -8,7 +8,6 @@
 #include "view/map_window.h"
 #include "view/redraw_parts.h"
 #include "view/menu_bar/menu_bar.h"
-#include "rules/zones_of_control.h"
 
 namespace ostrel {
 
@@ -25,13 +24,15 @@ bool SelectionHidden(const Game& game) {
          !ShownInFull(game, game.SelectedUnit);
 }
 
-void StartPage(Game& game, Kit& kit) {
+// Draws on the page that is not shown; returns it.
+int StartPage(const Game& game, Kit& kit) {
   kit.HideMouse();
-  game.DrawPage = int16_t(game.DrawPage == 0 ? 1 : 0);
-  kit.SetDrawPage(game.DrawPage);
-  if (game.CheckDraw != 0) kit.ShowPage(game.DrawPage);
+  const int page = kit.DrawPage() == 0 ? 1 : 0;
+  kit.SetDrawPage(page);
+  if (game.CheckDraw != 0) kit.ShowPage(page);
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.ClearView(0);
+  return page;
 }
 
 // The four stored quarters of the map picture, cut by the clip window.
@@ -44,7 +45,7 @@ void DrawMapPicture(const Game& game, Kit& kit) {
   }
 }
 
-void DrawMapWindow(Game& game, Kit& kit, const HexRange& range) {
+void DrawMapWindow(const Game& game, Kit& kit, const HexRange& range) {
   kit.SetClip(kMapWindow.x1, kMapWindow.y1, kMapWindow.x2, kMapWindow.y2);
   DrawMapPicture(game, kit);
   CheckPause(game, kit);
@@ -54,7 +55,6 @@ void DrawMapWindow(Game& game, Kit& kit, const HexRange& range) {
   // Shown from the other side (the computer moving), the mover's reach, its
   // reinforcements and a selected unit it keeps hidden stay off the map.
   const bool mover = ShownSide(game) == game.SideToMove;
-  BuildZoc(game, game.SideToMove);
   DrawReachAndZoc(game, kit, range, mover);
   DrawCounters(game, kit, range);
   if (game.SelectedUnit > 0 && !SelectionHidden(game)) DrawSelectedUnit(game, kit);
@@ -78,14 +78,14 @@ void DrawFrame(const Game& game, Kit& kit) {
 
 }  // namespace
 
-void MapRedraw(Game& game, Kit& kit) {
-  StartPage(game, kit);
+void MapRedraw(const Game& game, Kit& kit) {
+  const int page = StartPage(game, kit);
   const HexRange range = VisibleHexes(game);
   DrawMapWindow(game, kit, range);
   DrawFrame(game, kit);
   if (game.ShowMinimap != 0) Minimap(game, kit);
   kit.ShowMouse();
-  kit.ShowPage(game.DrawPage);
+  kit.ShowPage(page);
 }
 
 }  // namespace ostrel

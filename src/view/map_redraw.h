@@ -6,7 +6,7 @@
 namespace ostrel {
 
 // Rebuilds the whole screen on the hidden page, then shows it.
-void MapRedraw(Game& game, Kit& kit);
+void MapRedraw(const Game& game, Kit& kit);
 void Minimap(const Game& game, Kit& kit);
 
 }  // namespace ostrel

@@ -8,6 +8,7 @@
 #include "base/geometry.h"
 #include "rules/phases.h"
 #include "rules/reinforcements.h"
+#include "view/counters.h"
 #include "view/hex_geometry.h"
 #include "view/map_window.h"
 
@@ -16,11 +17,10 @@ namespace {
 
 constexpr int kCounterStep = 54;
 
-// The panel's place, as its last drawing left it in ReinforcementList.
 void LeftClick(Game& game, Player& player, int x, int y) {
-  const auto& list = game.ReinforcementList;
-  const int dx = x - list[11], dy = y - list[12];
-  if (PointInRect(dx, dy, 0, 0, list[13], list[14])) {
+  const PanelPlace panel = ReinforcementPanelPlace(game);
+  const int dx = x - panel.x, dy = y - panel.y;
+  if (PointInRect(dx, dy, 0, 0, panel.w, panel.h)) {
     PickArrival(game, player, dx / kCounterStep + 1);
   } else if (PointInRect(dx, dy, 0, -16, 8, 0)) {
     AdvancePhase(game, player);

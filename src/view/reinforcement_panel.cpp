@@ -1,26 +1,26 @@
 // The panel on the map picture that lists the side's arrived reinforcements.
 #include "base/geometry.h"
-#include "rules/reinforcements.h"
 #include "view/counters.h"
 #include "view/map_window.h"
 
 namespace ostrel {
 
-void ReinforcementPanel(Game& game, Kit& kit) {
-  kit.SetClip(kMapWindow.x1, kMapWindow.y1, kMapWindow.x2, kMapWindow.y2);
-  ListArrivals(game);
-  auto& list = game.ReinforcementList;
-  const int n = list[0];
-  const int w = MaxOf(54 * n + 8, 124);
-  int px = 556 - game.ScrollX, py = 180 - game.ScrollY;
+PanelPlace ReinforcementPanelPlace(const Game& game) {
+  const int n = game.ReinforcementList[0];
+  PanelPlace place{556 - game.ScrollX, 180 - game.ScrollY, MaxOf(54 * n + 8, 124), 50};
   if (game.SideToMove == kAllied) {
-    px = 777 - game.ScrollX - w;
-    py = 820 - game.ScrollY;
+    place.x = 777 - game.ScrollX - place.w;
+    place.y = 820 - game.ScrollY;
   }
-  list[11] = int16_t(px);
-  list[12] = int16_t(py);
-  list[13] = int16_t(w);
-  list[14] = 50;
+  return place;
+}
+
+void ReinforcementPanel(const Game& game, Kit& kit) {
+  kit.SetClip(kMapWindow.x1, kMapWindow.y1, kMapWindow.x2, kMapWindow.y2);
+  const auto& list = game.ReinforcementList;
+  const int n = list[0];
+  const PanelPlace place = ReinforcementPanelPlace(game);
+  const int px = place.x, py = place.y, w = place.w;
   kit.FillBox(px, py - 16, px + w, py + 50, 3);
   kit.DrawText(px, py - 16, "X", 0, 4);
   kit.DrawText(px + 12, py - 16, "Reinforcements", 4, -1);

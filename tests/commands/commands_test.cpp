@@ -43,9 +43,9 @@ class Commands : public ::testing::Test {
   // Runs `code`; true when the map was redrawn (an odd number of times).
   bool Run(const std::string& code) {
     g_.Command = code;
-    const int page = g_.DrawPage;
+    const int page = tk_.kit.DrawPage();
     DispatchCommand(s_);
-    return g_.DrawPage != page;
+    return tk_.kit.DrawPage() != page;
   }
 
   fs::path dir_;

@@ -17,6 +17,7 @@
 
 #include "e2e/play.h"
 #include "rules/victory.h"
+#include "view/counters.h"
 
 namespace ostrel::test::play {
 
@@ -130,7 +131,8 @@ inline void Land(Robot& robot, int unit, std::function<Hex(Game&)> where) {
     int k = 1;
     while (k <= list[0] && list[size_t(k)] != unit) ++k;
     EXPECT_LE(k, list[0]) << "unit " << unit << " is not in the panel";
-    const int x = list[11] + 54 * k - 50 + 22, y = list[12] + 25;
+    const PanelPlace panel = ReinforcementPanelPlace(g);
+    const int x = panel.x + 54 * k - 50 + 22, y = panel.y + 25;
     EXPECT_TRUE(x >= 10 && x <= 760 && y >= 110 && y <= 570) << "panel out of view";
     return "click " + std::to_string(x) + ' ' + std::to_string(y) + '\n' + kBeat +
            Click(g, h.first, h.second);

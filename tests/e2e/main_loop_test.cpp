@@ -14,19 +14,19 @@ struct View {
   int x, y, page;
   bool operator==(const View&) const = default;
 };
-View Now(const Game& g) { return {g.ScrollX, g.ScrollY, g.DrawPage}; }
+View Now(const Game& g, const Robot& robot) { return {g.ScrollX, g.ScrollY, robot.DrawnPage()}; }
 
 TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("scroll");
   View before{};
   auto expect = [&](const char* key, auto want) {
-    robot.Then([&before, key](Game& g) {
-      before = Now(g);
+    robot.Then([&before, &robot, key](Game& g) {
+      before = Now(g, robot);
       return std::string("key ") + key + "\n";
     });
-    robot.Then([&before, key, want](Game& g) {
-      EXPECT_EQ(Now(g), want(g, before)) << "after " << key;
+    robot.Then([&before, &robot, key, want](Game& g) {
+      EXPECT_EQ(Now(g, robot), want(g, before)) << "after " << key;
       return std::string();
     });
   };
@@ -65,12 +65,12 @@ TEST(MainLoop, TheWheelScrollsByTheArrowStepShiftSideways) {
   Robot robot("wheel");
   View before{};
   auto expect = [&](const std::string& steps, auto want) {
-    robot.Then([&before, steps](Game& g) {
-      before = Now(g);
+    robot.Then([&before, &robot, steps](Game& g) {
+      before = Now(g, robot);
       return steps;
     });
-    robot.Then([&before, steps, want](Game& g) {
-      EXPECT_EQ(Now(g), want(g, before)) << "after " << steps;
+    robot.Then([&before, &robot, steps, want](Game& g) {
+      EXPECT_EQ(Now(g, robot), want(g, before)) << "after " << steps;
       return std::string();
     });
   };

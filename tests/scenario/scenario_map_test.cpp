@@ -255,6 +255,7 @@ TEST_F(MapTest, BadMapDataIsRefusedAndChangesNothing) {
   WriteMap(test::MapFile());
   ASSERT_TRUE(Load()) << error;
   const Game before = game;
+  const int page = tk.kit.DrawPage();
   const Palette palette = tk.kit.GetPalette();
   for (const Case& c : cases) {
     folder.WriteBytes("ostrel.bin", c.bytes());
@@ -264,7 +265,7 @@ TEST_F(MapTest, BadMapDataIsRefusedAndChangesNothing) {
     EXPECT_EQ(game.TerrainMap, before.TerrainMap);
     EXPECT_EQ(game.MapColumns, before.MapColumns);
     EXPECT_EQ(game.MaxScrollX, before.MaxScrollX);
-    EXPECT_EQ(game.DrawPage, before.DrawPage);
+    EXPECT_EQ(tk.kit.DrawPage(), page);
     EXPECT_EQ(tk.kit.GetPalette(), palette);
   }
 }
@@ -292,7 +293,6 @@ TEST_F(MapTest, LoadingMessageStaysOnTheShownPage) {
   tk.kit.ShowPage(0);
   tk.kit.ClearView(9);
   ASSERT_TRUE(Load()) << error;
-  EXPECT_EQ(game.DrawPage, 1);
   EXPECT_EQ(tk.kit.DrawPage(), 1);
   const Page& shown = tk.kit.PageAt(0);
   int panel = 0, ink = 0;

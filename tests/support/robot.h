@@ -55,6 +55,7 @@ class Robot {
     game.FixedSeed = seed;
     ScriptBackend backend({});
     Kit kit(backend);
+    kit_ = &kit;
     kit.Log().Open((run_.Dir() / "log.txt").string());
     backend.onShot = [&](const std::string& path) {
       std::string error;
@@ -98,8 +99,13 @@ class Robot {
       }
       return false;
     };
-    return RunProgram(game, kit, aiDelayMs, aiKind);
+    const int status = RunProgram(game, kit, aiDelayMs, aiKind);
+    kit_ = nullptr;
+    return status;
   }
+
+  // The kit's page drawn last (each full redraw changes it), while running.
+  int DrawnPage() const { return kit_ ? kit_->DrawPage() : -1; }
 
   std::vector<std::string> Log() const { return GameRun::Lines(run_.Dir() / "log.txt"); }
   std::filesystem::path Dir() const { return run_.Dir(); }
@@ -130,6 +136,7 @@ class Robot {
   GameRun run_;
   std::filesystem::path old_;
   std::deque<Stage> stages_;
+  const Kit* kit_ = nullptr;
 };
 
 }  // namespace ostrel::test

@@ -98,7 +98,6 @@ TEST(DropDownMenu, DrawnCompleteOnTheHiddenPage) {
   EXPECT_EQ(p.At(80, 64), m.before.At(80, 64));  // the screen beneath
   EXPECT_EQ(p.At(0, 16), m.before.At(0, 16));
   // Each drawing toggles the page; the screen is put back on the shown one.
-  EXPECT_EQ(m.game.DrawPage, m.s.kit.ShownPage());
   EXPECT_EQ(m.s.kit.DrawPage(), m.s.kit.ShownPage());
   (void)shownBefore;
 }

@@ -1,5 +1,6 @@
 // Counters, stacks in their visible and hidden forms, arrows and the panels,
 // read back pixel by pixel.
+#include "rules/reinforcements.h"
 #include "view/counters.h"
 
 #include <gtest/gtest.h>
@@ -338,16 +339,20 @@ TEST(ReinforcementPanel, ListsAtMostTenInUnitOrder) {
   }
   s.game.UnitCount = 14;
   s.game.SelectedUnit = 5;
+  ListArrivals(s.game);  // as the rules keep it
+  const Game before = s.game;
   ReinforcementPanel(s.game, s.kit);
+  EXPECT_EQ(s.game.ReinforcementList, before.ReinforcementList);  // drawn only
   const auto& list = s.game.ReinforcementList;
   EXPECT_EQ(list[0], 10);
   const int16_t want[10] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   for (int k = 0; k < 10; ++k) EXPECT_EQ(list[size_t(k + 1)], want[k]);
   const int w = 548, px = 777 - 100 - w, py = 820 - 300;
-  EXPECT_EQ(list[11], px);
-  EXPECT_EQ(list[12], py);
-  EXPECT_EQ(list[13], w);
-  EXPECT_EQ(list[14], 50);
+  const PanelPlace place = ReinforcementPanelPlace(s.game);
+  EXPECT_EQ(place.x, px);
+  EXPECT_EQ(place.y, py);
+  EXPECT_EQ(place.w, w);
+  EXPECT_EQ(place.h, 50);
   EXPECT_EQ(s.page().At(px + w, py + 49), 3);
   EXPECT_EQ(s.page().At(px + w, py + 50), kBackground);  // cut by the window
   // The third counter (unit 5) is framed in colour 4.
@@ -361,16 +366,13 @@ TEST(ReinforcementPanel, NoneGivesATitleOnlyPanelOnTheAxisCorner) {
   s.game.SideToMove = kAxis;
   s.game.ScrollX = 10;
   s.game.ScrollY = 20;
-  s.game.ReinforcementList.fill(9);
   s.kit.SelectFont(1);
   ReinforcementPanel(s.game, s.kit);
-  const auto& list = s.game.ReinforcementList;
-  EXPECT_EQ(list[0], 0);
-  EXPECT_EQ(list[1], 0);
   const int px = 546, py = 160;
-  EXPECT_EQ(list[11], px);
-  EXPECT_EQ(list[12], py);
-  EXPECT_EQ(list[13], 124);
+  const PanelPlace place = ReinforcementPanelPlace(s.game);
+  EXPECT_EQ(place.x, px);
+  EXPECT_EQ(place.y, py);
+  EXPECT_EQ(place.w, 124);
   const Page& p = s.page();
   EXPECT_EQ(p.At(px + 124, py + 50), 3);
   EXPECT_EQ(p.At(px + 125, py + 50), kBackground);

@@ -5,6 +5,9 @@
 
 #include <set>
 
+#include "rules/reinforcements.h"
+#include "rules/zones_of_control.h"
+#include "view/counters.h"
 #include "view/hex_geometry.h"
 #include "drawing_fixture.h"
 #include "view/redraw_parts.h"
@@ -52,7 +55,6 @@ TEST(MapRedraw, DrawsOnTheOtherPageAndShowsItWithoutPolling) {
   r.game.ScrollY = 45;
   const int pumps = r.tk.backend.pumps, presents = r.tk.backend.presents;
   MapRedraw(r.game, r.kit);
-  EXPECT_EQ(r.game.DrawPage, 1);
   EXPECT_EQ(r.kit.ShownPage(), 1);
   EXPECT_EQ(r.kit.DrawPage(), 1);
   EXPECT_TRUE(r.kit.MouseVisible());
@@ -61,7 +63,6 @@ TEST(MapRedraw, DrawsOnTheOtherPageAndShowsItWithoutPolling) {
   EXPECT_EQ(r.tk.backend.pumps, pumps);
   EXPECT_EQ(r.tk.backend.presents, presents);
   MapRedraw(r.game, r.kit);
-  EXPECT_EQ(r.game.DrawPage, 0);
   EXPECT_EQ(r.kit.ShownPage(), 0);
   EXPECT_EQ(r.kit.PageAt(0).px, r.kit.PageAt(1).px);
 }
@@ -145,6 +146,8 @@ TEST(MapRedraw, ReachZeroRatherThanZoc) {
   r.game.Units[1].AttackState = 3;
   r.game.ReachMap(5, 4) = 0;  // in the zone, but reachable with 0 left
   r.game.ReachMap(7, 7) = 12;
+  BuildZoc(r.game, r.game.SideToMove);  // the rules keep the zones; the redraw shows them
+  const Layer zones = r.game.ZocMap;
   MapRedraw(r.game, r.kit);
   const Page& p = r.Shown();
   const auto at = [&](int c, int row) { return HexOrigin(r.game, c, row, 0, 0); };
@@ -153,8 +156,7 @@ TEST(MapRedraw, ReachZeroRatherThanZoc) {
   EXPECT_TRUE(InkedText(p, at(5, 4).x + 8, at(5, 4).y + 14, " 0", 3, 0));
   EXPECT_TRUE(InkedText(p, at(5, 6).x + 8, at(5, 6).y + 14, "ZOC", 3, 0));
   EXPECT_TRUE(InkedText(p, at(7, 7).x + 8, at(7, 7).y + 14, " 12", 3, 0));
-  EXPECT_EQ(r.game.ZocMap(5, 6), -1);
-  EXPECT_EQ(r.game.ZocMap(9, 9), 0);
+  EXPECT_EQ(r.game.ZocMap, zones);  // drawn, not changed
 }
 
 TEST(MapRedraw, CountersRightToLeftSoTheLeftOneLiesOnTop) {
@@ -184,14 +186,13 @@ TEST(MapRedraw, SelectedUnitArrowsAndReinforcements) {
   r.game.Units[2].ArrivalTurn = 1;
   r.game.UnitCount = 2;
   r.game.ScrollY = 600;  // the ALLIED panel at (777 - 124, 220)
+  ListArrivals(r.game);
   MapRedraw(r.game, r.kit);
   const Page& p = r.Shown();
   const ScreenPoint o = HexOrigin(r.game, 3, 2, 0, 600);
   EXPECT_EQ(o.y, 110 + 88 - 600);
-  EXPECT_EQ(r.game.ReinforcementList[0], 1);
-  EXPECT_EQ(r.game.ReinforcementList[1], 2);
-  EXPECT_EQ(r.game.ReinforcementList[11], 653);
-  EXPECT_EQ(r.game.ReinforcementList[12], 220);
+  EXPECT_EQ(ReinforcementPanelPlace(r.game).x, 653);
+  EXPECT_EQ(ReinforcementPanelPlace(r.game).y, 220);
   EXPECT_EQ(p.At(740, 260), 3);
   EXPECT_EQ(p.At(760, 260), 4);  // cut by the window: the scroll bar's track
   // The panel's texts come in the 8x16 font: the selected unit's counter

@@ -6,6 +6,7 @@
 #include "rules/reinforcements.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
+#include "view/counters.h"
 
 namespace ostrel {
 namespace {
@@ -23,7 +24,9 @@ class CountingPlayer : public ostrel::test::ScriptedPlayer {
   }
 };
 
-constexpr int kPanelX = 400, kPanelY = 300;
+// The panel's corner as the screen puts it for this game.
+int PanelX(const Game& g) { return ReinforcementPanelPlace(g).x; }
+int PanelY(const Game& g) { return ReinforcementPanelPlace(g).y; }
 
 // Reinforcements phase of `side` with `units` listed in the panel.
 Game PhaseGame(int16_t side) {
@@ -38,12 +41,7 @@ Game PhaseGame(int16_t side) {
 int Arrival(Game& g, int16_t nationality, int16_t type, int moves) {
   const int n = AddUnit(g, {.nationality = nationality, .type = type, .arrival = 3});
   g.Units[n].MovesLeft = static_cast<int16_t>(moves);
-  auto& list = g.ReinforcementList;
-  list[++list[0]] = static_cast<int16_t>(n);
-  list[11] = kPanelX;
-  list[12] = kPanelY;
-  list[13] = MaxOf(54 * list[0] + 8, 124);
-  list[14] = 50;
+  ListArrivals(g);
   return n;
 }
 
@@ -59,7 +57,7 @@ void ClickHex(Game& g, CountingPlayer& p, int column, int row) {
 }
 
 void Pick(Game& g, CountingPlayer& p, int slot) {
-  ReinforcementClick(g, p, 1, kPanelX + 54 * (slot - 1) + 10, kPanelY + 20);
+  ReinforcementClick(g, p, 1, PanelX(g) + 54 * (slot - 1) + 10, PanelY(g) + 20);
 }
 
 TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
@@ -67,16 +65,16 @@ TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
   const int a = Arrival(g, kBritish, kInf, 5);
   const int b = Arrival(g, kAmerican, kInf, 5);
   CountingPlayer p;
-  ReinforcementClick(g, p, 0, kPanelX + 10, kPanelY + 10);
+  ReinforcementClick(g, p, 0, PanelX(g) + 10, PanelY(g) + 10);
   EXPECT_EQ(p.releases, 0);
   EXPECT_EQ(g.ActionIndex, 1);
   Pick(g, p, 2);
   EXPECT_EQ(g.SelectedUnit, b);
   EXPECT_EQ(g.ActionIndex, 2);
   // Past the last counter, inside the panel: the last unit.
-  ReinforcementClick(g, p, 1, kPanelX + 123, kPanelY + 50);
+  ReinforcementClick(g, p, 1, PanelX(g) + 123, PanelY(g) + 50);
   EXPECT_EQ(g.SelectedUnit, b);
-  ReinforcementClick(g, p, 1, kPanelX, kPanelY);
+  ReinforcementClick(g, p, 1, PanelX(g), PanelY(g));
   EXPECT_EQ(g.SelectedUnit, a);
   ReinforcementClick(g, p, 2, 20, 20);  // right click anywhere drops the pick
   EXPECT_TRUE(SelectionDropped(g));
@@ -95,7 +93,7 @@ TEST(ReinforcementClick, CloseBoxEndsThePhase) {
   Game g = PhaseGame(kAllied);
   Arrival(g, kBritish, kInf, 5);
   CountingPlayer p;
-  ReinforcementClick(g, p, 1, kPanelX + 8, kPanelY - 16);
+  ReinforcementClick(g, p, 1, PanelX(g) + 8, PanelY(g) - 16);
   EXPECT_EQ(g.Phase, 2);
   EXPECT_EQ(g.NothingMovedYet, -1);
   EXPECT_EQ(p.log.back(), "release");

@@ -38,8 +38,8 @@ void DrawMenu(MenuState& s) {
   Game& game = s.game;
   Kit& kit = s.kit;
   kit.HideMouse();
-  game.DrawPage = int16_t(game.DrawPage == 0 ? 1 : 0);
-  kit.SetDrawPage(game.DrawPage);
+  const int page = kit.DrawPage() == 0 ? 1 : 0;
+  kit.SetDrawPage(page);
   kit.RestoreRect(0, 0, game.ScreenStoreHandle);
   for (int m = 1; m <= s.menus; ++m) {
     kit.DrawText(80 * (m - 1), 0, game.MenuLabels[size_t(m)][0], m == s.M ? 4 : 0, 207);
@@ -48,7 +48,7 @@ void DrawMenu(MenuState& s) {
   for (int i = 1; i <= ItemCount(game, s.M); ++i) {
     kit.DrawText(x, 16 * i, game.MenuLabels[size_t(s.M)][size_t(i)], 0, i == s.I ? 4 : 207);
   }
-  kit.ShowPage(game.DrawPage);
+  kit.ShowPage(page);
   kit.ShowMouse();
 }
 
@@ -107,8 +107,7 @@ void DropDownMenu(Game& game, Kit& kit, std::string& command) {
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.HideMouse();
   // The menu's background is the screen as the player sees it.
-  game.DrawPage = int16_t(kit.ShownPage());
-  kit.SetDrawPage(game.DrawPage);
+  kit.SetDrawPage(kit.ShownPage());
   kit.StoreRect(0, 0, kScreenW - 1, kScreenH - 1, game.ScreenStoreHandle);
   kit.ShowMouse();
   DrawMenu(s);
