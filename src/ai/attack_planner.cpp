@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMaxStack = 3;
 constexpr int kMaxGroup = 6;
+constexpr long kWorthwhile = 50;  // hundredths of a point an attack must be expected to gain
 
 struct Candidate {
   int unit = 0, spot = -1;
@@ -55,7 +56,7 @@ class Planner {
           best[i] = BestGroup(s_.view.stacks[i]);
           stale[i] = 0;
         }
-        if (best[i].attackers.empty() || best[i].value <= 0) continue;
+        if (best[i].attackers.empty() || best[i].value < kWorthwhile) continue;
         if (pick < 0 || best[i].value > best[size_t(pick)].value) pick = int(i);
       }
       if (pick < 0) break;
@@ -121,9 +122,12 @@ class Planner {
     }
     long cost = 0;
     if (s_.side == kAllied) cost += long(group.size()) * SupplyPointWorth(supplyLeft_);
-    // Attackers face the next enemy turn unprepared, in the open or not.
+    // Attackers face the next enemy turn unprepared, in the open or not;
+    // one that leaves a threatened place of value leaves it empty.
     for (const AttackerSpot& a : group) {
       const int h = s_.board.Hex(a.column, a.row);
+      const int from = s_.UnitHex(a.unit);
+      if (from != h && occ[from] == 0) cost += s_.keyValue[from];
       const int strength = s_.game.Units[a.unit].Strength;
       cost += s_.ExpectedLoss(h, std::max(1, strength), s_.threat[h]) * w.lossPerCp / 500;
     }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxStack = 3;
 constexpr int kFallbacks = 8;
 constexpr int kFarFromExits = 4;  // movement phases
+constexpr long kEasyGap = 3;       // movement points left to the enemy at a gap that is wide open
 
 struct Scored {
   int hex = -1;
@@ -21,37 +22,56 @@ struct Scored {
 // Own CP lost are worth this many hundredths of a point.
 int LossWorth(int side) { return side == kAxis ? 250 : 150; }
 
-long Danger(const Situation& s, int hex, int strength, int unit) {
+// The loss to expect in `hex` if all the enemy that can reach it attacks,
+// at half weight: it will not all come to one hex.
+long Danger(const Situation& s, int hex, int strength) {
   const int loss = s.ExpectedLoss(hex, std::max(1, strength), s.threat[hex]);
-  (void)unit;
-  return long(loss) * LossWorth(s.side) / 100;
+  return long(loss) * LossWorth(s.side) / 200;
 }
 
 long Ground(const Situation& s, int hex) {
   return 60L * TerrainModifier(s.board.terrain[hex], 0);
 }
 
-long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere) {
+// A threatened place of value wants a unit in it (the first one counts);
+// a neighbour of it the enemy could walk into, outside the own zones,
+// is a gap in its screen worth filling, the more so the easier the enemy
+// gets there.
+long Holding(const Situation& s, int hex, const std::vector<int>& occupied, int here) {
+  const int others = occupied[hex] - (hex == here ? 1 : 0);
+  if (others > 0) return 0;
+  long worth = s.keyValue[hex];
+  if (!s.enemyReach[hex] || s.ownZone[hex]) return worth;
+  const long ease = std::min<long>(1 + s.enemyLeft[hex], kEasyGap);
+  for (int k = 0; k < 6; ++k) {
+    const int n = s.board.Next(hex, k);
+    if (n >= 0 && s.keyValue[n] > 0) worth = std::max<long>(worth, s.keyValue[n] * ease / kEasyGap);
+  }
+  return worth;
+}
+
+long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere, long holding) {
   const UnitRecord& u = s.game.Units[unit];
   const std::vector<int>& evac = s.EvacField(unit);
   const long dist = evac.empty() || evac[hex] >= kFar ? 200 : evac[hex];
-  const long danger = Danger(s, hex, strengthThere + u.Strength, unit);
+  const long danger = Danger(s, hex, strengthThere + u.Strength);
   if (MustEvacuate(s, unit)) return -dist * 100 - danger / 2;
   // The hexes in front of the exits are kept free for the units leaving.
   const long doorway = dist <= kEvacuateCost ? 400 : 0;
-  return Ground(s, hex) - danger - 5 * dist - doorway;
+  return Ground(s, hex) - danger - 5 * dist - doorway + holding;
 }
 
 // The side that must clear the island weighs the danger less than the
 // side that must get away.
-long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex, int strengthThere) {
+long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex, int strengthThere,
+                 long holding) {
   const UnitRecord& u = s.game.Units[unit];
   int d = goals.Distance(unit, hex);
   if (d >= kFar) d = s.toEnemy[hex];
   const long dist = d >= kFar ? 60 : d;
-  long score = -dist * 40 + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength, unit) / 3;
+  long score = -dist * 40 + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength) * 2 / 3;
   if (s.supplyHeld[hex] > kSupplyRange) score -= 300;
-  return score;
+  return score + holding;
 }
 
 std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, int unit,
@@ -63,7 +83,9 @@ std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, int 
     if (s.board.terrain[h] == kEvacuate || !s.board.Land(h)) continue;
     if (h != here && occupied[h] >= kMaxStack) continue;
     const int there = strengthAt[h] - (h == here ? s.game.Units[unit].Strength : 0);
-    const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there) : ScoreAllied(s, goals, unit, h, there);
+    const long holding = Holding(s, h, occupied, here);
+    const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there, holding)
+                                       : ScoreAllied(s, goals, unit, h, there, holding);
     out.push_back({h, score});
   }
   std::stable_sort(out.begin(), out.end(),

@@ -8,6 +8,7 @@
 #include "rules/reach.h"
 #include "rules/stacks.h"
 #include "rules/supply_paths.h"
+#include "rules/supply_sources.h"
 #include "rules/zones_of_control.h"
 
 namespace ostrel {
@@ -15,6 +16,9 @@ namespace ostrel {
 namespace {
 
 constexpr int kNoSupply = 100;
+// Worth of holding a threatened place, hundredths of a point.
+constexpr int kCityValue = 300, kTownValue = 100, kPortValue = 100, kPortPointValue = 20,
+              kSourceValue = 400;
 
 // Movement points the planner assumes for an enemy stack.
 int EnemyAllowance(const EnemyStack& s) {
@@ -43,6 +47,24 @@ Situation::Situation(const Game& g, int side_, const SideMemory& memory_)
   BuildThreat();
   BuildFields();
   ScheduleEvacuation();
+  ValueKeyHexes();
+}
+
+void Situation::ValueKeyHexes() {
+  const int size = board.Size();
+  keyValue.assign(size_t(size), 0);
+  const int own = side == kAxis ? -1 : 1;
+  for (int h = 0; h < size; ++h) {
+    if (board.control[h] != own || threat[h] <= 0) continue;
+    const int t = board.terrain[h];
+    int value = t == kCity ? kCityValue : t == kTown ? kTownValue : 0;
+    for (const PortEntry& p : kPortTable)
+      if (board.Hex(p.column, p.row) == h) value += kPortValue + kPortPointValue * p.points;
+    if (side == kAxis)
+      for (const HexRef& r : kAxisSupplySources)
+        if (board.Hex(r.column, r.row) == h) value += kSourceValue;
+    keyValue[h] = value;
+  }
 }
 
 int Situation::UnitHex(int unit) const {
@@ -95,6 +117,8 @@ void Situation::BuildOwnZone() {
 void Situation::BuildThreat() {
   const int size = board.Size();
   threat.assign(size_t(size), 0);
+  enemyReach.assign(size_t(size), 0);
+  enemyLeft.assign(size_t(size), -1);
   std::vector<int> stamp(size_t(size), -1), left(size_t(size), -1);
   std::vector<int> queue;
   for (size_t si = 0; si < view.stacks.size(); ++si) {
@@ -121,6 +145,10 @@ void Situation::BuildThreat() {
     }
     for (int h = 0; h < size; ++h) {
       if (left[h] < 0) continue;
+      if (h != s.hex) {
+        enemyReach[h] = 1;
+        enemyLeft[h] = std::max(enemyLeft[h], left[h]);
+      }
       auto mark = [&](int x) {
         if (stamp[x] == int(si)) return;
         stamp[x] = int(si);

@@ -39,8 +39,13 @@ class Situation {
   // would be with an own unit standing there (a path may then enter the
   // hex although it lies in an enemy zone).
   std::vector<int16_t> supply, supplyHeld;
-  // Enemy strength that could attack each hex next turn, CP.
+  // Enemy strength that could attack each hex next turn, CP, and the hexes
+  // an enemy stack could move into.
   std::vector<int> threat;
+  std::vector<char> enemyReach;
+  // The most movement points an enemy stack would have left on entering
+  // each hex (-1 where none gets).
+  std::vector<int> enemyLeft;
   // Own units per hex now (count and strength).
   std::vector<int> ownCount, ownStrength;
   // Hexes in this side's zone of control as the enemy's moves meet it.
@@ -50,6 +55,9 @@ class Situation {
   // AXIS: movement points to the nearest open Evacuate hex, Italian and
   // German costs (kFar when none).
   std::vector<int> evacItalian, evacGerman;
+  // What holding each hex is worth to this side when the enemy can reach
+  // it (hundredths of a point): its supply sources, cities and ports.
+  std::vector<int> keyValue;
   // AXIS: the units that must start for the Evacuate hexes now (per unit
   // index), by the evacuation schedule.
   std::vector<char> evacuee;
@@ -78,6 +86,7 @@ class Situation {
   void BuildThreat();
   void BuildFields();
   void ScheduleEvacuation();
+  void ValueKeyHexes();
 };
 
 }  // namespace ostrel

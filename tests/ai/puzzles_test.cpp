@@ -1,0 +1,105 @@
+// Positions that show whether the computer player decides soundly: it
+// takes a high-odds attack on a unit that cannot retreat, declines a
+// hopeless one, closes the gap next to a threatened city, holds a city it
+// can hold, and gets units out before the blockade.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ai_puzzle.h"
+
+namespace ostrel {
+namespace {
+
+using test::AiPuzzle;
+
+bool Logged(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+TEST(AiPuzzles, TakesAHighOddsAttackOnAUnitThatCannotRetreat) {
+  AiPuzzle p(9, 7);
+  // A British battalion at (4, 3) with German units on three sides: their
+  // zones close the other three.
+  const int target = p.Unit(kBritish, kInf, 4, 3, 3, "51", 4);
+  p.Unit(kGerman, kTank, 4, 2, 6, "PZ", 6);
+  p.Unit(kGerman, kMech, 5, 3, 5, "PZ", 6);
+  p.Unit(kGerman, kInf, 3, 3, 4, "", 4);
+  p.Begin(kAxis, 5);
+  const auto moves = p.PlayPhase(kAxis);
+  EXPECT_TRUE(p.Declared(target));
+  EXPECT_TRUE(Logged(moves, "AXIS attack 0503 from")) << moves.size();
+  ASSERT_EQ(p.game.Phase, 3);
+  const auto combat = p.PlayPhase(kAxis);
+  EXPECT_TRUE(Logged(combat, "AXIS resolve 0503"));
+  EXPECT_LT(p.game.Units[target].Strength, 3);
+}
+
+TEST(AiPuzzles, DeclinesAHopelessAttack) {
+  AiPuzzle p(9, 7);
+  p.f.Terrain(4, 3, kMountain);
+  const int a = p.Unit(kAmerican, kInf, 4, 3, 4, "1", 4);
+  p.Unit(kAmerican, kInf, 4, 3, 4, "1", 4);
+  p.Unit(kAmerican, kInf, 4, 3, 4, "1", 4);
+  p.Unit(kItalian, kInf, 4, 2, 3, "16", 4);
+  p.Unit(kItalian, kInf, 5, 2, 3, "16", 4);
+  p.Begin(kAxis, 5);
+  const auto lines = p.PlayPhase(kAxis);
+  EXPECT_FALSE(p.Declared(a));
+  EXPECT_FALSE(Logged(lines, "attack"));
+}
+
+TEST(AiPuzzles, FillsTheGapInItsLineNextToAThreatenedCity) {
+  AiPuzzle p(9, 7);
+  p.SeaOverFixedPlaces();
+  p.f.Terrain(4, 2, kCity);
+  p.Unit(kItalian, kInf, 4, 2, 3, "16", 4);  // the garrison
+  p.Unit(kItalian, kInf, 3, 3, 3, "16", 4);  // the line, with a gap at (4, 3)
+  p.Unit(kItalian, kInf, 5, 3, 3, "16", 4);
+  p.Unit(kItalian, kInf, 4, 0, 3, "16", 4);  // a reserve behind the city
+  p.Unit(kAmerican, kInf, 4, 5, 3, "1", 4);
+  p.Unit(kAmerican, kInf, 4, 5, 3, "1", 4);
+  p.Begin(kAxis, 5);
+  p.PlayPhase(kAxis);
+  EXPECT_TRUE(p.Occupied(4, 3));
+  EXPECT_TRUE(p.Occupied(4, 2));
+}
+
+TEST(AiPuzzles, NeverLeavesAThreatenedCityEmptyWhenAUnitCanHoldIt) {
+  struct Case {
+    const char* name;
+    int column, row;  // where the German battalion starts
+  };
+  for (const Case& c : {Case{"in the city", 4, 2}, Case{"behind it", 4, 0}}) {
+    AiPuzzle p(9, 7);
+    p.SeaOverFixedPlaces();
+    p.f.Terrain(4, 2, kCity);
+    p.Unit(kGerman, kInf, c.column, c.row, 4, "", 4);
+    // A weak enemy to tempt it out, a strong one to threaten the city.
+    p.Unit(kAmerican, kInf, 1, 4, 1, "", 4);
+    p.Unit(kAmerican, kInf, 5, 5, 4, "1", 4);
+    p.Unit(kAmerican, kInf, 5, 5, 4, "1", 4);
+    p.Begin(kAxis, 5);
+    p.PlayPhase(kAxis);
+    EXPECT_TRUE(p.Occupied(4, 2)) << c.name;
+  }
+}
+
+TEST(AiPuzzles, EvacuatesWhatItCanStillSaveBeforeTheBlockade) {
+  AiPuzzle p(9, 7);
+  p.f.Terrain(8, 1, kEvacuate);
+  const int near = p.Unit(kGerman, kMech, 6, 1, 5, "PZ", 6);
+  const int coastal = p.Unit(kItalian, kCost, 7, 1, 2, "20C", 2);
+  p.Unit(kAmerican, kInf, 1, 5, 4, "1", 4);
+  p.Begin(kAxis, 16);
+  const auto lines = p.PlayPhase(kAxis);
+  EXPECT_FALSE(p.game.Units[near].OnMap());
+  EXPECT_EQ(p.game.Units[near].ArrivalTurn, 99);
+  EXPECT_TRUE(Logged(lines, "AXIS evacuate"));
+  // A coastal defence unit cannot pay for the Evacuate hex: it stays.
+  EXPECT_TRUE(p.game.Units[coastal].OnMap());
+}
+
+}  // namespace
+}  // namespace ostrel
