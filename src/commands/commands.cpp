@@ -10,6 +10,7 @@
 #include "view/editors/coordinate_editor.h"
 #include "view/editors/crt_table_view.h"
 #include "view/map_redraw.h"
+#include "view/minimap.h"
 #include "view/editors/palette_editor.h"
 #include "commands/command_actions.h"
 #include "rules/phases.h"

@@ -30,7 +30,5 @@ void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,
                     int& x2, int& y2);
 // Always four characters.
 std::string HexLabel(const Game& game, int column, int row);
-// Left button alone on a scroll bar moves the view offset.
-void ScrollBarClick(Game& game, int mx, int my, int buttons);
 
 }  // namespace ostrel

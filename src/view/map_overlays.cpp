@@ -1,11 +1,12 @@
 // What the redraw lays over the map picture, hex by hex.
+#include "view/map_overlays.h"
+
 #include <string>
 
 #include "base/geometry.h"
 #include "base/text_util.h"
-#include "view/counters.h"
+#include "view/stack_drawing.h"
 #include "view/hex_geometry.h"
-#include "view/redraw_parts.h"
 
 namespace ostrel {
 

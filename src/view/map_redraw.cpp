@@ -1,12 +1,17 @@
 // The full redraw: the whole screen rebuilt on the hidden page, then shown.
 #include "view/map_redraw.h"
+#include "view/minimap.h"
 
 #include <cstdlib>
 
 #include "ui/dialogs.h"
-#include "view/counters.h"
+#include "view/reinforcement_panel.h"
+#include "view/stack_drawing.h"
+#include "view/unit_panels.h"
 #include "view/map_window.h"
-#include "view/redraw_parts.h"
+#include "view/map_overlays.h"
+#include "view/scroll_bars.h"
+#include "view/status_panel.h"
 #include "view/menu_bar/menu_bar.h"
 
 namespace ostrel {

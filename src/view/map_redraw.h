@@ -1,3 +1,4 @@
+// The full redraw: the whole screen rebuilt on the hidden page, then shown.
 #pragma once
 
 #include "state/game.h"
@@ -7,6 +8,5 @@ namespace ostrel {
 
 // Rebuilds the whole screen on the hidden page, then shows it.
 void MapRedraw(const Game& game, Kit& kit);
-void Minimap(const Game& game, Kit& kit);
 
 }  // namespace ostrel

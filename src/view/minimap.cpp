@@ -1,6 +1,6 @@
 // The small map of the whole island in the top right corner, with the frame
 // of the part seen in the map window.
-#include "view/map_redraw.h"
+#include "view/minimap.h"
 
 namespace ostrel {
 

@@ -6,7 +6,7 @@
 #include "ui/dialogs.h"
 #include "base/geometry.h"
 #include "ui/screen_save.h"
-#include "view/counters.h"
+#include "view/unit_panels.h"
 #include "view/map_window.h"
 #include "view/hex_geometry.h"
 #include "rules/posture.h"

@@ -8,7 +8,7 @@
 #include "base/geometry.h"
 #include "rules/phases.h"
 #include "rules/reinforcements.h"
-#include "view/counters.h"
+#include "view/reinforcement_panel.h"
 #include "view/hex_geometry.h"
 #include "view/map_window.h"
 

@@ -1,4 +1,6 @@
 // The panel on the map picture that lists the side's arrived reinforcements.
+#include "view/reinforcement_panel.h"
+
 #include "base/geometry.h"
 #include "view/counters.h"
 #include "view/map_window.h"

@@ -1,10 +1,10 @@
 // The scroll bars: a left click beside the thumb moves the view offset.
+#include "view/scroll_bars.h"
+
 #include <algorithm>
 
 #include "base/mouse_buttons.h"
 #include "base/text_util.h"
-#include "view/hex_geometry.h"
-#include "view/redraw_parts.h"
 
 namespace ostrel {
 

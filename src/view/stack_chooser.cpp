@@ -8,6 +8,7 @@
 #include "base/geometry.h"
 #include "ui/screen_save.h"
 #include "view/counters.h"
+#include "view/stack_drawing.h"
 #include "view/map_window.h"
 #include "view/hex_geometry.h"
 #include "rules/stack_choice.h"

@@ -1,5 +1,7 @@
 // The counters of one hex in their visible or hidden form, the selected
 // unit's frame and the attack arrows.
+#include "view/stack_drawing.h"
+
 #include <algorithm>
 #include <string>
 

@@ -1,9 +1,10 @@
 // The status panel: player, turn, phase and action, and the ALLIED supply.
+#include "view/status_panel.h"
+
 #include <algorithm>
 #include <string>
 
 #include "base/text_util.h"
-#include "view/redraw_parts.h"
 
 namespace ostrel {
 

@@ -1,4 +1,6 @@
 // The panel at the top of the screen that describes the selected unit.
+#include "view/unit_panels.h"
+
 #include "base/text_util.h"
 #include "view/counters.h"
 #include "view/hex_geometry.h"

@@ -17,7 +17,7 @@
 
 #include "e2e/play.h"
 #include "rules/victory.h"
-#include "view/counters.h"
+#include "view/reinforcement_panel.h"
 
 namespace ostrel::test::play {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/script_kit.h"
+#include "view/menu_bar/drop_down_menu.h"
 #include "view/menu_bar/menu_bar.h"
 #include "view/menu_bar/menu_table.h"
 #include "support/scripted_player.h"

@@ -2,6 +2,9 @@
 // read back pixel by pixel.
 #include "rules/reinforcements.h"
 #include "view/counters.h"
+#include "view/reinforcement_panel.h"
+#include "view/stack_drawing.h"
+#include "view/unit_panels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Hexes to pixels and back, hex edges, hex numbers and the scroll bars.
 #include "view/hex_geometry.h"
+#include "view/scroll_bars.h"
 
 #include <gtest/gtest.h>
 

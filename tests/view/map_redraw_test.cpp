@@ -1,5 +1,6 @@
 // The full redraw on a small hand-made game, read back from the pages.
 #include "view/map_redraw.h"
+#include "view/minimap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,10 @@
 
 #include "rules/reinforcements.h"
 #include "rules/zones_of_control.h"
-#include "view/counters.h"
+#include "view/reinforcement_panel.h"
 #include "view/hex_geometry.h"
 #include "drawing_fixture.h"
-#include "view/redraw_parts.h"
+#include "view/map_overlays.h"
 #include "view/menu_bar/menu_table.h"
 #include "support/scripted_player.h"
 

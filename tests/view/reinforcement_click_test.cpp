@@ -6,7 +6,7 @@
 #include "rules/reinforcements.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
-#include "view/counters.h"
+#include "view/reinforcement_panel.h"
 
 namespace ostrel {
 namespace {

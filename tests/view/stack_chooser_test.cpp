@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "view/hex_geometry.h"
 #include "popup_fixture.h"
 
 namespace ostrel {

@@ -1,5 +1,7 @@
 // The open menu: follows the pointer and the arrow keys, drawn complete on
 // the hidden page each time, and the screen put back exactly when it closes.
+#include "view/menu_bar/drop_down_menu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -8,12 +10,10 @@
 #include "base/key_codes.h"
 #include "ui/dialogs.h"
 #include "base/text_util.h"
-#include "view/menu_bar/menu_bar.h"
 
 namespace ostrel {
 
 namespace {
-
 
 struct MenuState {
   Game& game;

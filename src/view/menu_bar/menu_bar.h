@@ -1,6 +1,5 @@
+// The menu titles along the top line of the screen.
 #pragma once
-
-#include <string>
 
 #include "state/game.h"
 #include "platform/kit.h"
@@ -8,7 +7,5 @@
 namespace ostrel {
 
 void DrawMenuBar(const Game& game, Kit& kit);
-// command holds " 1" .. " 5" on entry; the chosen code or "" on return.
-void DropDownMenu(Game& game, Kit& kit, std::string& command);
 
 }  // namespace ostrel

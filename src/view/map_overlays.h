@@ -1,4 +1,4 @@
-// The pieces of the full redraw, in the files that hold them.
+// What the redraw lays over the map picture, hex by hex.
 #pragma once
 
 #include "state/game.h"
@@ -13,7 +13,7 @@ struct HexRange {
 };
 HexRange VisibleHexes(const Game& game);
 
-// map_overlays.cpp: hex numbers, centre dots, hex outlines, reach and "ZOC".
+// Hex numbers, centre dots, hex outlines, reach and "ZOC".
 void DrawHexNumbers(const Game& game, Kit& kit, const HexRange& range);
 void DrawCenterDots(const Game& game, Kit& kit, const HexRange& range);
 void DrawHexOutlines(const Game& game, Kit& kit, const HexRange& range);
@@ -21,12 +21,5 @@ void DrawHexOutlines(const Game& game, Kit& kit, const HexRange& range);
 void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range, bool reach);
 // Rows ascending, columns from right to left, so counters overlap nicely.
 void DrawCounters(const Game& game, Kit& kit, const HexRange& range);
-
-// status_panel.cpp
-void DrawStatusPanel(const Game& game, Kit& kit);
-void DrawSupplyLine(const Game& game, Kit& kit);
-
-// scroll_bars.cpp: the two tracks with their thumbs.
-void DrawScrollBars(const Game& game, Kit& kit);
 
 }  // namespace ostrel

@@ -1,0 +1,15 @@
+// The open menu: follows the pointer and the arrow keys, drawn complete on
+// the hidden page each time, and the screen put back exactly when it closes.
+#pragma once
+
+#include <string>
+
+#include "state/game.h"
+#include "platform/kit.h"
+
+namespace ostrel {
+
+// command holds " 1" .. " 5" on entry; the chosen code or "" on return.
+void DropDownMenu(Game& game, Kit& kit, std::string& command);
+
+}  // namespace ostrel
