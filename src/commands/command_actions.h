@@ -18,6 +18,9 @@ void ConfirmNewGame(Session& s);
 // Empties game.Command unless the player confirms.
 void ConfirmQuit(Session& s);
 void SaveSnapshot(Session& s);
+// The short message time picked from 0, 1, 3 or 5 seconds; the long one
+// follows from it.
+void AskMessageSeconds(Session& s);
 // Hands `side` to the computer or gives it back to the person: the switch's
 // label, the side the map is shown from, and the redraw.
 void ToggleComputer(Session& s, int side);

@@ -1,3 +1,4 @@
+// The command dispatcher: each menu code or key command to its action.
 #pragma once
 
 #include "commands/session.h"
@@ -6,6 +7,5 @@ namespace ostrel {
 
 // Runs game.Command; empties it when the player declines to quit.
 void DispatchCommand(Session& session);
-void AskMessageSeconds(Session& session);
 
 }  // namespace ostrel
