@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_crt.h"
+#include "scenario/scenario_map.h"
+#include "scenario/scenario_units.h"
 
 #include "state/game.h"
 #include "view/map_redraw.h"

@@ -15,7 +15,9 @@
 #include <random>
 #include <vector>
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_crt.h"
+#include "scenario/scenario_map.h"
+#include "scenario/scenario_units.h"
 #include "state/game.h"
 #include "state/player.h"
 #include "base/geometry.h"

@@ -2,7 +2,7 @@
 // into a game without a fault, and one they refuse must leave it alone.
 #include <cstdlib>
 
-#include "scenario/saved_games.h"
+#include "scenario/saved_game_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ostrel::Game game;

@@ -1,5 +1,5 @@
 // The unit list reader on arbitrary bytes.
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_units.h"
 #include "fuzz/fuzz_scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -14,7 +14,8 @@
 #include "rules/reach.h"
 #include "rules/phases.h"
 #include "rules/victory.h"
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_map.h"
+#include "scenario/scenario_units.h"
 
 namespace ostrel {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_crt.h"
 #include "platform/file_checks.h"
 #include "platform/writable_files.h"
 

@@ -2,7 +2,7 @@
 
 #include "rules/reach.h"
 #include "rules/phases.h"
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_units.h"
 #include "view/map_redraw.h"
 
 namespace ostrel {

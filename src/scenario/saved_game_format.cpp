@@ -1,7 +1,8 @@
 // The record layout of the saved game, both ways.
+#include "scenario/saved_game_format.h"
+
 #include <string>
 
-#include "scenario/saved_games.h"
 #include "base/geometry.h"
 
 namespace ostrel {

@@ -1,3 +1,4 @@
+// Saving and loading the game file.
 #include "scenario/saved_games.h"
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "platform/file_checks.h"
 #include "platform/writable_files.h"
+#include "scenario/saved_game_format.h"
 
 namespace ostrel {
 namespace {

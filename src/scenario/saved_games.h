@@ -1,4 +1,5 @@
-// The saved game ScenarioBase + ".sav": 128-byte records, 32 data bytes.
+// Saving and loading the game in ScenarioBase + ".sav" (saved_game_format.h
+// has the layout).
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,6 @@
 
 namespace ostrel {
 
-constexpr int kSaveRecordBytes = 128;
-constexpr int kSaveDataBytes = 32;
-constexpr int kControlEntriesPerRecord = 15;
-
 // Asks first in the opening AXIS Movement phase; writes the file so that a
 // failed save leaves the previous one intact.
 void SaveGame(Game& game, Player& player);
@@ -22,26 +19,6 @@ void SaveGame(Game& game, Player& player);
 // false when it did not. The caller rebuilds what follows from the state
 // (the derived layers, the menus).
 bool LoadGame(Game& game, Player& player);
-
-// The file as SaveGame writes it.
-std::vector<uint8_t> EncodeSavedGame(const Game& game);
-
-// What a saved game replaces, checked against the running game's map.
-struct SavedGame {
-  int16_t Turn = 0, Phase = 0, ActionIndex = 0, SideToMove = 0;
-  int16_t ShowCenterDots = 0, ShowHexsides = 0, ShowHexNumbers = 0, ShowMinimap = 0;
-  int16_t AlliedSupply = 0, UnitCount = 0, Hotseat = 0;
-  std::vector<UnitRecord> units;                    // 1..UnitCount at 0..
-  std::vector<std::array<int16_t, 2>> attackOrders;  // target, direction
-  std::vector<std::array<int16_t, 2>> alliedHexes;   // column, row on the map
-};
-
-// False with a message in *error when the bytes are not a saved game that
-// fits `game`'s map; `game` is only read.
-bool DecodeSavedGame(const Game& game, const std::vector<uint8_t>& bytes, SavedGame* out,
-                     std::string* error);
-// Replaces the header values, the units, the attack orders and the control.
-void ApplySavedGame(Game& game, const SavedGame& saved);
 
 // Writes `bytes` to path + ".tmp" and renames it to `path` when complete;
 // `beforeRename` (tests) runs between the two and may throw.

@@ -1,9 +1,10 @@
 // The combat results table file: 11 odds rows of a label and eight results,
 // a title, then five rows of a label and the attacker's losses by die roll.
+#include "scenario/scenario_crt.h"
+
 #include <array>
 #include <string>
 
-#include "scenario/scenario_files.h"
 #include "scenario/scenario_items.h"
 #include "scenario/scenario_names.h"
 #include "platform/file_checks.h"

@@ -1,8 +1,9 @@
 // The map reader: map data, the four pictures, the arrow images and the
 // palette. Everything is checked and loaded before the game is changed.
+#include "scenario/scenario_map.h"
+
 #include <fstream>
 
-#include "scenario/scenario_files.h"
 #include "scenario/scenario_map_data.h"
 #include "scenario/scenario_names.h"
 #include "scenario/scenario_pictures.h"

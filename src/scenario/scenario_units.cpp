@@ -1,10 +1,11 @@
 // The unit list file: a 9-item header, then records of 8 items (size code,
 // designation, division, nationality, type, location, strength, movement
 // allowance) up to a record whose first item is "999" or the file's end.
+#include "scenario/scenario_units.h"
+
 #include <array>
 #include <string>
 
-#include "scenario/scenario_files.h"
 #include "scenario/scenario_items.h"
 #include "scenario/scenario_names.h"
 #include "base/text_util.h"

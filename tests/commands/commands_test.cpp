@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "commands/load_game.h"
-#include "scenario/saved_games.h"
+#include "scenario/saved_game_format.h"
 #include "view/menu_bar/menu_table.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"

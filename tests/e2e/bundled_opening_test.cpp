@@ -2,7 +2,9 @@
 // position gives both sides something to do; the printed hex numbers.
 #include <gtest/gtest.h>
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_crt.h"
+#include "scenario/scenario_map.h"
+#include "scenario/scenario_units.h"
 #include "base/geometry.h"
 #include "rules/phases.h"
 #include "rules/reach.h"

@@ -1,3 +1,4 @@
+#include "scenario/saved_game_format.h"
 #include "scenario/saved_games.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,9 @@
 #include <map>
 #include <set>
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_crt.h"
+#include "scenario/scenario_map.h"
+#include "scenario/scenario_units.h"
 #include "base/geometry.h"
 #include "platform/picture_files.h"
 #include "support/kit_fixture.h"

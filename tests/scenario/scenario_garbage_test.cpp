@@ -4,7 +4,9 @@
 
 #include <random>
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_crt.h"
+#include "scenario/scenario_map.h"
+#include "scenario/scenario_units.h"
 #include "support/scenario_fixture.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenario/scenario_files.h"
+#include "scenario/scenario_units.h"
 #include "support/scenario_fixture.h"
 #include "support/kit_fixture.h"
 
