@@ -7,6 +7,7 @@
 #include "commands/new_game.h"
 #include "scenario/scenario_map.h"
 #include "scenario/scenario_units.h"
+#include "view/game_log.h"
 #include "view/screen_player.h"
 #include "app/startup.h"
 #include "platform/console_fonts.h"
@@ -45,6 +46,7 @@ int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
   });
   Session session{game, kit, player, hooks.quitGoesLive};
   ComputerTurns computer(aiDelayMs, aiKind);
+  kit.Log().SetStamp([&game] { return LogStamp(game); });
   int status = 0;
   try {
     status = Run(session, computer);
@@ -52,6 +54,7 @@ int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
     status = exit.status;
   }
   Shutdown(game, kit);
+  kit.Log().SetStamp(nullptr);  // the stamps read this game
   return status;
 }
 

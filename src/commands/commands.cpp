@@ -9,6 +9,7 @@
 #include "ui/help_viewer.h"
 #include "view/editors/coordinate_editor.h"
 #include "view/editors/crt_table_view.h"
+#include "view/game_log.h"
 #include "view/map_redraw.h"
 #include "view/minimap.h"
 #include "view/editors/palette_editor.h"
@@ -28,7 +29,7 @@ struct CommandEntry {
 };
 
 // Compared in this order; the first match runs.
-constexpr std::array<CommandEntry, 25> kCommands = {{
+constexpr std::array<CommandEntry, 26> kCommands = {{
     {"MSGL", [](Session& s) { AskMessageSeconds(s); }},
     {"HELP", [](Session& s) { HelpViewer(s.kit, s.game.ScenarioBase + "hp.txt"); }},
     {"CKVP", [](Session& s) { VictoryCheck(s.game, s.player); }},
@@ -54,6 +55,7 @@ constexpr std::array<CommandEntry, 25> kCommands = {{
     {"NEXT", [](Session& s) { AdvancePhase(s.game, s.player); Redraw(s); }},
     {"AIAX", [](Session& s) { ToggleComputer(s, kAxis); }},
     {"AIAL", [](Session& s) { ToggleComputer(s, kAllied); }},
+    {"GLOG", [](Session& s) { ShowGameLog(s.kit); }},
 }};
 
 }  // namespace

@@ -17,6 +17,7 @@ void NewGame(Session& session) {
     session.player.MessageBox(error, game.LongMessageSeconds);
     return;
   }
+  kit.Log().ClearHistory();  // the game log starts with the game
   kit.ShowMouse();
   kit.SetMousePos(385, 340);
   for (int r = 0; r < game.MapRows; ++r)

@@ -103,6 +103,15 @@ std::vector<std::string> SplitAtBars(const std::string& text) {
   return lines;
 }
 
+// The lines as the game log shows them: without the blanks that centre
+// them, empty ones left out.
+std::vector<std::string> LoggedLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (const auto& line : lines)
+    if (!Trim(line).empty()) kept.push_back(Trim(line));
+  return kept;
+}
+
 // The timed wait of a message box: a key (taken), a mouse press, or more
 // than `seconds` on the clock; never while Ctrl is held.
 void WaitForMessageEnd(Kit& kit, int seconds) {
@@ -149,8 +158,11 @@ int ButtonDialog(Kit& kit, const std::vector<std::string>& lines,
   }
   // Logged as soon as the choice is made, so a record ends with the last
   // answer even when the program ends while the button is still held.
-  kit.Log().Line("dialog: " + JoinLines(lines) + " => " + std::to_string(result) +
-                 " " + buttons[result - 1]);
+  std::vector<std::string> shown = LoggedLines(lines);
+  shown.push_back("=> " + Trim(buttons[result - 1]));
+  kit.Log().Keep("dialog: " + JoinLines(lines) + " => " + std::to_string(result) + " " +
+                     buttons[result - 1],
+                 std::move(shown));
 
   WaitForRelease(kit);
   kit.FlushKeys();
@@ -161,11 +173,11 @@ int ButtonDialog(Kit& kit, const std::vector<std::string>& lines,
 }
 
 void MessageBox(Kit& kit, const std::string& text, int seconds) {
-  kit.Log().Line("message: " + text);
+  const std::vector<std::string> lines = SplitAtBars(text);
+  kit.Log().Keep("message: " + text, LoggedLines(lines));
   ScreenSave screen(kit);
   kit.HideMouse();
 
-  const std::vector<std::string> lines = SplitAtBars(text);
   const int c = static_cast<int>(lines.size()) - 1;
   int longest = 0;
   for (const auto& line : lines) longest = std::max(longest, static_cast<int>(line.size()));
