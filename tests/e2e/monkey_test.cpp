@@ -6,14 +6,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "app/recording_facts.h"
+#include "app/startup.h"
+#include "scenario/state_dump.h"
 #include "state/game.h"
 #include "platform/kit.h"
+#include "platform/program_exit.h"
+#include "platform/recording_backend.h"
 #include "platform/script_backend.h"
 #include "support/game_run.h"
 
@@ -72,6 +78,59 @@ struct Checker {
   }
 };
 
+namespace fs = std::filesystem;
+
+// Each run is recorded as it goes (a crash leaves the recording of the run
+// in kRunRecording); a run that fails is kept in a folder of its own with the
+// scenario, the saved game it started with and its recording, and the test
+// prints the one command that plays it again.
+class RunRecording {
+ public:
+  RunRecording(const Game& game, int run)
+      : path_(fs::temp_directory_path() / "ostrel-monkey-run.rec"), run_(run) {
+    Game probe;
+    std::string error;
+    FindScenario(probe, &error);
+    RecordingFacts facts;
+    facts.version = OSTREL_VERSION;
+    facts.seed = *game.FixedSeed;
+    facts.seedGiven = true;
+    ReadScenarioChecksums(probe, &facts);
+    save_ = test::GameRun::Text(probe.ScenarioBase + ".sav");
+    out_.open(path_, std::ios::binary | std::ios::trunc);
+    out_ << RecordingHeader(facts);
+  }
+  std::ostream* Stream() { return &out_; }
+
+  // Keeps the failed run with the state it failed in; returns where and how
+  // to play it again.
+  std::string Keep(const Game& game) {
+    out_ << "dump monkey-failure.json\n";
+    out_.close();
+    const fs::path dir = fs::temp_directory_path() / ("ostrel-monkey-failure-" + std::to_string(run_));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(OSTREL_GAME_DIR, dir / "game", fs::copy_options::recursive);
+    if (!save_.empty()) std::ofstream(dir / "game" / "ostrel" / "ostrel.sav", std::ios::binary) << save_;
+    fs::copy_file(path_, dir / "monkey.rec", fs::copy_options::overwrite_existing);
+    std::string error;
+    WriteStateDump(game, (dir / "state-at-failure.json").string(), &error);
+    return "run " + std::to_string(run_) + " failed; to play it again (the state at the failure goes "
+           "to monkey-failure.json):\n  cd " + dir.string() + " && " OSTREL_BINARY
+           " --script monkey.rec --dir game --log log.txt";
+  }
+  void Drop() {
+    out_.close();
+    fs::remove(path_);
+  }
+
+ private:
+  fs::path path_;
+  int run_;
+  std::string save_;
+  std::ofstream out_;
+};
+
 TEST(Monkey, RandomStepsKeepTheStateSound) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   test::GameRun run("monkey");
@@ -92,14 +151,25 @@ TEST(Monkey, RandomStepsKeepTheStateSound) {
     std::string error;
     ASSERT_TRUE(ParseScript(script, "monkey", ".", &steps, &error)) << error;
     ScriptBackend backend(std::move(steps));
-    Kit kit(backend);
+    RecordingBackend recorder(backend);
+    Kit kit(recorder);
     Game game;
     game.FixedSeed = static_cast<uint32_t>(runs + 1);
-    backend.onDump = [&](const std::string&) { check(game); };
+    RunRecording recording(game, runs);
+    recorder.Begin(recording.Stream());
+    // A failed check ends the run there, so that its recording ends there.
+    backend.onDump = [&](const std::string&) {
+      check(game);
+      if (::testing::Test::HasFatalFailure()) throw ProgramExit{3};
+    };
     backend.onShot = [](const std::string&) {};
     const int status = RunProgram(game, kit);
-    ASSERT_EQ(status, 0) << "run " << runs;
-    if (::testing::Test::HasFatalFailure()) return;
+    recorder.Finish();
+    if (status != 0 || ::testing::Test::HasFatalFailure()) {
+      ADD_FAILURE() << recording.Keep(game);
+      return;
+    }
+    recording.Drop();
   }
   std::printf("monkey: %d runs, %ld state checks\n", runs, check.checks);
   EXPECT_GT(check.checks, kSteps / 2);
