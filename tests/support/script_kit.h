@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,8 @@
 
 namespace ostrel::test {
 
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder; the process id
+// keeps two runs of the suite at once (g++ and sanitizer builds) apart.
 inline std::filesystem::path FreshFolder(const std::string& name) {
   static int count = 0;  // several folders in one test stay apart
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -27,7 +29,17 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
   for (char& c : unique) {
     if (c == '/') c = '_';
   }
-  const auto dir = std::filesystem::temp_directory_path() / "ostrel_tests" / unique;
+  // The process's folder goes at exit unless a test failed (then it stays to look at).
+  struct Root {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("ostrel_tests_" + std::to_string(getpid()));
+    ~Root() {
+      std::error_code ignored;
+      if (!::testing::UnitTest::GetInstance()->Failed()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Root root;
+  const auto dir = root.path / unique;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
