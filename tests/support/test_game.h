@@ -1,6 +1,6 @@
 // The one way tests build a game by hand: a map with its layers, units
 // added as the unit list gives them or ready to move, a combat results
-// table, and the check that a selection was dropped.
+// table; and what tests read back: a menu label, a dropped selection.
 //
 //   Game g = MakeGame(20, 12);
 //   const int a = AddUnit(g, {.nationality = kAmerican, .column = 4, .row = 5});
@@ -82,9 +82,9 @@ inline std::array<char, 3> Field3(const std::string& text) {
 }
 
 // Appends a unit and returns its index: STANDFAST, its full strength the
-// initial one. A ready unit also has its allowance left and
-// saved for the phase (MovePack's high byte), its start hex where it
-// stands, the undo allowed, and is unseen by the other side.
+// initial one. A ready unit also has its allowance left and saved for the
+// phase (MovePack's high byte), its start hex where it stands, the undo
+// allowed, and is unseen by the other side.
 inline int AddUnit(Game& g, const UnitSetup& s) {
   if (g.UnitCount >= kMaxUnits) throw std::length_error("too many units");
   const int n = ++g.UnitCount;
