@@ -1,5 +1,6 @@
 #include "app/computer_turns.h"
 
+#include "ai/pass_side.h"
 #include "view/map_redraw.h"
 
 namespace ostrel {
@@ -31,8 +32,9 @@ void ComputerTurns::Pass(Session& s) {
   const int side = g.SideToMove == kAllied ? kAllied : kAxis;
   const AiAction action = SideFor(g, side).Step(g, s.player);
   lastAction_ = s.kit.Seconds();
-  if (action.kind == AiAction::kIdle) return;
-  s.kit.Log().Line("ai: " + action.line);
+  if (action.kind != AiAction::kIdle) s.kit.Log().Line("ai: " + action.line);
+  if (guard_.Overrun(g, action))
+    s.kit.Log().Line("ai: " + EndPhase(g, s.player).line + " (forced)");
   MapRedraw(g, s.kit);
 }
 

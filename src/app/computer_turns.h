@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/phase_guard.h"
 #include "ai/side_controller.h"
 #include "commands/session.h"
 
@@ -32,6 +33,7 @@ class ComputerTurns {
   int delayMs_;
   std::string kind_;
   std::unique_ptr<SideController> sides_[2];  // by SideToMove value, made when first needed
+  PhaseGuard guard_;
   double lastAction_ = -1e9;
   int lastTurn_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/pass_side.h"
+#include "ai/phase_guard.h"
 #include "ai/side_controller.h"
 #include "app/self_play_screen.h"
 #include "app/startup.h"
@@ -21,10 +22,6 @@ namespace ostrel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Steps one side may take in one phase before the phase is ended for it: a
-// controller that never ends its phase must not hold the game for ever.
-constexpr int kStepsPerPhase = 2000;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -67,21 +64,17 @@ class OneGame {
  private:
   void StepOnce() {
     const int side = game_.SideToMove == kAllied ? kAllied : kAxis;
-    const int phaseKey = (game_.Turn * 2 + side) * 8 + game_.Phase;
-    if (phaseKey != phaseKey_) {
-      phaseKey_ = phaseKey;
-      phaseSteps_ = 0;
-    }
-    if (phaseKey / 8 != turnKey_) {
+    const int turnKey = game_.Turn * 2 + side;
+    if (turnKey != turnKey_) {
       if (turnKey_ >= 0) r_.turnMs.push_back(turnMs_);
-      turnKey_ = phaseKey / 8;
+      turnKey_ = turnKey;
       turnMs_ = 0;
     }
     const auto start = Clock::now();
-    AiAction action = sides_[side]->Step(game_, screen_);
+    const AiAction action = sides_[side]->Step(game_, screen_);
     if (action.kind == AiAction::kActed) ++r_.actions[side];
     if (action.kind != AiAction::kIdle) kit_.Log().Line("ai: " + action.line);
-    if (action.kind == AiAction::kIdle || ++phaseSteps_ > kStepsPerPhase) {
+    if (guard_.Overrun(game_, action)) {
       ++r_.forcedPhaseEnds;
       kit_.Log().Line("ai: " + EndPhase(game_, screen_).line + " (forced)");
     }
@@ -94,7 +87,8 @@ class OneGame {
   int turns_;
   std::unique_ptr<SideController> sides_[2];
   SelfPlayResult r_;
-  int phaseKey_ = -1, phaseSteps_ = 0, turnKey_ = -1;
+  PhaseGuard guard_;
+  int turnKey_ = -1;
   double turnMs_ = 0;
 };
 

@@ -37,8 +37,8 @@ int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, kit_, 
 // player's screen back would show it to the next player under the
 // announcements that follow, until the new player's map is drawn.
 void ScreenPlayer::HotseatScreen() {
-  // Against the computer the map is always the person's: nothing to hide.
-  if (game_.ViewingSide >= 0) return;
+  // With the computer playing, there is no second person to hide from.
+  if (game_.ComputerPlays[kAxis] || game_.ComputerPlays[kAllied]) return;
   kit_.SetClip(0, 0, kScreenW, kScreenH);
   kit_.HideMouse();
   kit_.ClearView(0);

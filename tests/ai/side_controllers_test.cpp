@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/answering_player.h"
+#include "ai/phase_guard.h"
 #include "ai/random_side.h"
 #include "ai/side_controller.h"
 #include "rules/phases.h"
@@ -147,6 +148,24 @@ TEST(SideControllers, RandomIsDeterministicBySeed) {
   };
   EXPECT_EQ(clicks(5), clicks(5));
   EXPECT_NE(clicks(5), clicks(6));
+}
+
+// A side that idles on its turn, or never ends a phase, has the phase
+// ended for it; a new phase counts afresh.
+TEST(PhaseGuard, IdleOrEndlessPhasesAreCut) {
+  Game g;
+  g.Turn = 3;
+  g.Phase = kPhaseMovement;
+  PhaseGuard guard;
+  const AiAction acted{AiAction::kActed, "AXIS move"};
+  EXPECT_TRUE(guard.Overrun(g, AiAction{}));
+  for (int i = 0; i < PhaseGuard::kStepsPerPhase; ++i) ASSERT_FALSE(guard.Overrun(g, acted));
+  EXPECT_TRUE(guard.Overrun(g, acted));
+  g.Phase = kPhaseCombat;
+  EXPECT_FALSE(guard.Overrun(g, acted));
+  g.SideToMove = kAllied;
+  g.Phase = kPhaseMovement;
+  EXPECT_FALSE(guard.Overrun(g, acted));
 }
 
 }  // namespace
