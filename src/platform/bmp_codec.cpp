@@ -1,8 +1,8 @@
 // 8-bit uncompressed BMP files: decoding with every size checked, and the
 // encoding of a page.
-#include <cstring>
+#include "platform/bmp_codec.h"
 
-#include "platform/picture_files.h"
+#include <cstring>
 
 namespace ostrel {
 

@@ -1,10 +1,10 @@
 // The first frame of a GIF, read record by record so that its size is
 // checked before anything is allocated.
+#include "platform/gif_decode.h"
+
 #include <gif_lib.h>
 
 #include <memory>
-
-#include "platform/picture_files.h"
 
 namespace ostrel {
 

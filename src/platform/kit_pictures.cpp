@@ -3,7 +3,9 @@
 #include <iterator>
 
 #include "platform/kit.h"
-#include "platform/picture_files.h"
+#include "platform/bmp_codec.h"
+#include "platform/gif_decode.h"
+#include "platform/indexed_picture.h"
 #include "platform/whole_file.h"
 
 namespace ostrel {

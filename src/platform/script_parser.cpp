@@ -1,4 +1,6 @@
 // Reading --script files into steps.
+#include "platform/script_parser.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>

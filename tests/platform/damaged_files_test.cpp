@@ -10,7 +10,9 @@
 #include <iterator>
 #include <random>
 
-#include "platform/picture_files.h"
+#include "platform/bmp_codec.h"
+#include "platform/gif_decode.h"
+#include "platform/indexed_picture.h"
 #include "platform/psf_font.h"
 #include "support/kit_fixture.h"
 

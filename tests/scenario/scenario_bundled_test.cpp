@@ -12,7 +12,8 @@
 #include "scenario/scenario_map.h"
 #include "scenario/scenario_units.h"
 #include "base/geometry.h"
-#include "platform/picture_files.h"
+#include "platform/gif_decode.h"
+#include "platform/indexed_picture.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "state/game.h"
-#include "platform/picture_files.h"
+#include "platform/bmp_codec.h"
+#include "platform/indexed_picture.h"
 #include "platform/types.h"
 
 namespace ostrel::test {
