@@ -1,4 +1,4 @@
-// Hexes to screen pixels and back, hex edges and the printed hex numbers.
+// Hexes to screen pixels and back, and hex edges.
 #pragma once
 
 #include <optional>
@@ -28,7 +28,5 @@ bool HexOnMap(const Game& game, int column, int row);
 // right, 3 lower right; any other side leaves the outputs unchanged.
 void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,
                     int& x2, int& y2);
-// Always four characters.
-std::string HexLabel(const Game& game, int column, int row);
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 
 #include "base/geometry.h"
 #include "base/text_util.h"
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 #include "view/map_window.h"
 

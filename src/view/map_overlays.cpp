@@ -6,6 +6,7 @@
 #include "base/geometry.h"
 #include "base/text_util.h"
 #include "view/stack_drawing.h"
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 
 namespace ostrel {

@@ -3,6 +3,7 @@
 
 #include "base/text_util.h"
 #include "view/counters.h"
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 
 namespace ostrel {

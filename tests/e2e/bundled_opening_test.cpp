@@ -10,6 +10,7 @@
 #include "rules/reach.h"
 #include "rules/supply_paths.h"
 #include "rules/supply_report.h"
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"

@@ -5,6 +5,7 @@
 
 #include "support/script_kit.h"
 #include "base/text_util.h"
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 
 namespace ostrel {

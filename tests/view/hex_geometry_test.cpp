@@ -1,4 +1,5 @@
 // Hexes to pixels and back, hex edges, hex numbers and the scroll bars.
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 #include "view/scroll_bars.h"
 

@@ -8,6 +8,7 @@
 #include "ui/screen_save.h"
 #include "ui/text_entry.h"
 #include "base/text_util.h"
+#include "state/hex_label.h"
 #include "view/hex_geometry.h"
 
 namespace ostrel {
