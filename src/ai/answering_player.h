@@ -51,6 +51,8 @@ class AnsweringPlayer : public Player {
   int ChooseFromStack(int count, int unit) override;
   int PostureMenu(int unit) override;
   void HotseatScreen() override { screen_.HotseatScreen(); }
+  void Note(const std::string& text) override { screen_.Note(text); }
+  void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
   void NewGame() override { screen_.NewGame(); }
   void Quit() override { screen_.Quit(); }
 

@@ -29,6 +29,7 @@ class SelfPlayScreen : public Player {
   void WaitRelease() override {}
   int ShiftState() override { return 0; }
   void Beep() override { kit_.Log().Line("beep"); }
+  void Note(const std::string& text) override { kit_.Log().Line("note: " + text); }
   int ChooseFromStack(int, int unit) override { return unit; }
   int PostureMenu(int) override { return -1; }
   void HotseatScreen() override {}

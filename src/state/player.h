@@ -35,6 +35,13 @@ class Player {
   // The game has just set the Hotseat switch; the screen shows it in the
   // menu. Nothing to do for a player without menus.
   virtual void HotseatSwitched() {}
+  // A line for the game log (and the --log file) that no box shows: what
+  // the rules did without a word, such as a retreat. Nowhere to keep it by
+  // default.
+  virtual void Note(const std::string& text) { (void)text; }
+  // A Reinforcements phase begins with units to place: the screen brings
+  // the panel that lists them into view.
+  virtual void ReinforcementsToPlace() {}
   // End-of-game choices: start a new game, or end the program.
   virtual void NewGame() = 0;
   virtual void Quit() = 0;

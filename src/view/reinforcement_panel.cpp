@@ -1,6 +1,8 @@
 // The panel on the map picture that lists the side's arrived reinforcements.
 #include "view/reinforcement_panel.h"
 
+#include <algorithm>
+
 #include "base/geometry.h"
 #include "view/counters.h"
 #include "view/map_window.h"
@@ -15,6 +17,25 @@ PanelPlace ReinforcementPanelPlace(const Game& game) {
     place.y = 820 - game.ScrollY;
   }
   return place;
+}
+
+namespace {
+constexpr int kTitleHeight = 16;  // the title bar above the counters
+
+// The offset within [lo, hi] nearest to `now`, kept on the map.
+int16_t OffsetWithin(int now, int lo, int hi, int most) {
+  return static_cast<int16_t>(std::clamp(std::max(lo, std::min(now, hi)), 0, std::max(most, 0)));
+}
+}  // namespace
+
+void ScrollToReinforcementPanel(Game& game) {
+  const PanelPlace p = ReinforcementPanelPlace(game);
+  // The panel's box with the view at (0, 0); shown whole when left - x and
+  // right - x lie within the window, and the same down the screen.
+  const int left = p.x + game.ScrollX, right = left + p.w;
+  const int top = p.y - kTitleHeight + game.ScrollY, bottom = p.y + p.h + game.ScrollY;
+  game.ScrollX = OffsetWithin(game.ScrollX, right - kMapWindow.x2, left - kMapWindow.x1, game.MaxScrollX);
+  game.ScrollY = OffsetWithin(game.ScrollY, bottom - kMapWindow.y2, top - kMapWindow.y1, game.MaxScrollY);
 }
 
 void ReinforcementPanel(const Game& game, Kit& kit) {

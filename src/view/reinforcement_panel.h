@@ -14,5 +14,8 @@ struct PanelPlace {
   int x = 0, y = 0, w = 0, h = 0;
 };
 PanelPlace ReinforcementPanelPlace(const Game& game);
+// Scrolls the view as little as it takes to show the whole panel inside the
+// map window (as far as the map allows).
+void ScrollToReinforcementPanel(Game& game);
 
 }  // namespace ostrel

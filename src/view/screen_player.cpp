@@ -4,6 +4,7 @@
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
 #include "view/posture_menu.h"
+#include "view/reinforcement_panel.h"
 #include "view/stack_chooser.h"
 #include "platform/program_exit.h"
 
@@ -49,6 +50,14 @@ void ScreenPlayer::HotseatScreen() {
   kit_.HideMouse();
   kit_.ClearView(0);
   kit_.ShowMouse();
+}
+
+void ScreenPlayer::Note(const std::string& text) { kit_.Log().Keep("note: " + text, {text}); }
+
+// The person's own arrivals only: the computer places its own unseen.
+void ScreenPlayer::ReinforcementsToPlace() {
+  if (game_.ViewingSide >= 0 && game_.ViewingSide != game_.SideToMove) return;
+  ScrollToReinforcementPanel(game_);
 }
 
 void ScreenPlayer::HotseatSwitched() {

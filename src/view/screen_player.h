@@ -28,6 +28,8 @@ class ScreenPlayer : public Player {
   int ChooseFromStack(int count, int unit) override;
   int PostureMenu(int unit) override;
   void HotseatScreen() override;
+  void Note(const std::string& text) override;
+  void ReinforcementsToPlace() override;
   void HotseatSwitched() override;
   void NewGame() override;
   void Quit() override;

@@ -13,7 +13,8 @@ namespace ostrel::test {
 class ScriptedPlayer : public Player {
  public:
   // Everything shown, in order: "message: TEXT", "dialog: L1|L2 => N",
-  // "beep", "redraw", "hotseat", "newgame", "quit".
+  // "note: TEXT", "beep", "redraw", "hotseat", "reinforcements", "newgame",
+  // "quit".
   std::vector<std::string> log;
   std::vector<std::string> messages;  // message texts only
   std::deque<int> dialogAnswers;      // button numbers; 1 when empty
@@ -61,6 +62,8 @@ class ScriptedPlayer : public Player {
     return v;
   }
   void HotseatScreen() override { log.push_back("hotseat"); }
+  void Note(const std::string& text) override { log.push_back("note: " + text); }
+  void ReinforcementsToPlace() override { log.push_back("reinforcements"); }
   void HotseatSwitched() override { ++hotseatSwitches; }
   void NewGame() override { log.push_back("newgame"); }
   void Quit() override { log.push_back("quit"); }
