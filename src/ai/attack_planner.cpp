@@ -45,29 +45,27 @@ class Planner {
       : s_(s), occupied_(occupied), used_(used),
         supplyLeft_(s.side == kAllied ? s.game.AlliedSupply : 1000) {}
 
+  // Best target first, each with its best group of the units still free;
+  // the others are valued again after each choice.
   std::vector<PlannedAttack> Run() {
     std::vector<PlannedAttack> plan;
-    std::vector<PlannedAttack> best(s_.view.stacks.size());
-    std::vector<char> stale(s_.view.stacks.size(), 1);
+    std::vector<char> done(s_.view.stacks.size(), 0);
     for (;;) {
       int pick = -1;
+      PlannedAttack best;
       for (size_t i = 0; i < s_.view.stacks.size(); ++i) {
-        if (stale[i]) {
-          best[i] = BestGroup(s_.view.stacks[i]);
-          stale[i] = 0;
+        if (done[i]) continue;
+        PlannedAttack a = BestGroup(s_.view.stacks[i]);
+        if (a.attackers.empty() || a.value < kWorthwhile) continue;
+        if (pick < 0 || a.value > best.value) {
+          pick = int(i);
+          best = a;
         }
-        if (best[i].attackers.empty() || best[i].value < kWorthwhile) continue;
-        if (pick < 0 || best[i].value > best[size_t(pick)].value) pick = int(i);
       }
       if (pick < 0) break;
-      const PlannedAttack chosen = best[size_t(pick)];
-      Commit(chosen);
-      plan.push_back(chosen);
-      best[size_t(pick)] = PlannedAttack{};
-      stale.assign(stale.size(), 1);
-      stale[size_t(pick)] = 0;  // attacked once: its hex is planned
-      done_.push_back(pick);
-      for (int d : done_) stale[size_t(d)] = 0;
+      Commit(best);
+      plan.push_back(best);
+      done[size_t(pick)] = 1;
     }
     return plan;
   }
@@ -77,7 +75,6 @@ class Planner {
   std::vector<int>& occupied_;
   std::vector<char>& used_;
   int supplyLeft_;
-  std::vector<int> done_;
 
   bool Spot(int n) const {
     return n >= 0 && s_.board.Land(n) && s_.board.terrain[n] != kEvacuate && !s_.enemyHere[n];
