@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/installed_places.h"
+#include "app/pbem.h"
 #include "app/program.h"
 #include "app/recording_facts.h"
 #include "app/self_play.h"
@@ -201,6 +202,33 @@ bool CheckRecording(const Input& input, const Game& game, const CommandLine& cl)
   return true;
 }
 
+// Play by e-mail: a new game, or the opponent's turn file played again
+// before the player's own input (the window's or a script's) takes over.
+bool MakePbem(const CommandLine& cl, Game& game, Backends& backends, std::unique_ptr<Pbem>* out) {
+  std::string error;
+  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, &error)
+                             : Pbem::FromFile(cl.pbemFile, game, &error);
+  if (!*out) {
+    std::cerr << "ostrel: " << error << "; nothing was changed\n";
+    return false;
+  }
+  if (!(*out)->Replays()) return true;
+  std::vector<ScriptStep> steps;
+  if (!ParseScript((*out)->OpponentsTurn(), cl.pbemFile, "", &steps, &error)) {
+    std::cerr << "ostrel: " << error << '\n';
+    return false;
+  }
+  const bool window = backends.window != nullptr;
+  backends.replay = std::make_unique<ReplayBackend>(*backends.input, std::move(steps), window);
+  if (window) {
+    SdlBackend* sdl = backends.window.get();
+    backends.replay->onNote = [sdl](const std::string& note) { sdl->SetTitleNote(note); };
+    backends.replay->Announce();
+  }
+  backends.input = backends.replay.get();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,12 +246,14 @@ int main(int argc, char** argv) {
     std::cout << "ostrel " OSTREL_VERSION "\n";
     return 0;
   }
-  if (cl.pbem) {
-    std::cerr << "ostrel: --pbem is not finished yet\n";
+  if (cl.pbem && (!cl.record.empty() || !cl.ai.empty())) {
+    std::cerr << "ostrel: --pbem records each turn itself and is for two people: it takes "
+                 "neither --record nor --ai\n";
     return 2;
   }
   cl.log = Absolute(cl.log);
   cl.record = Absolute(cl.record);
+  cl.pbemFile = Absolute(cl.pbemFile);
   int status = 0;
   Input input;
   const std::string inputFile = cl.script.empty() ? cl.replay : cl.script;
@@ -241,6 +271,8 @@ int main(int argc, char** argv) {
   game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
   if (!ChooseSeed(cl, input, game)) return 2;
   if (!CheckRecording(input, game, cl)) return 1;
+  std::unique_ptr<Pbem> pbem;
+  if (cl.pbem && !MakePbem(cl, game, backends, &pbem)) return 1;
   RecordingBackend recorder(*backends.input);
   Kit kit(recorder);
   if (!cl.log.empty() && !kit.Log().Open(cl.log)) {
@@ -270,7 +302,9 @@ int main(int argc, char** argv) {
   }
   WireScriptSteps(backends.script.get(), kit, game);
   ProgramHooks hooks;
-  if (ReplayBackend* replay = backends.replay.get())
+  if (pbem)
+    pbem->Wire(hooks, recorder, backends.replay.get());
+  else if (ReplayBackend* replay = backends.replay.get())
     hooks.quitGoesLive = [replay] { return replay->TakeOverQuit(); };
   status = RunProgram(game, kit, AiDelayMs(cl), cl.aiKind, hooks);
   recorder.Finish();

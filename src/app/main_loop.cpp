@@ -129,6 +129,7 @@ void PollKeys(Session& s) {
 void RunMainLoop(Session& s, ComputerTurns& computer) {
   for (;;) {
     MainLoopPass(s, computer);
+    if (s.afterPass) s.afterPass(s);
     if (s.game.Command != "QUIT") continue;
     if (!s.quitGoesLive || !s.quitGoesLive()) return;
     s.game.Command.clear();

@@ -22,7 +22,7 @@ int Fatal(const std::string& line) {
   return 1;
 }
 
-int Run(Session& s, ComputerTurns& computer) {
+int Run(Session& s, ComputerTurns& computer, const ProgramHooks& hooks) {
   std::string error;
   if (!LoadConsoleFonts(s.kit, &error)) return Fatal(error);
   if (!StartUp(s, &error)) return Fatal(error);
@@ -31,7 +31,10 @@ int Run(Session& s, ComputerTurns& computer) {
   BuildGlyphStore(s.game, s.kit);
   if (!LoadUnitList(s.game, s.kit, &error)) return Fatal(error);
   NewGame(s);
-  ShowCredits(s);
+  if (hooks.startGame)
+    hooks.startGame(s);
+  else
+    ShowCredits(s);
   RunMainLoop(s, computer);
   return 0;
 }
@@ -44,12 +47,12 @@ int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
     Session s{game, kit, p};
     NewGame(s);
   });
-  Session session{game, kit, player, hooks.quitGoesLive};
+  Session session{game, kit, player, hooks.quitGoesLive, hooks.afterPass};
   ComputerTurns computer(aiDelayMs, aiKind);
   kit.Log().SetStamp([&game] { return LogStamp(game); });
   int status = 0;
   try {
-    status = Run(session, computer);
+    status = Run(session, computer, hooks);
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }

@@ -14,8 +14,12 @@ struct Session;
 
 // What the command line adds to a plain run.
 struct ProgramHooks {
-  // See Session::quitGoesLive.
+  // See Session::quitGoesLive and Session::afterPass.
   std::function<bool()> quitGoesLive;
+  std::function<void(Session&)> afterPass;
+  // Replaces the credits after the new game is set up: a game taken over
+  // from a turn file puts its position in place.
+  std::function<void(Session&)> startGame;
 };
 
 // aiDelayMs: the pause after each action of a side the computer plays;

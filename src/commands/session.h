@@ -17,6 +17,8 @@ struct Session {
   // Asked when the player has chosen QUIT: true keeps the program running
   // (a replay's own QUIT, after which the person takes over).
   std::function<bool()> quitGoesLive = nullptr;
+  // Called after every pass of the main loop (play by e-mail hands over there).
+  std::function<void(Session&)> afterPass = nullptr;
 };
 
 }  // namespace ostrel

@@ -22,8 +22,9 @@ constexpr struct {
 
 }  // namespace
 
-void RecordingBackend::Begin(std::ostream* out) {
+void RecordingBackend::Begin(std::ostream* out, bool whole) {
   out_ = out;
+  whole_ = whole;
   tickMs_ = 0;
   poll_ = 0;
   lastPoll_ = 0;
@@ -88,7 +89,8 @@ void RecordingBackend::Pump(InputState& in) {
     inner_.Pump(in);
     return;
   }
-  const Seen before = Look(in);
+  const Seen before = whole_ ? Seen{} : Look(in);
+  whole_ = false;
   const double clockBefore = inner_.Now();
   inner_.Pump(in);
   ++poll_;

@@ -12,10 +12,17 @@ constexpr double kMinSpeed = 1.0 / 8, kMaxSpeed = 32;
 
 }  // namespace
 
-ReplayBackend::ReplayBackend(Backend& window, std::vector<ScriptStep> steps)
-    : window_(window), script_(std::move(steps)) {}
+ReplayBackend::ReplayBackend(Backend& window, std::vector<ScriptStep> steps, bool steer)
+    : window_(window), script_(std::move(steps)), steer_(steer) {}
+
+bool ReplayBackend::EndReplay() {
+  const bool usedUp = script_.StepsDone() >= script_.StepCount();
+  GoLive();
+  return usedUp;
+}
 
 void ReplayBackend::SetClock(double now) {
+  heldNow_ = now;
   script_.SetClock(now);
   window_.SetClock(now);
 }
@@ -64,9 +71,22 @@ bool ReplayBackend::TakeOverQuit() {
 }
 
 void ReplayBackend::Pump(InputState& in) {
-  if (!live_ && script_.StepsDone() >= script_.StepCount()) GoLive();
+  if (held_) {
+    if (steer_) window_.Pump(controls_);
+    controls_.keys.clear();
+    heldNow_ += ScriptBackend::kSecondsPerPump;
+    return;
+  }
+  if (!live_ && script_.StepsDone() >= script_.StepCount()) {
+    if (onUsedUp) onUsedUp();
+    GoLive();
+  }
   if (live_) {
     window_.Pump(in);
+    return;
+  }
+  if (!steer_) {
+    script_.Pump(in);
     return;
   }
   do {

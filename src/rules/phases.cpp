@@ -136,8 +136,10 @@ void StartPlayerTurn(Game& game, Player& player) {
     game.Turn = static_cast<int16_t>(game.Turn + 1);
     AlliedSupplyReport(game, player);
     game.NavyFireUsed = 0;
-    if (game.Turn == 2) AskHotseat(game, player);
+    if (game.Turn == 2 && !game.PlayByEmail) AskHotseat(game, player);
   }
+  // By e-mail the turn file is written once the turn change is done.
+  if (game.PlayByEmail) game.HandOverPending = true;
   if (game.Hotseat) player.HotseatScreen();
   // A new game or the end of the program replaces everything below; a new
   // game that could not start (its unit list spoilt since start-up, Phase

@@ -127,9 +127,10 @@ struct Game {
   std::array<bool, 2> ComputerPlays{};
   bool ComputerMenu = false;
   int16_t ViewingSide = -1;
-  // Play by e-mail: the hand-over writes a turn file instead of asking for
-  // hotseat.
+  // Play by e-mail: no hotseat question; a change of player sets
+  // HandOverPending, and the main loop hands the game over when it is done.
   bool PlayByEmail = false;
+  bool HandOverPending = false;
 };
 
 // Side of unit n in unit-side coding: 1 AXIS, 0 ALLIED, -1 none.
