@@ -1,5 +1,7 @@
-// Small helpers shared by the map builders: the map rectangle, the
-// neighbour step and the abort keys.
+// Small helpers of the rules that read and rebuild the map layers: the
+// neighbour step on the map, a cell of a layer that may not be built yet,
+// sizing a layer to the map, the abort keys, the side on top of a hex and
+// whether a unit stands on the map.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +13,6 @@
 #include "base/key_codes.h"
 
 namespace ostrel {
-
-inline bool OnMapHex(const Game& game, int c, int r) {
-  return PointInRect(c, r, 0, 0, game.MapColumns - 1, game.MapRows - 1);
-}
 
 // The neighbour of (c, r) in direction d; false when it lies off the map.
 inline bool NeighbourOnMap(const Game& game, int d, int c, int r, int& nc, int& nr) {
@@ -44,7 +42,7 @@ inline int16_t TopSide(const Game& game, int c, int r) {
   return UnitSide(game, CellOr(game.TopUnitMap, c, r, 0));
 }
 
-// A unit on the map whose position lies inside the map rectangle.
+// A unit on the map whose position lies inside the map (OnMapHex).
 inline bool UnitPlaced(const Game& game, int n) {
   const UnitRecord& u = game.Units[n];
   return u.OnMap() && OnMapHex(game, u.Column, u.Row);

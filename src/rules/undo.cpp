@@ -28,7 +28,7 @@ void UndoMove(Game& game, Player& player, int unit) {
   if (!u.OnMap()) return;  // evacuated or eliminated: nothing to take back
   const int column = u.StartHex / 256, row = u.StartHex & 0xFF;
   // A start hex that is not a map hex (never set) cannot be returned to.
-  const bool startOnMap = cells::OnMapHex(game, column, row) && !(column == 0 && row == 0);
+  const bool startOnMap = OnMapHex(game, column, row) && !(column == 0 && row == 0);
   if (u.UndoFlag == 'N' || !cells::HasMoved(u) || !startOnMap) {
     player.MessageBox("Can not undo", game.ShortMessageSeconds);
     return;

@@ -10,11 +10,8 @@
 
 namespace ostrel::cells {
 
-inline bool OnMapHex(const Game& game, int column, int row) {
-  return game.TerrainMap.Inside(column, row);
-}
 inline int Terrain(const Game& game, int column, int row) {
-  return OnMapHex(game, column, row) ? game.TerrainMap(column, row) : -1;
+  return game.TerrainMap.Inside(column, row) ? game.TerrainMap(column, row) : -1;
 }
 inline int TopUnit(const Game& game, int column, int row) {
   return game.TopUnitMap.Inside(column, row) ? game.TopUnitMap(column, row) : 0;

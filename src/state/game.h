@@ -133,6 +133,12 @@ struct Game {
   bool HandOverPending = false;
 };
 
+// True when (column, row) lies on the map: columns 0..MapColumns - 1, rows
+// 0..MapRows - 1, the size of every map layer.
+inline bool OnMapHex(const Game& game, int column, int row) {
+  return column >= 0 && column < game.MapColumns && row >= 0 && row < game.MapRows;
+}
+
 // Side of unit n in unit-side coding: 1 AXIS, 0 ALLIED, -1 none.
 int16_t UnitSide(const Game& game, int n);
 // The side the redraw shows the map from: ViewingSide, or the side to move.

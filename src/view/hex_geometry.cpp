@@ -54,11 +54,6 @@ void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY) {
   game.HexRow = int16_t(p->row);
 }
 
-bool HexOnMap(const Game& game, int column, int row) {
-  return column >= 0 && column <= game.MapColumns - 1 && row >= 0 &&
-         row <= game.MapRows - 1;
-}
-
 void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,
                     int& x2, int& y2) {
   const int a = game.AHexValue, w = game.HexColumnWidth;

@@ -23,7 +23,6 @@ struct HexPos {
 std::optional<HexPos> HexAtPoint(const Game& game, int mx, int my, int scrollX, int scrollY);
 // Writes HexAtPoint into game.HexColumn and game.HexRow.
 void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY);
-bool HexOnMap(const Game& game, int column, int row);
 // One edge of the hex whose box origin is (x, y): side 1 top, 2 upper
 // right, 3 lower right; any other side leaves the outputs unchanged.
 void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,

@@ -35,7 +35,7 @@ std::string ControlText(const Game& game, int column, int row) {
 void HexInfoPanel(const Game& game, Kit& kit, int mx, int my) {
   if (!PointInRect(mx, my, kMapWindow)) return;
   const std::optional<HexPos> hex = HexAtPoint(game, mx, my, game.ScrollX, game.ScrollY);
-  if (!hex || !HexOnMap(game, hex->column, hex->row)) return;
+  if (!hex || !OnMapHex(game, hex->column, hex->row)) return;
   const int column = hex->column, row = hex->row;
   kit.SelectFont(1);
   kit.DrawText(0, 32, "HEX: " + HexText(game, column, row), 3, 0);

@@ -72,10 +72,10 @@ TEST(ScreenToHex, HexesOffTheMapAreStillWritten) {
   ScreenToHex(g, 700, 500, 0, 0);
   EXPECT_EQ(g.HexColumn, 17);
   EXPECT_EQ(g.HexRow, 8);
-  EXPECT_FALSE(HexOnMap(g, g.HexColumn, g.HexRow));
-  EXPECT_TRUE(HexOnMap(g, 1, 1));
-  EXPECT_FALSE(HexOnMap(g, 2, 1));
-  EXPECT_FALSE(HexOnMap(g, 0, -1));
+  EXPECT_FALSE(OnMapHex(g, g.HexColumn, g.HexRow));
+  EXPECT_TRUE(OnMapHex(g, 1, 1));
+  EXPECT_FALSE(OnMapHex(g, 2, 1));
+  EXPECT_FALSE(OnMapHex(g, 0, -1));
 }
 
 TEST(ScreenToHex, RowsOrientationFindsRowFirst) {
