@@ -1,6 +1,8 @@
-// Thrown to end the program from deep inside a modal loop (the script ran
-// out, or the player chose QUIT in the end-of-game dialog). main() catches
-// it, shuts down and exits with `status`.
+// Thrown to end the program from deep inside a modal loop (a script or a
+// replay ran out or its window was closed, the player chose QUIT in the
+// end-of-game dialog, a play-by-e-mail turn was handed over). RunProgram
+// (app/program.cpp) catches it, shuts down and returns `status`, which
+// main() exits with.
 #pragma once
 
 namespace ostrel {

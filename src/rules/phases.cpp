@@ -28,7 +28,8 @@ uint32_t NewGameSeed(Game& game) {
   return n == 0 ? *game.DrawnSeed : MixSeed(*game.DrawnSeed, uint32_t(n));
 }
 
-// Phase 0 -> 1: a fresh game, turn 1, AXIS in the Movement phase.
+// Phase 0 -> 1 (no game yet): a fresh game, turn 1, AXIS in the Movement
+// phase.
 void SetUpNewGame(Game& game) {
   game.dice.Seed(NewGameSeed(game));
   game.AlliedSupply = 0;
@@ -68,7 +69,8 @@ void StartMovement(Game& game) {
   game.SelectedUnit = 0;
 }
 
-// Phase 2 -> 3; false when the player stays in the Movement phase.
+// Phase 2 -> 3, unless the player chooses to stay in the Movement phase;
+// with no attack declared the Combat phase is skipped.
 void StartCombat(Game& game, Player& player) {
   if (game.NothingMovedYet) {
     const int answer = player.ButtonDialog(
@@ -94,7 +96,7 @@ void StartCombat(Game& game, Player& player) {
   game.SelectedUnit = 0;
 }
 
-// Phase 3 -> 4.
+// Phase 3 -> 4, unless attacks are still unresolved: then back to Combat.
 void StartExploitation(Game& game, Player& player) {
   const int committed = CountCommitted(game);
   if (committed > 0) {
@@ -128,7 +130,8 @@ void AskHotseat(Game& game, Player& player) {
   player.HotseatSwitched();
 }
 
-// Phase 4 -> 5: the other player's turn begins in the Reinforcements phase.
+// Phase 4 -> 5: the other player's turn begins in the Reinforcements phase
+// (skipped when nothing has arrived).
 void StartPlayerTurn(Game& game, Player& player) {
   game.Phase = kPhaseReinforcements;
   game.SideToMove = static_cast<int16_t>(game.SideToMove ^ 1);

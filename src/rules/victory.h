@@ -1,3 +1,4 @@
+// The victory points, the blockade of the late turns and the end of the game.
 #pragma once
 
 #include <string>
@@ -8,10 +9,13 @@
 
 namespace ostrel {
 
+// Points from the CP each unit has lost (a unit wiped out counts its loss
+// twice) and from the AXIS strength evacuated off the island.
 struct VictoryScore {
-  int alliedLosses = 0;   // l
-  int axisEvacuated = 0;  // e
-  int axisLosses = 0;     // a
+  int alliedLosses = 0;   // 2 points per CP of American and Canadian units, 3 of British
+  int axisEvacuated = 0;  // the initial CP of every evacuated AXIS unit
+  int axisLosses = 0;     // 2 points per CP of AXIS units
+  // The victory total: high favours the AXIS side, low the ALLIED side.
   int Total() const { return alliedLosses - axisLosses + axisEvacuated; }
 };
 
