@@ -127,10 +127,9 @@ void WireScriptSteps(ScriptBackend* script, Kit& kit, Game& game) {
 
 constexpr int kDefaultAiDelayMs = 300;
 
-// --ai: the switches in the GAME menu, and the sides the computer starts with.
+// --ai: the sides the computer starts with.
 void SetComputerSides(Game& game, const std::string& ai) {
   if (ai.empty()) return;
-  game.ComputerMenu = true;
   game.ComputerPlays[kAxis] = ai == "axis" || ai == "both";
   game.ComputerPlays[kAllied] = ai == "allied" || ai == "both";
   UpdateViewingSide(game);

@@ -121,11 +121,9 @@ struct Game {
   int GamesStarted = 0;
 
   // The computer player; none of it is saved or dumped. ComputerPlays[side]
-  // (SideToMove values) says who plays that side, ComputerMenu whether the
-  // GAME menu offers the switches, and ViewingSide is the side whose
-  // counters the redraw shows in full (-1: the side to move).
+  // (SideToMove values) says who plays that side, and ViewingSide is the
+  // side whose counters the redraw shows in full (-1: the side to move).
   std::array<bool, 2> ComputerPlays{};
-  bool ComputerMenu = false;
   int16_t ViewingSide = -1;
   // Play by e-mail: no hotseat question; a change of player sets
   // HandOverPending, and the main loop hands the game over when it is done.

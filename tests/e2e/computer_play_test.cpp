@@ -30,7 +30,6 @@ long ComputerLines(const Robot& robot) { return Count(robot.Log(), "ai: "); }
 TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("computer-watch");
-  robot.game.ComputerMenu = true;  // as --ai none: both sides people, the switches offered
   robot.aiKind = "random";
   robot.aiDelayMs = 200;
   auto seen = std::make_shared<long>(0);
@@ -94,7 +93,6 @@ TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
 TEST(ComputerPlay, NoHandOverScreenAgainstTheComputer) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("computer-hotseat");
-  robot.game.ComputerMenu = true;
   robot.aiKind = "pass";
   robot.Then(Start() + Menu(1, 3) + Menu(2, kAxisSwitch) + "wait 1\n")  // hotseat on, AXIS computer
       .Then([](Game& g) {
@@ -128,7 +126,6 @@ TEST(ComputerPlay, NoHandOverScreenAgainstTheComputer) {
 TEST(ComputerPlay, TheComputersMovesShowNothingHidden) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("computer-hidden");
-  robot.game.ComputerMenu = true;
   robot.aiKind = "random";
   robot.aiDelayMs = 50;
   auto checks = std::make_shared<int>(0);
@@ -165,7 +162,6 @@ TEST(ComputerPlay, TheComputersMovesShowNothingHidden) {
 TEST(ComputerPlay, TheComputerPlaysAWholeTurnAndHandsBack) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("computer-turn");
-  robot.game.ComputerMenu = true;
   robot.Then(Start() + Menu(2, kAlliedSwitch) + Keys({"F2", "Space", "Enter", "F2"}) +
              "wait 4\n" + Keys({"Esc", "Enter"}));  // supply report, no hotseat, the score
   auto back = std::make_shared<bool>(false);
@@ -191,7 +187,6 @@ TEST(ComputerPlay, TheSavedGameIsTheSameWithAndWithoutTheSwitches) {
   std::string saved[2];
   for (int withSwitches = 0; withSwitches < 2; ++withSwitches) {
     Robot robot(withSwitches ? "save-switches" : "save-plain");
-    robot.game.ComputerMenu = withSwitches;
     robot.game.ComputerPlays[kAllied] = withSwitches;  // not its turn: AXIS moves first
     UpdateViewingSide(robot.game);
     robot.aiKind = "pass";

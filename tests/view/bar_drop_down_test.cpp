@@ -64,7 +64,7 @@ TEST(DropDownMenu, ChoosesFromThePointer) {
       {"x = 500 keeps menu 5", "move 500 40\n" + kSettle + "key Enter\n", " 1", "HELP"},
       {"Right in the last menu", "move 325 21\n" + kSettle + "key Right\nkey Enter\n", " 5", "VCMB"},
       {"Up on item 1", "move 5 21\n" + kSettle + "key Up\nkey Enter\n", " 1", "CRED"},
-      {"Down stops at the last item", "move 90 21\n" + kSettle + "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", " 2", "CKVP"},
+      {"Down stops at the last item", "move 90 21\n" + kSettle + "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", " 2", "AIAL"},
       {"Left then Down", "move 90 21\n" + kSettle + "key Left\nkey Down\nkey Enter\n", " 2", "NEWG"},
       {"Alt opening at (5, 21)", "move 5 21\nhold alt\n" + kSettle + "release alt\n", " 1", "CRED"},
   };
@@ -96,7 +96,8 @@ TEST(DropDownMenu, DrawnCompleteOnTheHiddenPage) {
   EXPECT_TRUE(ShowsText(p, 80, 16, "UNDO Move  Z", 0, 207));
   EXPECT_TRUE(ShowsText(p, 80, 32, "NextPhase F2", 0, 4));  // highlighted
   EXPECT_TRUE(ShowsText(p, 80, 48, "Victory Pts ", 0, 207));
-  EXPECT_EQ(p.At(80, 64), m.before.At(80, 64));  // the screen beneath
+  EXPECT_TRUE(ShowsText(p, 80, 80, "ALLIED:Human", 0, 207));
+  EXPECT_EQ(p.At(80, 96), m.before.At(80, 96));  // the screen beneath
   EXPECT_EQ(p.At(0, 16), m.before.At(0, 16));
   // Each drawing toggles the page; the screen is put back on the shown one.
   EXPECT_EQ(m.s.kit.DrawPage(), m.s.kit.ShownPage());

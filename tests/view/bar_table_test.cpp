@@ -22,7 +22,8 @@ const ItemRow kTable[] = {
     {1, 4, "Load      F6", "LOAD", 1064}, {1, 5, "Save      F7", "SAVE", 1065},
     {1, 6, "Quit     esc", "QUIT", 27},   {2, 0, "GAME        ", "", 0},
     {2, 1, "UNDO Move  Z", "UNDO", 90},   {2, 2, "NextPhase F2", "NEXT", 1060},
-    {2, 3, "Victory Pts ", "CKVP", 0},    {3, 0, "Options     ", "", 0},
+    {2, 3, "Victory Pts ", "CKVP", 0},    {2, 4, "AXIS:  Human", "AIAX", 0},
+    {2, 5, "ALLIED:Human", "AIAL", 0},    {3, 0, "Options     ", "", 0},
     {3, 1, "Dots are OFF", "DOTS", 0},    {3, 2, "HEXs are OFF", "HEXS", 0},
     {3, 3, "Nums are OFF", "HEXN", 0},    {3, 4, "Minimap =OFF", "MMAP", 0},
     {3, 5, "Hex Cord =ON", "ACOR", 0},    {4, 0, "Map         ", "", 0},
@@ -49,7 +50,7 @@ TEST(BuildMenus, TheWholeTable) {
   EXPECT_TRUE(player.log.empty());
   EXPECT_EQ(g.MenuItemCount[0], 5);
   EXPECT_EQ(g.MenuLabels[0][0], std::string(12, ' '));
-  const int16_t counts[] = {5, 6, 3, 5, 5, 5, -1};
+  const int16_t counts[] = {5, 6, 5, 5, 5, 5, -1};
   for (int m = 1; m <= 6; ++m) EXPECT_EQ(g.MenuItemCount[size_t(m)], counts[m]) << m;
   for (const auto& r : kTable) {
     EXPECT_EQ(g.MenuLabels[size_t(r.menu)][size_t(r.item)], r.label) << r.menu << "," << r.item;
@@ -92,8 +93,8 @@ TEST(AddMenuItem, ASeventhItemIsRefused) {
   EXPECT_EQ(g.MenuItemCount, before.MenuItemCount);
   EXPECT_EQ(g.MenuLabels, before.MenuLabels);
   AddMenuItem(g, player, 2, "Extra long label text", "EXTR", 5);
-  EXPECT_EQ(g.MenuItemCount[2], 4);
-  EXPECT_EQ(g.MenuLabels[2][4], "Extra long l");
+  EXPECT_EQ(g.MenuItemCount[2], 6);
+  EXPECT_EQ(g.MenuLabels[2][6], "Extra long l");
   AddMenuItem(g, player, 9, "Nowhere", "NOWH", 0);  // no such menu
   EXPECT_EQ(player.messages.back(), "Nowhere Out of bounds");
 }

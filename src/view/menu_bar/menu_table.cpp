@@ -90,10 +90,8 @@ void BuildMenus(Game& game, Player& player) {
   if (game.ShowHexNumbers != 0) RelabelMenuItem(game, player, "Nums are  ON", "HEXN");
   if (game.ShowMinimap != 0) RelabelMenuItem(game, player, "Minimap = ON", "MMAP");
   if (game.ShowArrayCoords != 0) RelabelMenuItem(game, player, "ArrayCord ON", "ACOR");
-  if (game.ComputerMenu) {
-    for (int side : {kAxis, kAllied})
-      AddMenuItem(game, player, 2, ComputerSwitchLabel(game, side), ComputerSwitchCode(side), 0);
-  }
+  for (int side : {kAxis, kAllied})
+    AddMenuItem(game, player, 2, ComputerSwitchLabel(game, side), ComputerSwitchCode(side), 0);
 }
 
 std::string ComputerSwitchLabel(const Game& game, int side) {

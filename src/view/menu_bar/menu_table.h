@@ -8,8 +8,7 @@
 
 namespace ostrel {
 
-// The whole table; with game.ComputerMenu the GAME menu also gets the two
-// computer switches.
+// The whole table, the GAME menu's two computer switches included.
 void BuildMenus(Game& game, Player& player);
 // The 12-character label of a computer switch: who plays `side` now.
 std::string ComputerSwitchLabel(const Game& game, int side);
