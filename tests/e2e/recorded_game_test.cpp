@@ -97,7 +97,9 @@ struct Outcome {
 
 // Runs the program on `backend` in a fresh copy of the scenario, recording
 // into *recording when it is given.
-Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::string* recording) {
+// `computer`: the side the computer plays (kAxis or kAllied), or -1.
+Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::string* recording,
+             int computer = -1) {
   test::GameRun run(name);
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(run.GameDir());
@@ -108,8 +110,13 @@ Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::stri
   kit.Log().Open((run.Dir() / "log.txt").string());
   Game game;
   game.DrawnSeed = seed;
+  if (computer >= 0) {
+    game.ComputerMenu = true;
+    game.ComputerPlays[size_t(computer)] = true;
+    UpdateViewingSide(game);
+  }
   Outcome out;
-  out.status = RunProgram(game, kit);
+  out.status = RunProgram(game, kit, computer >= 0 ? 50 : 0);
   recorder.Finish();
   if (recording) *recording = text.str();
   out.dump = StateDump(game).dump(1);
@@ -118,12 +125,13 @@ Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::stri
   return out;
 }
 
-Outcome Replay(const std::string& recording, const std::string& name, uint32_t seed) {
+Outcome Replay(const std::string& recording, const std::string& name, uint32_t seed,
+               int computer = -1) {
   std::vector<ScriptStep> steps;
   std::string error;
   EXPECT_TRUE(ParseScript(recording, "recording", ".", &steps, &error)) << error;
   ScriptBackend script(std::move(steps));
-  return Play(script, name, seed, nullptr);
+  return Play(script, name, seed, nullptr, computer);
 }
 
 TEST(RecordedGame, WindowPlayWithRandomInputReplaysToTheSameGame) {
@@ -135,6 +143,21 @@ TEST(RecordedGame, WindowPlayWithRandomInputReplaysToTheSameGame) {
     const Outcome again = Replay(recording, "rec-window-again", seed);
     EXPECT_EQ(again.status, played.status);
     EXPECT_GT(played.log.size(), 200u) << "the game hardly went anywhere";
+    EXPECT_EQ(again.log, played.log) << "seed " << seed;
+    EXPECT_EQ(again.dump, played.dump) << "seed " << seed;
+  }
+}
+
+// The computer plays ALLIED (its actions paced on the program's clock)
+// while the person clicks about on AXIS's turns and on the computer's.
+TEST(RecordedGame, WindowPlayAgainstTheComputerReplaysToTheSameGame) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  for (uint32_t seed : {5u, 8u}) {
+    HastyPerson person(seed, 60000);
+    std::string recording;
+    const Outcome played = Play(person, "rec-computer", seed, &recording, kAllied);
+    const Outcome again = Replay(recording, "rec-computer-again", seed, kAllied);
+    EXPECT_NE(played.log.find("ai: ALLIED"), std::string::npos) << "the computer never moved";
     EXPECT_EQ(again.log, played.log) << "seed " << seed;
     EXPECT_EQ(again.dump, played.dump) << "seed " << seed;
   }
