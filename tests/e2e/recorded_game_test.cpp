@@ -111,7 +111,6 @@ Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::stri
   Game game;
   game.DrawnSeed = seed;
   if (computer >= 0) {
-    game.ComputerMenu = true;
     game.ComputerPlays[size_t(computer)] = true;
     UpdateViewingSide(game);
   }
