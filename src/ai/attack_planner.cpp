@@ -85,12 +85,13 @@ class Planner {
   // good ground without a river in between and little threat.
   int SpotFor(int unit, const EnemyStack& e, const std::vector<int>& occ) const {
     const int here = s_.UnitHex(unit);
-    if (s_.board.Adjacent(here, e.hex)) return s_.supplyHeld[here] <= kSupplyRange ? here : -1;
+    const std::vector<int16_t>& supply = s_.SupplyHeldFor(unit);
+    if (s_.board.Adjacent(here, e.hex)) return supply[here] <= kSupplyRange ? here : -1;
     int best = -1, bestScore = 0;
     for (int k = 0; k < 6; ++k) {
       const int n = s_.board.Next(e.hex, k);
       if (!Spot(n) || !s_.Reaches(unit, n) || occ[n] >= kMaxStack) continue;
-      if (s_.supplyHeld[n] > kSupplyRange) continue;
+      if (supply[n] > kSupplyRange) continue;
       const int back = (k + 3) % 6;  // from n towards the target
       int score = 100 * TerrainModifier(s_.board.terrain[n], 0) - s_.threat[n];
       if (s_.board.river[n] & kDirections[back]) score -= 150;

@@ -200,6 +200,28 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
   for (const Order& o : PlanMoves(s, goals, occupied, strengthAt, used)) orders_.push_back(o);
 }
 
+// The first of the order's hexes the unit reaches now: by the reach on
+// the screen when it is selected, else as its selection would show it.
+int ComputerSide::MoveTarget(const Game& game, const Order& o, bool selected) const {
+  const Game* reach = &game;
+  Game scratch;
+  if (!selected) {
+    scratch = game;
+    QuietPlayer quiet;
+    scratch.SelectedUnit = int16_t(o.unit);
+    RefreshMaps(scratch, quiet, o.unit);
+    reach = &scratch;
+  }
+  const int columns = game.MapColumns, here = HexOf(game, o.unit);
+  std::vector<int> choices{o.hex};
+  choices.insert(choices.end(), o.fallback.begin(), o.fallback.end());
+  for (int h : choices)
+    if (h >= 0 && h != here && reach->ReachMap.Inside(h % columns, h / columns) &&
+        reach->ReachMap(h % columns, h / columns) >= 0)
+      return h;
+  return -1;
+}
+
 AiAction ComputerSide::SelectUnit(Game& game, AnsweringPlayer& p, int unit) {
   if (game.ActionIndex == 2) {
     // Drop the selection first, with a right click away from it.
@@ -241,21 +263,22 @@ AiAction ComputerSide::Execute(Game& game, AnsweringPlayer& p, Order& o, bool& f
                      0, game.PostureNames[size_t(o.posture)].find_last_not_of(' ') + 1)));
   }
   if (game.SelectedUnit != o.unit || game.ActionIndex != 2) {
-    AiAction a = SelectUnit(game, p, o.unit);
-    if (a.kind == AiAction::kActed) finished = false;
-    return a;
+    // An order that can no longer be carried out is dropped unselected: a
+    // move that leads nowhere better, an attack from a hex not next to the
+    // target, an evacuation out of reach.
+    if ((o.kind == Order::kMove || o.kind == Order::kEvacuate) && MoveTarget(game, o, false) < 0)
+      return {};
+    const UnitRecord& a = game.Units[o.unit];
+    if (o.kind == Order::kAttack && !HexesAdjacent(a.Column, a.Row, o.hex % columns, o.hex / columns))
+      return {};
+    AiAction selected = SelectUnit(game, p, o.unit);
+    if (selected.kind == AiAction::kActed) finished = false;
+    return selected;
   }
   const UnitRecord& u = game.Units[o.unit];
   if (o.kind == Order::kMove) {
-    int to = -1;
-    std::vector<int> choices{o.hex};
-    choices.insert(choices.end(), o.fallback.begin(), o.fallback.end());
-    for (int h : choices)
-      if (h >= 0 && game.ReachMap(h % columns, h / columns) >= 0) {
-        to = h;
-        break;
-      }
-    if (to < 0 || to == HexOf(game, o.unit)) return {};
+    const int to = MoveTarget(game, o, true);
+    if (to < 0) return {};
     const std::string from = Where(game, o.unit);
     Click(game, p, kLeft, to % columns, to / columns);
     if (HexOf(game, o.unit) != to) return {};

@@ -32,6 +32,7 @@ class ComputerSide : public SideController {
   // (the order is then dropped).
   AiAction Execute(Game& game, AnsweringPlayer& p, Order& o, bool& finished);
   AiAction SelectUnit(Game& game, AnsweringPlayer& p, int unit);
+  int MoveTarget(const Game& game, const Order& o, bool selected) const;
   AiAction Resolve(Game& game, AnsweringPlayer& p, const Order& o);
   AiAction Land(Game& game, AnsweringPlayer& p, const Order& o);
   AiAction Acted(const std::string& text) const;

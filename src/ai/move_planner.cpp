@@ -10,7 +10,6 @@ namespace ostrel {
 namespace {
 
 constexpr int kMaxStack = 3;
-constexpr int kFallbacks = 8;
 constexpr int kFarFromExits = 4;  // movement phases
 constexpr long kEasyGap = 3;       // movement points left to the enemy at a gap that is wide open
 
@@ -151,7 +150,8 @@ std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, std::v
     o.kind = Order::kMove;
     o.unit = u;
     o.hex = to;
-    for (size_t i = 1; i < options.size() && int(o.fallback.size()) < kFallbacks; ++i)
+    // The next best hexes, as long as they are better than staying.
+    for (size_t i = 1; i < options.size() && options[i].hex != here; ++i)
       o.fallback.push_back(options[i].hex);
     out.push_back(o);
     --occupied[here];

@@ -11,8 +11,9 @@ struct Order {
   int unit = 0;
   int hex = -1;      // destination, target, Evacuate hex or landing hex (hex number)
   int posture = -1;  // kPosture
-  // kMove: the other hexes worth going to, best first, in case the planned
-  // one is out of reach when the unit is selected.
+  // kMove: the other hexes better than staying, best first, in case the
+  // planned one is out of reach when the unit's turn comes (kLand: the
+  // other landing hexes).
   std::vector<int> fallback;
   // kAttack: the summary logged with the group's last declaration.
   std::string summary;

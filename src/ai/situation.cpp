@@ -67,6 +67,24 @@ void Situation::ValueKeyHexes() {
   }
 }
 
+// Supply costs with an own unit standing in each hex: one step on from a
+// neighbour's cost, which an enemy zone no longer stops.
+std::vector<int16_t> Situation::Held(const std::vector<int16_t>& costs, bool tank) const {
+  std::vector<int16_t> held = costs;
+  for (int h = 0; h < board.Size(); ++h)
+    for (int k = 0; k < 6; ++k) {
+      const int m = board.Next(h, k);
+      if (m < 0 || costs[m] >= kNoSupply) continue;
+      const int cost = costs[m] + board.StepCost(m, (k + 3) % 6, 0, tank);
+      if (cost < held[h]) held[h] = int16_t(cost);
+    }
+  return held;
+}
+
+const std::vector<int16_t>& Situation::SupplyHeldFor(int unit) const {
+  return game.Units[unit].UnitType == kTank ? supplyHeldTank : supplyHeld;
+}
+
 int Situation::UnitHex(int unit) const {
   const UnitRecord& u = game.Units[unit];
   return board.Hex(u.Column, u.Row);
@@ -81,13 +99,15 @@ void Situation::BuildReach() {
   // Supply as an attack declaration traces it, from no unit's hex.
   TraceSupplyCosts(scratch, quiet, side, -1, -1);
   supply = board.grid.Read(scratch.PathCostMap);
-  supplyHeld = supply;
-  for (int h = 0; h < board.Size(); ++h)
-    for (int k = 0; k < 6; ++k) {
-      const int m = board.Next(h, k);
-      if (m < 0 || supply[m] >= kNoSupply) continue;
-      const int cost = supply[m] + board.StepCost(m, (k + 3) % 6, 0, false);
-      if (cost < supplyHeld[h]) supplyHeld[h] = int16_t(cost);
+  supplyHeld = Held(supply, false);
+  supplyHeldTank = supplyHeld;
+  for (int u : view.own)
+    if (game.Units[u].UnitType == kTank) {
+      scratch.SelectedUnit = int16_t(u);
+      TraceSupplyCosts(scratch, quiet, side, -1, -1);
+      supplyHeldTank = Held(board.grid.Read(scratch.PathCostMap), true);
+      scratch.SelectedUnit = 0;
+      break;
     }
   for (int u : view.own) {
     const UnitRecord& rec = game.Units[u];

@@ -39,6 +39,9 @@ class Situation {
   // would be with an own unit standing there (a path may then enter the
   // hex although it lies in an enemy zone).
   std::vector<int16_t> supply, supplyHeld;
+  // The same for a TANK, whose selection closes the mountains to the trace.
+  std::vector<int16_t> supplyHeldTank;
+  const std::vector<int16_t>& SupplyHeldFor(int unit) const;
   // Enemy strength that could attack each hex next turn, CP, and the hexes
   // an enemy stack could move into.
   std::vector<int> threat;
@@ -81,6 +84,7 @@ class Situation {
 
  private:
   void BuildReach();
+  std::vector<int16_t> Held(const std::vector<int16_t>& costs, bool tank) const;
   void BuildSupply();
   void BuildOwnZone();
   void BuildThreat();
