@@ -25,6 +25,7 @@ namespace ostrel {
 namespace {
 
 constexpr int kLeft = 1, kRight = 2;
+constexpr int kMaxPlansPerStep = 64;
 
 std::string Label(const Game& game, int hex) {
   const int columns = std::max<int>(1, game.MapColumns);
@@ -102,8 +103,11 @@ AiAction ComputerSide::Step(Game& game, Player& screen) {
     planPhase_ = game.Phase;
     stage_ = 0;
     orders_.clear();
+    tried_.assign(size_t(kMaxUnits + 1), 0);
   }
-  for (;;) {
+  // Every stage either acts or moves on; the bound only guards against a
+  // plan that keeps offering what cannot be done.
+  for (int plans = 0; plans < kMaxPlansPerStep; ++plans) {
     while (!orders_.empty()) {
       bool finished = true;
       AiAction a = Execute(game, p, orders_.front(), finished);
@@ -135,7 +139,8 @@ bool ComputerSide::PlanNext(Game& game) {
       for (const Order& o : PlanLandings(s)) orders_.push_back(o);
       return true;
     case 20:  // evacuations, again while units behind come within reach
-      for (const Order& o : PlanEvacuations(s, occupied, strengthAt, used)) orders_.push_back(o);
+      // A unit whose evacuation came to nothing is not tried again.
+      for (const Order& o : PlanEvacuations(s, occupied, strengthAt, tried_)) orders_.push_back(o);
       if (!orders_.empty()) return true;
       stage_ = 1;
       [[fallthrough]];

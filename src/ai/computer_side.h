@@ -44,6 +44,7 @@ class ComputerSide : public SideController {
   SideMemory memory_;
   int planTurn_ = -1, planPhase_ = -1;
   int stage_ = 0;
+  std::vector<char> tried_ = std::vector<char>(size_t(kMaxUnits + 1), 0);
   // Answers for the questions of the rule call under way.
   int combatChoice_ = 2;
   bool fireNavy_ = false;
