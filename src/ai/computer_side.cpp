@@ -58,7 +58,7 @@ const char* ChoiceName(int choice) {
 
 // A click on the map in the current phase's handler.
 void Click(Game& game, Player& p, int buttons, int column, int row) {
-  if (game.Phase == 4) ExploitationClick(game, p, buttons, column, row);
+  if (game.Phase == kPhaseExploitation) ExploitationClick(game, p, buttons, column, row);
   else MovementClick(game, p, buttons, column, row);
 }
 
@@ -95,7 +95,7 @@ AiAction ComputerSide::Acted(const std::string& text) const {
 }
 
 AiAction ComputerSide::Step(Game& game, Player& screen) {
-  if (game.SideToMove != side_ || game.Phase < 1 || game.Phase > 4) return {};
+  if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) return {};
   AnsweringPlayer p(screen);
   Answer(p);
   if (planTurn_ != game.Turn || planPhase_ != game.Phase) {
@@ -228,7 +228,7 @@ int ComputerSide::MoveTarget(const Game& game, const Order& o, bool selected) co
 }
 
 AiAction ComputerSide::SelectUnit(Game& game, AnsweringPlayer& p, int unit) {
-  if (game.ActionIndex == 2) {
+  if (game.ActionIndex == kActionSelectHex) {
     // Drop the selection first, with a right click away from it.
     int c, r;
     EmptyHex(game, c, r);
@@ -241,7 +241,7 @@ AiAction ComputerSide::SelectUnit(Game& game, AnsweringPlayer& p, int unit) {
   Click(game, p, kLeft, u.Column, u.Row);
   stackPick_ = -1;
   p.shift = 0;
-  if (game.SelectedUnit != unit || game.ActionIndex != 2) return {};
+  if (game.SelectedUnit != unit || game.ActionIndex != kActionSelectHex) return {};
   return Acted("select " + Named(game, unit) + " " + Where(game, unit));
 }
 
@@ -252,7 +252,7 @@ AiAction ComputerSide::Execute(Game& game, AnsweringPlayer& p, Order& o, bool& f
   if (o.unit < 1 || o.unit > game.UnitCount || !game.Units[o.unit].OnMap()) return {};
   const int columns = game.MapColumns;
   if (o.kind == Order::kPosture) {
-    if (game.ActionIndex == 2) {
+    if (game.ActionIndex == kActionSelectHex) {
       int c, r;
       EmptyHex(game, c, r);
       Click(game, p, kRight, c, r);
@@ -267,7 +267,7 @@ AiAction ComputerSide::Execute(Game& game, AnsweringPlayer& p, Order& o, bool& f
                  std::string(game.PostureNames[size_t(o.posture)].substr(
                      0, game.PostureNames[size_t(o.posture)].find_last_not_of(' ') + 1)));
   }
-  if (game.SelectedUnit != o.unit || game.ActionIndex != 2) {
+  if (game.SelectedUnit != o.unit || game.ActionIndex != kActionSelectHex) {
     // An order that can no longer be carried out is dropped unselected: a
     // move that leads nowhere better, an attack from a hex not next to the
     // target, an evacuation out of reach.

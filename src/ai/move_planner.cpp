@@ -101,7 +101,7 @@ bool MustEvacuate(const Situation& s, int unit) {
 std::vector<Order> PlanEvacuations(const Situation& s, std::vector<int>& occupied,
                                    std::vector<int>& strengthAt, std::vector<char>& used) {
   std::vector<Order> out;
-  if (s.side != kAxis || s.game.Phase != 2) return out;
+  if (s.side != kAxis || s.game.Phase != kPhaseMovement) return out;
   for (int u : s.view.own) {
     if (used[size_t(u)]) continue;
     // A unit far from the eastern exits takes the western one while it is open.

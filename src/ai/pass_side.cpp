@@ -13,7 +13,7 @@ AiAction EndPhase(Game& game, Player& screen) {
 }
 
 AiAction PassSide::Step(Game& game, Player& screen) {
-  if (game.SideToMove != side_ || game.Phase < 1 || game.Phase > 4) return {};
+  if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) return {};
   return EndPhase(game, screen);
 }
 

@@ -3,6 +3,7 @@
 #include "ai/ai_names.h"
 #include "ai/pass_side.h"
 #include "base/geometry.h"
+#include "base/mouse_buttons.h"
 #include "rules/combat.h"
 #include "rules/exploitation.h"
 #include "rules/movement_phase.h"
@@ -13,10 +14,6 @@ namespace {
 
 using Hex = int;  // column * 100 + row
 constexpr Hex HexOf(int column, int row) { return column * 100 + row; }
-
-bool OnMap(const Game& game, int column, int row) {
-  return PointInRect(column, row, 0, 0, game.MapColumns - 1, game.MapRows - 1);
-}
 
 std::vector<int> OwnUnitsOnMap(const Game& game, int side) {
   std::vector<int> units;
@@ -32,7 +29,7 @@ std::vector<Hex> EnemyNeighbours(const Game& game, int unit) {
   for (int d : kDirections) {
     int c = 0, r = 0;
     HexStep(d, u.Column, u.Row, c, r);
-    if (!OnMap(game, c, r) || !game.StackMap.Inside(c, r)) continue;
+    if (!OnMapHex(game, c, r) || !game.StackMap.Inside(c, r)) continue;
     if ((game.StackMap(c, r) & 0xFF) == 0) continue;
     const int top = game.TopUnitMap(c, r);
     if (top > 0 && UnitSide(game, top) != UnitSide(game, unit)) hexes.push_back(HexOf(c, r));
@@ -80,7 +77,7 @@ const char* ChoiceName(int choice) {
 }  // namespace
 
 AiAction RandomSide::Step(Game& game, Player& screen) {
-  if (game.SideToMove != side_ || game.Phase < 1 || game.Phase > 4) return {};
+  if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) return {};
   const int key = game.Turn * 16 + game.Phase * 2 + side_;
   if (key != phaseKey_) {
     phaseKey_ = key;
@@ -89,9 +86,9 @@ AiAction RandomSide::Step(Game& game, Player& screen) {
   ++clicks_;
   AnsweringPlayer player(screen);
   switch (game.Phase) {
-    case 1: return Reinforce(game, player);
-    case 2: return Movement(game, player);
-    case 3: return Combat(game, player);
+    case kPhaseReinforcements: return Reinforce(game, player);
+    case kPhaseMovement: return Movement(game, player);
+    case kPhaseCombat: return Combat(game, player);
     default: return Exploitation(game, player);
   }
 }
@@ -102,7 +99,7 @@ AiAction RandomSide::Reinforce(Game& game, AnsweringPlayer& player) {
   if (clicks_ > kReinforcementClicks || arrived < 1) return EndPhase(game, player);
   const std::string side = SideLabel(side_);
   const int picked = game.SelectedUnit;
-  const bool hasPick = game.ActionIndex == 2 && picked >= 1 && picked <= game.UnitCount;
+  const bool hasPick = game.ActionIndex == kActionSelectHex && picked >= 1 && picked <= game.UnitCount;
   if (!hasPick || random_.Below(4) == 0) {
     PickArrival(game, player, 1 + random_.Below(arrived));
     return {AiAction::kActed, side + " pick " + UnitLabel(game, game.SelectedUnit)};
@@ -124,9 +121,9 @@ AiAction RandomSide::SelectAny(Game& game, AnsweringPlayer& player, bool exploit
   player.stack = [unit](int, int) { return unit; };
   const int column = u.Column, row = u.Row;
   if (exploitation)
-    ExploitationClick(game, player, 1, column, row);
+    ExploitationClick(game, player, kLeftButton, column, row);
   else
-    MovementClick(game, player, 1, column, row);
+    MovementClick(game, player, kLeftButton, column, row);
   // The rules may pick another unit of the stack (all alike): name the one selected.
   const int selected = game.SelectedUnit > 0 ? game.SelectedUnit : unit;
   return {AiAction::kActed, std::string(SideLabel(side_)) + " select " +
@@ -176,7 +173,7 @@ AiAction RandomSide::MoveSelected(Game& game, AnsweringPlayer& player, bool expl
 AiAction RandomSide::Movement(Game& game, AnsweringPlayer& player) {
   if (clicks_ > kMovementClicks) return EndPhase(game, player);
   const int s = game.SelectedUnit;
-  if (game.ActionIndex == 2 && s >= 1 && s <= kMaxUnits && game.Units[s].OnMap())
+  if (game.ActionIndex == kActionSelectHex && s >= 1 && s <= kMaxUnits && game.Units[s].OnMap())
     return MoveSelected(game, player, false);
   return SelectAny(game, player, false);
 }
@@ -184,7 +181,7 @@ AiAction RandomSide::Movement(Game& game, AnsweringPlayer& player) {
 AiAction RandomSide::Exploitation(Game& game, AnsweringPlayer& player) {
   if (clicks_ > kExploitationClicks) return EndPhase(game, player);
   const int s = game.SelectedUnit;
-  if (game.ActionIndex == 2 && s >= 1 && s <= kMaxUnits && game.Units[s].OnMap())
+  if (game.ActionIndex == kActionSelectHex && s >= 1 && s <= kMaxUnits && game.Units[s].OnMap())
     return MoveSelected(game, player, true);
   return SelectAny(game, player, true);
 }
@@ -204,7 +201,7 @@ AiAction RandomSide::Combat(Game& game, AnsweringPlayer& player) {
     if (ButtonNamed(buttons, "FIRE!")) return fire ? 1 : 2;
     return 0;
   };
-  ResolveCombat(game, player, 1, target / 100, target % 100);
+  ResolveCombat(game, player, kLeftButton, target / 100, target % 100);
   return {AiAction::kActed, std::string(SideLabel(side_)) + " resolve " +
                                 HexName(game, target / 100, target % 100) + " " + ChoiceName(choice)};
 }

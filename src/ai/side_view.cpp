@@ -33,7 +33,7 @@ EnemyStack ReadStack(const Game& game, int top, int c, int r, const SightMemory&
   s.nationality = u.Nationality;
   const int16_t cell = game.StackMap(c, r);
   StrengthBand(cell / 256, s.bandLow, s.bandHigh);
-  if (u.AttackState < 2) {
+  if (u.AttackState < kSpotted) {
     s.form = StackForm::kShown;
     s.count = cell & 0xFF;
     s.topStrength = u.Strength;
@@ -46,7 +46,7 @@ EnemyStack ReadStack(const Game& game, int top, int c, int r, const SightMemory&
     const int high = std::min(s.bandHigh, s.count * s.topStrength);
     s.estimate = std::max(low, high);
   } else {
-    s.form = u.AttackState == 2 ? StackForm::kSpotted : StackForm::kUnseen;
+    s.form = u.AttackState == kSpotted ? StackForm::kSpotted : StackForm::kUnseen;
     s.tankMark = s.form == StackForm::kSpotted && u.UnitType == kTank;
     s.estimate = BandPrior(s.bandHigh);
     const SightMemory::Seen* seen =

@@ -33,7 +33,7 @@ void StartGame(Game& game, Player& screen) {
   for (int r = 0; r < game.MapRows; ++r)
     for (int c = 0; c < game.MapColumns; ++c)
       if (game.TerrainMap(c, r) != kOcean) game.ControlMap(c, r) = kAxisControl;
-  game.Phase = 0;
+  game.Phase = kPhaseNoGame;
   AdvancePhase(game, screen);
   RefreshMaps(game, screen, 0);
 }

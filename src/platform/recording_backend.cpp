@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/key_codes.h"
+#include "base/mouse_buttons.h"
 #include "platform/script_backend.h"
 
 namespace ostrel {
@@ -10,15 +12,16 @@ namespace ostrel {
 namespace {
 
 const char* ButtonWord(int buttons) {
-  if (buttons == 1) return "left";
-  if (buttons == 2) return "right";
+  if (buttons == kLeftButton) return "left";
+  if (buttons == kRightButton) return "right";
   return "both";
 }
 
 constexpr struct {
   int bit;
   const char* name;
-} kShiftNames[] = {{1, "rshift"}, {2, "shift"}, {4, "ctrl"}, {8, "alt"}};
+} kShiftNames[] = {{kShiftRightBit, "rshift"}, {kShiftLeftBit, "shift"}, {kCtrlBit, "ctrl"},
+                  {kAltBit, "alt"}};
 
 }  // namespace
 
@@ -69,7 +72,7 @@ void RecordingBackend::WriteChanges(const Seen& before, const InputState& after)
     if (was != is) out << (is ? "hold " : "release ") << s.name << '\n';
   }
   if (after.buttons != before.buttons) {
-    if (after.buttons == 0)
+    if (after.buttons == kNoButton)
       out << "up\n";
     else
       out << "down " << ButtonWord(after.buttons) << '\n';
