@@ -53,8 +53,8 @@ void Select(Game& game, Player& player, int column, int row) {
   player.Redraw();
 }
 
-// Takes the selected unit off the map; `arrival` marks it (99 evacuated
-// AXIS unit, 0 gone for good).
+// Takes the selected unit off the map; `arrival` marks it (kEvacuatedArrival
+// for an evacuated AXIS unit, 0 gone for good).
 void Evacuate(Game& game, Player& player, int s, int arrival) {
   ShowShort(game, player, "Evacuating Unit");
   // An evacuated unit fights no more: its order goes (and its point back).
@@ -126,7 +126,7 @@ void SelectedClick(Game& game, Player& player, int column, int row) {
     if (game.SideToMove == kAllied)
       ShowShort(game, player, "Allied Units may not |evacuate here");
     else
-      Evacuate(game, player, s, 99);
+      Evacuate(game, player, s, kEvacuatedArrival);
   } else if (reach >= 0) {
     Move(game, player, s, column, row);
   } else {

@@ -58,7 +58,7 @@ VictoryScore ScoreGame(const Game& game) {
       case kGerman:
       case kItalian:
         s.axisLosses += 2 * loss;
-        if (u.ArrivalTurn == 99) s.axisEvacuated += u.InitialStrength;
+        if (u.ArrivalTurn == kEvacuatedArrival) s.axisEvacuated += u.InitialStrength;
         break;
       case kAmerican:
       case kCanadian: s.alliedLosses += 2 * loss; break;

@@ -14,6 +14,10 @@ enum PostureCode : int16_t {
   kPostureAttack = 0, kPostureDelay = 1, kPostureDefend = 2, kPostureStandfast = 3
 };
 
+// UnitRecord::ArrivalTurn of an AXIS unit evacuated off the island (it
+// scores for the AXIS side); 0 is a unit with no arrival pending.
+constexpr int16_t kEvacuatedArrival = 99;
+
 // What the other side knows of a unit. It ages one step towards kUnseen at
 // the start of each of the other side's player turns, and drops on contact.
 enum AttackStateCode : int16_t {

@@ -17,7 +17,7 @@ struct UnitRecord {
   int16_t UnitType = 0;     // UnitTypeCode
   int16_t Column = 0;
   int16_t Row = 0;
-  int16_t ArrivalTurn = 0;  // 0 none pending, 99 evacuated AXIS unit
+  int16_t ArrivalTurn = 0;  // 0 none pending, kEvacuatedArrival
   int16_t Strength = 0;
   int16_t MovePack = 0;     // low byte allowance, high byte saved MovesLeft
   int16_t MovesLeft = 0;    // -1 = may not move this phase
