@@ -162,7 +162,7 @@ bool ComputerSide::PlanNext(Game& game) {
       stage_ = 1;
     {
       const Objectives goals(s, memory_.objective);
-      for (const Order& o : PlanMoves(s, goals, occupied, strengthAt, used)) orders_.push_back(o);
+      for (const Order& o : PlanMoves(s, goals, random_, occupied, strengthAt, used)) orders_.push_back(o);
       return true;
     }
     default:
@@ -202,7 +202,7 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
                              a.forecast.odds + " expect " + Points(a.value);
   }
   const Objectives goals(s, memory_.objective);
-  for (const Order& o : PlanMoves(s, goals, occupied, strengthAt, used)) orders_.push_back(o);
+  for (const Order& o : PlanMoves(s, goals, random_, occupied, strengthAt, used)) orders_.push_back(o);
 }
 
 // The first of the order's hexes the unit reaches now: by the reach on

@@ -1,6 +1,7 @@
 #include "ai/move_planner.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "rules/combat_odds.h"
 #include "rules/supply_sources.h"
@@ -16,6 +17,7 @@ constexpr long kEasyGap = 3;       // movement points left to the enemy at a gap
 struct Scored {
   int hex = -1;
   long score = 0;
+  uint32_t draw = 0;  // breaks ties
 };
 
 // Own CP lost are worth this many hundredths of a point.
@@ -73,7 +75,7 @@ long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex,
   return score + holding;
 }
 
-std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, int unit,
+std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, AiRandom& random, int unit,
                                const std::vector<int>& occupied, const std::vector<int>& strengthAt) {
   std::vector<Scored> out;
   const int here = s.UnitHex(unit);
@@ -85,10 +87,11 @@ std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, int 
     const long holding = Holding(s, h, occupied, here);
     const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there, holding)
                                        : ScoreAllied(s, goals, unit, h, there, holding);
-    out.push_back({h, score});
+    out.push_back({h, score, uint32_t(random.Next())});
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Scored& a, const Scored& b) { return a.score > b.score; });
+  std::sort(out.begin(), out.end(), [](const Scored& a, const Scored& b) {
+    return a.score != b.score ? a.score > b.score : a.draw != b.draw ? a.draw < b.draw : a.hex < b.hex;
+  });
   return out;
 }
 
@@ -125,8 +128,9 @@ std::vector<Order> PlanEvacuations(const Situation& s, std::vector<int>& occupie
   return out;
 }
 
-std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, std::vector<int>& occupied,
-                             std::vector<int>& strengthAt, std::vector<char>& used) {
+std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, AiRandom& random,
+                             std::vector<int>& occupied, std::vector<int>& strengthAt,
+                             std::vector<char>& used) {
   // Units with the fewest places to go choose first.
   std::vector<std::pair<int, int>> order;
   for (int u : s.view.own) {
@@ -140,7 +144,7 @@ std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, std::v
   std::vector<Order> out;
   for (auto [count, u] : order) {
     (void)count;
-    const std::vector<Scored> options = Candidates(s, goals, u, occupied, strengthAt);
+    const std::vector<Scored> options = Candidates(s, goals, random, u, occupied, strengthAt);
     if (options.empty()) continue;
     const int here = s.UnitHex(u);
     const int to = options.front().hex;

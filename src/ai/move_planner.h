@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ai/ai_random.h"
 #include "ai/objectives.h"
 #include "ai/orders.h"
 #include "ai/situation.h"
@@ -16,9 +17,11 @@ namespace ostrel {
 bool MustEvacuate(const Situation& s, int unit);
 
 // Moves for every unit not yet `used`; `occupied` and `strengthAt` hold the
-// own units per hex as planned and are updated.
-std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, std::vector<int>& occupied,
-                             std::vector<int>& strengthAt, std::vector<char>& used);
+// own units per hex as planned and are updated. Hexes of equal worth are
+// told apart by the side's own random stream.
+std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, AiRandom& random,
+                             std::vector<int>& occupied, std::vector<int>& strengthAt,
+                             std::vector<char>& used);
 
 // AXIS units that reach an open Evacuate hex and should go now.
 std::vector<Order> PlanEvacuations(const Situation& s, std::vector<int>& occupied,
