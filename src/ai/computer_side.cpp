@@ -99,6 +99,9 @@ AiAction ComputerSide::Step(Game& game, Player& screen) {
   AnsweringPlayer p(screen);
   Answer(p);
   if (planTurn_ != game.Turn || planPhase_ != game.Phase) {
+    // A game that went back in time (a new game, an older saved game) is
+    // not the one remembered.
+    if (game.Turn < planTurn_) memory_ = SideMemory{};
     planTurn_ = game.Turn;
     planPhase_ = game.Phase;
     stage_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "rules/supply_sources.h"
+
 namespace ostrel {
 
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr int kKeepSlack = 2;  // turns a kept objective may be farther than the best
 constexpr int kExitDemand = 8;
 constexpr int kExitHead = 12;
+constexpr int kPortDemand = 4;
+constexpr int kSourceHead = 6;
 
 bool IsTank(const Game& game, int unit) { return game.Units[unit].UnitType == kTank; }
 
@@ -32,6 +36,20 @@ void Objectives::List() {
     list_.push_back(o);
   }
   if (s_.side != kAllied || s_.view.stacks.empty()) return;
+  // The ports the AXIS holds add to the ALLIED supply once taken, its two
+  // supply sources cut its attacks off.
+  for (const PortEntry& p : kPortTable) {
+    const int h = s_.board.Hex(p.column, p.row);
+    if (p.column >= game.MapColumns || p.row >= game.MapRows || s_.enemyHere[h]) continue;
+    if (s_.board.control[h] == 1 || !s_.board.Land(h)) continue;
+    Objective o;
+    o.hex = h;
+    o.demand = kPortDemand;
+    o.head = p.points / 2;
+    for (const HexRef& r : kAxisSupplySources)
+      if (r.column == p.column && r.row == p.row) o.head += kSourceHead;
+    list_.push_back(o);
+  }
   // The AXIS leaves by the Evacuate hexes: the land in front of them is
   // worth holding while AXIS units remain.
   for (int h = 0; h < s_.board.Size(); ++h) {
@@ -48,7 +66,6 @@ void Objectives::List() {
     o.head = kExitHead;
     list_.push_back(o);
   }
-  (void)game;
 }
 
 void Objectives::Fields() {
