@@ -10,6 +10,7 @@
 #include "rules/combat_codes.h"
 #include "rules/combat_gather.h"
 #include "rules/combat_odds.h"
+#include "rules/combat_report.h"
 #include "rules/map_cells.h"
 #include "rules/stacks.h"
 #include "rules/zones_of_control.h"
@@ -53,7 +54,8 @@ void Eliminate(UnitRecord& u) {
   u.Strength = 0;
 }
 
-void Retreat(Game& game, Player& player, const CombatForces& f, int length, int column, int row) {
+void Retreat(Game& game, Player& player, const CombatForces& f, int length, int column, int row,
+             CombatRecord& record) {
   for (int u : f.defenders) {
     UnitRecord& unit = game.Units[u];
     if (unit.UnitType == kCost) {
@@ -66,6 +68,7 @@ void Retreat(Game& game, Player& player, const CombatForces& f, int length, int 
     if (unit.Strength < 1) continue;
     for (int step = 0; step < length && unit.OnMap(); ++step) {
       RetreatOneHex(game, player, u, column, row);
+      RecordRetreatStep(game, record, u);
       BuildZoc(game, game.SideToMove);  // the step traced the retreating side's zones
       player.Redraw();
     }
@@ -136,9 +139,10 @@ void Resolve(Game& game, Player& player, int column, int row) {
                       game.ShortMessageSeconds);
     tally.defenderLoss += tally.retreat;
   }
+  CombatRecord record = RecordForces(game, f);
   ApplyLosses(game, player, tally.defenderLoss, f.defenders);
   ApplyLosses(game, player, tally.attackerLoss, f.attackers);
-  if (tally.retreat > 0) Retreat(game, player, f, tally.retreat, column, row);
+  if (tally.retreat > 0) Retreat(game, player, f, tally.retreat, column, row, record);
 
   const int outcome = Outcome(game, f, column, row);
   for (int u : f.attackers) {
@@ -147,6 +151,7 @@ void Resolve(Game& game, Player& player, int column, int row) {
     unit.MovesLeft = static_cast<int16_t>(outcome);
     unit.Posture = kPostureAttack;
   }
+  for (const std::string& note : CombatNotes(game, record, outcome)) player.Note(note);
   // The stacks and the zones of the moving side after the losses and the
   // retreat (which traced its own side's zones).
   RebuildStacks(game);

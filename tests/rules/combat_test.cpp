@@ -67,7 +67,8 @@ TEST(ResolveCombat, ArmourAndTheNationalityPenaltyBelowTheTable) {
             (Lines{std::string(kQuestion) + "2  ATTACK ",
                    "message: One column penalty for including |American and British Units in Attack",
                    "message: Final Combat Odds  1- 5|Armor Bonus:-1|Terrain DR Mod: 0|Dieroll + Mod : 4"
-                   "|Combat Result |Attacker Loss: 0"}));
+                   "|Combat Result |Attacker Loss: 0",
+                   "note: The attackers win no exploitation points"}));
   EXPECT_TRUE(t.game().dice.QueueEmpty());  // D > A: no loss roll
 }
 
@@ -261,7 +262,9 @@ TEST(ResolveCombat, NavalSupportForAnAmericanDefender) {
                    "message: Naval Fire causes 2CP's extra causalities",
                    "message: Final Combat Odds 1-1|Terrain DR Mod: 0|Dieroll + Mod : 1"
                    "|Combat Result NE  |Attacker Loss: 2",
-                   "message: Unit 2/ 2 CP Lost|"}));
+                   "message: Unit 2/ 2 CP Lost|",
+                   "note: Attacker 2/ loses 2 CP",
+                   "note: The attackers win no exploitation points"}));
   EXPECT_EQ(p.seconds, (std::vector<int>{3, 3, 9, 3}));
   EXPECT_EQ(f.game.Units[a].Strength, 7);
   EXPECT_EQ(f.game.Units[d].Strength, 1);
@@ -271,6 +274,7 @@ TEST(ResolveCombat, NavalSupportForAnAmericanDefender) {
 // order they come, and the dice in theirs.
 TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
   MapFixture f(16, 14);
+  f.game.GridParams = {0, 100, 1, 0, 0, 100};  // hex (c, r) is labelled (c + 1) x 100 + r
   f.game.Phase = 3;
   f.game.SideToMove = kAllied;
   FillCrt(f.game, "D2R1");
@@ -309,6 +313,12 @@ TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
       "message: Unit 3/51  1 CP Lost|",  // "51 " keeps its trailing blank
       "redraw",
       "message: Coastal Defense units may |not retreat Unit eliminated",
+      // The game log's notes of what no box said.
+      "note: Defender 1/ loses 1 CP",
+      "note: Defender 1/ retreats from 1212 to 1211",
+      "note: Defender 2/ loses 1 CP: eliminated",
+      "note: Attacker 3/51 loses 1 CP: eliminated",
+      "note: The attackers win 1 exploitation point",
       "redraw"}));
   EXPECT_EQ(p.seconds, (std::vector<int>{3, 3, 9, 3, 3, 3, 3, 3}));
   EXPECT_TRUE(f.game.dice.QueueEmpty());
