@@ -7,6 +7,7 @@
 #include "rules/stacks.h"
 #include "rules/zones_of_control.h"
 #include "rules/phase_units.h"
+#include "rules/reinforcements.h"
 #include "rules/supply_report.h"
 #include "rules/victory.h"
 
@@ -152,6 +153,8 @@ void StartPlayerTurn(Game& game, Player& player) {
   if (choice == VictoryChoice::kNewGame && game.Phase != kPhaseReinforcements) return;
   const int available = CountArrived(game);
   if (available > 0) {
+    ListArrivals(game);  // the panel's list, for the screen to show it
+    player.ReinforcementsToPlace();
     player.MessageBox(NumText(available) + " reinforcements are available",
                       game.ShortMessageSeconds);
   } else {

@@ -54,11 +54,9 @@ void ScreenPlayer::HotseatScreen() {
 
 void ScreenPlayer::Note(const std::string& text) { kit_.Log().Keep("note: " + text, {text}); }
 
-// The person's own arrivals only: the computer places its own unseen.
-void ScreenPlayer::ReinforcementsToPlace() {
-  if (game_.ViewingSide >= 0 && game_.ViewingSide != game_.SideToMove) return;
-  ScrollToReinforcementPanel(game_);
-}
+// Whoever plays the side, the computer too: the view offset is part of the
+// game's state, and a turn played again elsewhere must end the same.
+void ScreenPlayer::ReinforcementsToPlace() { ScrollToReinforcementPanel(game_); }
 
 void ScreenPlayer::HotseatSwitched() {
   RelabelMenuItem(game_, *this, game_.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");

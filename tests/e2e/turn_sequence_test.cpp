@@ -134,8 +134,9 @@ TEST_F(TurnSequence, NextAloneThroughTwoTurnsThenSaveAndLoad) {
 }
 
 TEST_F(TurnSequence, ReinforcementLandsThroughThePanel) {
-  // To the first ALLIED Reinforcements phase (hotseat declined), then the
-  // view down so that the panel (map y 820) is in the window.
+  // To the first ALLIED Reinforcements phase (hotseat declined): the view
+  // scrolls by itself, as little as it takes to show the whole panel
+  // (x 777 - w .. 777, y 804 .. 870 with the view at 0, 0) in the window.
   const std::string script = R"(wait 10
 key Enter
 wait 2
@@ -151,18 +152,17 @@ key Enter
 wait 1
 key Enter
 wait 10
-key PgDn
-wait 1
-click 663 390
+click 646 540
 wait 1
 dump picked.json
-click 110 188
+click 93 338
 wait 1
 dump landed.json
 )";
   ASSERT_EQ(Run(script), 0);
   const auto picked = Dump("picked.json");
-  EXPECT_EQ(picked["ScrollY"], 450);
+  EXPECT_EQ(picked["ScrollX"], 777 - 760);
+  EXPECT_EQ(picked["ScrollY"], 870 - 570);
   EXPECT_EQ(picked["ActionIndex"], 2);
   EXPECT_EQ(picked["SelectedUnit"], 7);
   // Beach (2, 12), ALLIED by the tank beside it: 3 points halved, rounded up.
