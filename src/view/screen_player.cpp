@@ -45,6 +45,8 @@ void ScreenPlayer::HotseatScreen() {
   kit_.ClearView(0);
   kit_.DrawText(300, 200, "New Player Turn", 3, -1);
   kit_.DrawText(300, 220, "Press a key when Ready", 3, -1);
+  kit_.DrawText(300, 252, game_.SideToMove == kAllied ? "Next to play: ALLIED" : "Next to play: AXIS",
+                3, -1);
   WaitForInput(kit_);
   kit_.FlushKeys();
   kit_.HideMouse();

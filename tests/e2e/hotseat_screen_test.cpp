@@ -6,6 +6,7 @@
 #include "e2e/play.h"
 #include "platform/types.h"
 #include "support/kit_fixture.h"
+#include "support/script_kit.h"
 
 namespace ostrel {
 namespace {
@@ -27,14 +28,18 @@ TEST(Hotseat, TheNextPlayerNeverSeesThePreviousPlayersMap) {
         return Keys({"Enter"}) + "shot allied.bmp\n";
       });
   ASSERT_EQ(robot.Run(), 0);
-  Page victory, allied;
+  Page handover, victory, allied;
   std::string error;
-  for (auto [file, page] : {std::pair{"victory.bmp", &victory}, std::pair{"allied.bmp", &allied}}) {
+  for (auto [file, page] : {std::pair{"handover.bmp", &handover}, std::pair{"victory.bmp", &victory},
+                            std::pair{"allied.bmp", &allied}}) {
     test::TestBackend backend;
     Kit kit(backend);
     ASSERT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
     *page = kit.PageAt(kit.DrawPage());
   }
+  // The hand-over screen names the side to play, under its two lines.
+  EXPECT_TRUE(test::ShowsText(handover, 300, 200, "New Player Turn", 3, 0));
+  EXPECT_TRUE(test::ShowsText(handover, 300, 252, "Next to play: ALLIED", 3, 0));
   // Outside the dialog the screen is blank while the report is up ...
   for (int y = 0; y < kScreenH; y += 7)
     for (int x = 0; x < 120; x += 5) ASSERT_EQ(victory.At(x, y), 0) << x << "," << y;
