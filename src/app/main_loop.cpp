@@ -11,6 +11,7 @@
 #include "view/scroll_bars.h"
 #include "view/hex_info_panel.h"
 #include "view/map_redraw.h"
+#include "view/odds_line.h"
 #include "view/map_window.h"
 #include "view/menu_bar/drop_down_menu.h"
 #include "view/menu_bar/menu_table.h"
@@ -75,7 +76,7 @@ void KeepOffComputersTurn(Game& g) {
   if (g.Command == "NEXT" || g.Command == "UNDO") g.Command.clear();
 }
 
-void MainLoopPass(Session& s, ComputerTurns& computer) {
+void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
   Game& g = s.game;
   Kit& kit = s.kit;
   kit.UpdateMouse();
@@ -94,6 +95,9 @@ void MainLoopPass(Session& s, ComputerTurns& computer) {
   } else {
     ScrollBarClick(g, mx, my, buttons);
   }
+  // After the click, which may have changed the selection.
+  const bool onMap = PointInRect(mx, my, kMapWindow);
+  odds.Show(kit, onMap && !ComputerTurns::ComputersTurn(g) ? OddsLineText(g) : "");
   PollKeys(s);
   if (kit.TakeQuitRequest()) g.Command = "QUIT";
   KeepOffComputersTurn(g);
@@ -127,8 +131,9 @@ void PollKeys(Session& s) {
 }
 
 void RunMainLoop(Session& s, ComputerTurns& computer) {
+  OddsLine odds;
   for (;;) {
-    MainLoopPass(s, computer);
+    MainLoopPass(s, computer, odds);
     if (s.afterPass) s.afterPass(s);
     if (s.game.Command != "QUIT") continue;
     if (!s.quitGoesLive || !s.quitGoesLive()) return;

@@ -6,15 +6,11 @@
 
 namespace ostrel {
 
-namespace {
-
 bool RiverAlongAttack(const Game& game, const UnitRecord& u, int direction) {
   if (direction < 1 || direction > 6) return false;
   if (!game.RiverMap.Inside(u.Column, u.Row)) return false;
   return (game.RiverMap(u.Column, u.Row) & (1 << (direction - 1))) != 0;
 }
-
-}  // namespace
 
 CombatForces GatherCombat(Game& game, int column, int row) {
   CombatForces f;

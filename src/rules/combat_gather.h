@@ -22,6 +22,8 @@ struct CombatForces {
 // attackers' orders are cleared and they become engaged (the defenders only
 // once the combat is known to take place).
 CombatForces GatherCombat(Game& game, int column, int row);
+// True when a river runs along the hexside the unit attacks across.
+bool RiverAlongAttack(const Game& game, const UnitRecord& u, int direction);
 // +1 when the attacker has more armour in open terrain, -1 when less.
 int ArmourShift(const Game& game, const CombatForces& f, int column, int row);
 // ALLIED divisional bonuses, with their messages; returns the CP added.

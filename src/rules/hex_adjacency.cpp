@@ -17,18 +17,32 @@ bool HexesAdjacent(int c1, int r1, int c2, int r2) {
   return false;
 }
 
-int AttackDirection(const Game& game, Player& player, int ac, int ar, int tc, int tr) {
+namespace {
+
+// The offset code of the target seen from the attacker.
+int Offset(int ac, int ar, int tc, int tr) {
   int v = (tc - ac) * 10 + tr - ar;
   if (tc != ac) v -= ac % 2;
-  switch (v) {
+  return v;
+}
+
+}  // namespace
+
+int NeighbourDirection(int ac, int ar, int tc, int tr) {
+  switch (Offset(ac, ar, tc, tr)) {
     case -1: return 1;
     case 9: return 2;
     case 10: return 3;
     case 1: return 4;
     case -10: return 5;
     case -11: return 6;
-    default: break;
+    default: return 0;
   }
+}
+
+int AttackDirection(const Game& game, Player& player, int ac, int ar, int tc, int tr) {
+  if (const int d = NeighbourDirection(ac, ar, tc, tr)) return d;
+  const int v = Offset(ac, ar, tc, tr);
   player.MessageBox("ATTACK DIR =" + NumText(v), game.ShortMessageSeconds);
   return v;
 }

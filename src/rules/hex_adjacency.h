@@ -8,6 +8,8 @@ namespace ostrel {
 
 // True when the two hexes are neighbours (agrees with HexStep).
 bool HexesAdjacent(int c1, int r1, int c2, int r2);
+// 1..6 clockwise from north for a neighbour; 0 for any other hex.
+int NeighbourDirection(int ac, int ar, int tc, int tr);
 // 1..6 clockwise from north; other offsets show "ATTACK DIR =" and the
 // number, and return it.
 int AttackDirection(const Game& game, Player& player, int ac, int ar, int tc, int tr);

@@ -1,0 +1,76 @@
+#include "rules/odds_estimate.h"
+
+#include "rules/combat_gather.h"
+#include "rules/combat_odds.h"
+#include "rules/hex_adjacency.h"
+#include "state/phase.h"
+
+namespace ostrel {
+
+namespace {
+
+// A defence beyond any the top band can hold: the worst odds.
+constexpr int kUnbounded = 1 << 20;
+
+bool CouldAttack(const Game& game, int unit, int column, int row) {
+  if (game.Phase != kPhaseMovement || unit < 1 || unit > game.UnitCount || unit > kMaxUnits)
+    return false;
+  const UnitRecord& u = game.Units[unit];
+  if (!u.OnMap() || UnitSide(game, unit) != game.SideToMove) return false;
+  if (!game.TopUnitMap.Inside(column, row)) return false;
+  const int top = game.TopUnitMap(column, row);
+  if (top < 1 || top > kMaxUnits || UnitSide(game, top) == game.SideToMove) return false;
+  if (!HexesAdjacent(u.Column, u.Row, column, row)) return false;
+  return game.SideToMove != kAllied || game.AlliedSupply >= 1;
+}
+
+std::string Compact(const std::string& odds) {
+  std::string out;
+  for (char c : odds)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+StrengthBand BandOf(int strength) {
+  if (strength == 0) return {0, 0, 0};
+  if (strength >= 1 && strength <= 3) return {2, 1, 3};
+  if (strength >= 4 && strength <= 8) return {6, 4, 8};
+  if (strength >= 9 && strength <= 15) return {12, 9, 15};
+  return {20, 16, -1};
+}
+
+std::optional<OddsEstimate> EstimateOdds(const Game& game, int unit, int column, int row) {
+  if (!CouldAttack(game, unit, column, row)) return std::nullopt;
+  const UnitRecord& self = game.Units[unit];
+  const int code = column * 100 + row;
+  int attack = self.Strength;
+  int riverFlag = RiverAlongAttack(game, self, NeighbourDirection(self.Column, self.Row, column, row)) ? 2 : 0;
+  for (int n = 1; n <= game.UnitCount && n <= kMaxUnits; ++n) {
+    const UnitRecord& u = game.Units[n];
+    if (n == unit || game.AttackOrders[n][1] != code || !u.OnMap()) continue;
+    attack += u.Strength;
+    if (!RiverAlongAttack(game, u, game.AttackOrders[n][2])) riverFlag = 0;
+  }
+  // The strength estimate's own reading of the hex: the stack's strength
+  // sum (a sum past the signed word reads negative, the top band).
+  const StrengthBand band = BandOf(game.StackMap.Inside(column, row) ? game.StackMap(column, row) / 256 : 0);
+  OddsEstimate e;
+  e.band = band.figure;
+  e.attack = attack;
+  e.worstColumn = OddsColumn(attack, band.high < 0 ? kUnbounded : band.high, 0);
+  e.bestColumn = OddsColumn(attack, band.low, 0);
+  e.modifier = TerrainModifier(game.TerrainMap.Inside(column, row) ? game.TerrainMap(column, row) : 0,
+                               riverFlag);
+  return e;
+}
+
+std::string OddsEstimateText(const OddsEstimate& e) {
+  std::string text = "vs [" + std::to_string(e.band) + "]: " + Compact(OddsText(e.worstColumn));
+  if (e.bestColumn != e.worstColumn) text += " to " + Compact(OddsText(e.bestColumn));
+  if (e.modifier != 0) text += ", DR +" + std::to_string(e.modifier);
+  return text;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,76 @@
+// The odds estimate as a player meets it: a unit selected, the pointer on
+// an enemy hex next to it, the line under the hex information; gone when
+// the pointer moves to a hex it could not attack.
+#include <gtest/gtest.h>
+
+#include "base/text_util.h"
+#include "e2e/play.h"
+#include "rules/hex_adjacency.h"
+#include "rules/odds_estimate.h"
+#include "support/kit_fixture.h"
+#include "support/script_kit.h"
+
+namespace ostrel {
+namespace {
+
+using test::Robot;
+using namespace test::play;
+
+Page ReadShot(const Robot& robot, const char* file) {
+  test::TestBackend backend;
+  Kit kit(backend);
+  std::string error;
+  EXPECT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
+  return kit.PageAt(kit.DrawPage());
+}
+
+std::string MoveTo(const Game& g, Hex h) {
+  const ScreenPoint p = Centre(g, h.first, h.second);
+  return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" + kBeat;
+}
+
+TEST(OddsLine, ShownOnAnEnemyHexTheSelectedUnitCouldAttack) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("oddsline");
+  int unit = 0;
+  Hex enemy{-1, -1}, away{-1, -1};
+  std::string expected;
+  robot.Then(Start()).Then([&](Game& g) {
+    // An AXIS unit alone in its hex with an ALLIED hex next to it.
+    for (int n = 1; n <= g.UnitCount && !unit; ++n) {
+      const UnitRecord& u = g.Units[n];
+      if (UnitSide(g, n) != kAxis || !u.OnMap() || UnitsAt(g, u.Column, u.Row).size() != 1) continue;
+      for (int c = 0; c < g.MapColumns && !unit; ++c)
+        for (int r = 0; r < g.MapRows && !unit; ++r)
+          if (HexesAdjacent(u.Column, u.Row, c, r) && g.TopUnitMap(c, r) != 0 &&
+              UnitSide(g, g.TopUnitMap(c, r)) == kAllied) {
+            unit = n;
+            enemy = {c, r};
+          }
+    }
+    EXPECT_NE(unit, 0) << "no AXIS unit next to an ALLIED one at the start";
+    return unit ? Look(g, enemy.first, enemy.second) : "";
+  });
+  robot.Then([&](Game& g) { return unit ? PickText(g, unit) : ""; });
+  robot.Then([&](Game& g) {
+    if (!unit) return std::string();
+    EXPECT_EQ(g.SelectedUnit, unit);
+    const auto e = EstimateOdds(g, unit, enemy.first, enemy.second);
+    EXPECT_TRUE(e.has_value());
+    if (e) expected = OddsEstimateText(*e);
+    // A hex of its own side's, or an empty one, next to it: no estimate.
+    for (int c = 0; c < g.MapColumns && away.first < 0; ++c)
+      for (int r = 0; r < g.MapRows && away.first < 0; ++r)
+        if (Visible(g, c, r) && g.TopUnitMap(c, r) == 0 && Hex{c, r} != At(g, unit)) away = {c, r};
+    return MoveTo(g, enemy) + "shot odds.bmp\n" + MoveTo(g, away) + "shot away.bmp\n";
+  });
+  ASSERT_EQ(robot.Run(), 0);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(expected.rfind("vs [", 0), 0u) << expected;
+  EXPECT_TRUE(test::ShowsText(ReadShot(robot, "odds.bmp"), 0, 88, FitWidth(expected, 40), 3, 0))
+      << expected;
+  EXPECT_TRUE(test::ShowsText(ReadShot(robot, "away.bmp"), 0, 88, std::string(40, ' '), 3, 0));
+}
+
+}  // namespace
+}  // namespace ostrel
