@@ -11,6 +11,7 @@
 #include "view/scroll_bars.h"
 #include "view/hex_info_panel.h"
 #include "view/map_redraw.h"
+#include "view/minimap.h"
 #include "view/odds_line.h"
 #include "view/map_window.h"
 #include "view/menu_bar/drop_down_menu.h"
@@ -92,7 +93,7 @@ void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
   } else if (MenuBarHit(g, mx, my)) {
     g.Command = NumText(mx / 80 + 1);
     if (buttons == kLeftButton) DropDownMenu(g, kit, g.Command);
-  } else {
+  } else if (!MinimapClick(g, mx, my, buttons)) {
     ScrollBarClick(g, mx, my, buttons);
   }
   // After the click, which may have changed the selection.

@@ -2,6 +2,13 @@
 // of the part seen in the map window.
 #include "view/minimap.h"
 
+#include <algorithm>
+
+#include "base/geometry.h"
+#include "base/mouse_buttons.h"
+#include "base/text_util.h"
+#include "view/map_window.h"
+
 namespace ostrel {
 
 namespace {
@@ -16,7 +23,28 @@ int TerrainColour(int terrain) {
   }
 }
 
+// Each hex is a 5-pixel square at the minimap's scale.
+constexpr int kCell = 5;
+constexpr int kTop = 10, kRight = 790;
+
+// The offset that puts map pixel `centre` in the middle of a window `size`
+// pixels long, kept within 0..most.
+int16_t Centred(double centre, int size, int most) {
+  return static_cast<int16_t>(std::clamp<long>(Nearest(centre - size / 2.0), 0, std::max(most, 0)));
+}
+
 }  // namespace
+
+bool MinimapClick(Game& game, int mx, int my, int buttons) {
+  if (game.ShowMinimap == 0 || buttons != kLeftButton) return false;
+  const int left = kRight - kCell * game.MapColumns;
+  if (!PointInRect(mx, my, left, kTop, kRight, kTop + kCell * game.MapRows)) return false;
+  // The middle of the pixel clicked, in hexes, then in map pixels.
+  const double column = (mx - left + 0.5) / kCell, row = (my - kTop + 0.5) / kCell;
+  game.ScrollX = Centred(column * game.HexColumnWidth, kMapWindow.x2 - kMapWindow.x1, game.MaxScrollX);
+  game.ScrollY = Centred(row * game.HexRowHeight, kMapWindow.y2 - kMapWindow.y1, game.MaxScrollY);
+  return true;
+}
 
 void Minimap(const Game& game, Kit& kit) {
   const int left = 790 - 5 * game.MapColumns;

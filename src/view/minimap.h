@@ -8,5 +8,8 @@
 namespace ostrel {
 
 void Minimap(const Game& game, Kit& kit);
+// A left click on the minimap (while it is shown) centres the map window on
+// that point of the map, as far as the map allows; true when it was one.
+bool MinimapClick(Game& game, int mx, int my, int buttons);
 
 }  // namespace ostrel

@@ -94,6 +94,41 @@ TEST(MainLoop, TheWheelScrollsByTheArrowStepShiftSideways) {
   ASSERT_EQ(robot.Run(), 0);
 }
 
+TEST(MainLoop, AClickOnTheMinimapCentresTheView) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("minimap");
+  View before{};
+  robot.Then("key Enter\n").Then([&](Game& g) {
+    before = Now(g, robot);
+    EXPECT_EQ(g.ShowMinimap, -1);
+    return std::string("click 740 80\n");
+  });
+  robot.Then([&](Game& g) {
+    // Where the view frame of the minimap now stands: around the click.
+    const int left = 790 - 5 * g.MapColumns;
+    const int frameX = left + 5 * (g.ScrollX / g.HexColumnWidth);
+    const int frameY = 10 + 5 * (g.ScrollY / g.HexRowHeight);
+    EXPECT_NE(Now(g, robot), before);
+    // Within a hex of it, unless the view stopped at the map's edge.
+    if (g.ScrollX > 0 && g.ScrollX < g.MaxScrollX) {
+      EXPECT_NEAR(frameX + 2.5 * g.VisibleColumns, 740, 5.0);
+    }
+    if (g.ScrollY > 0 && g.ScrollY < g.MaxScrollY) {
+      EXPECT_NEAR(frameY + 2.5 * g.VisibleRows, 80, 5.0);
+    }
+    EXPECT_GT(g.ScrollX, 0);
+    EXPECT_GT(g.ScrollY, 0);
+    EXPECT_EQ(robot.DrawnPage(), 1 - before.page);  // drawn again
+    return std::string("click 641 11\n");
+  });
+  robot.Then([&](Game& g) {
+    EXPECT_EQ(g.ScrollX, 0);
+    EXPECT_EQ(g.ScrollY, 0);
+    return std::string();
+  });
+  ASSERT_EQ(robot.Run(), 0);
+}
+
 TEST(MainLoop, MenuKeysRightClickOnTheBarAndTheAltKey) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("menukeys");
