@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/key_codes.h"
+#include "base/mouse_buttons.h"
 #include "ui/dialogs.h"
 #include "platform/file_checks.h"
 #include "ui/screen_save.h"
@@ -20,6 +21,7 @@ constexpr int kLastEntry = 400;
 constexpr size_t kWrapAt = 60;
 constexpr int kRows = 25;
 constexpr int kWheelLines = 3;  // lines a notch of the wheel moves
+constexpr int kTextX = 55, kTextY = 71, kRowHeight = 16;
 const char* const kFooter = "Use the PgUp, PgDn, Home, End, Esc, or Arrow keys";
 
 bool IsTopic(const std::string& line) { return !line.empty() && line[0] == '*'; }
@@ -63,7 +65,7 @@ void DrawRows(Kit& kit, const HelpText& text, const HelpView& view, int width) {
     const int e = view.top + i;
     const std::string shown = FitWidth(e <= text.Last() ? text.entries[e] : "", width);
     const bool cursor = e == view.cursor;
-    kit.DrawText(55, 71 + 16 * i, shown, cursor ? 4 : 0, cursor ? 3 : 4);
+    kit.DrawText(kTextX, kTextY + kRowHeight * i, shown, cursor ? 4 : 0, cursor ? 3 : 4);
   }
 }
 
@@ -86,11 +88,18 @@ void RunPanel(Kit& kit, const std::string& file, const HelpText& text) {
 
   HelpView view, drawn;
   DrawRows(kit, text, view, width);
+  // The pointer shows, for the clicks on the contents.
+  kit.ShowMouse();
   for (int key = 0; key != kKeyEsc;) {
     key = KeyCode(kit);
     if (key >= 0) HelpKey(text, view, key);
     if (const WheelTurn turn = kit.TakeWheel(); turn.Any())
       HelpScroll(text, view, -kWheelLines * turn.y);
+    if (kit.MouseButtons() & kLeftButton) {
+      const int row = HelpRowAt(width, kit.MouseX(), kit.MouseY());
+      if (row >= 0) HelpClick(text, view, row);
+      WaitForRelease(kit);  // one click acts once
+    }
     if (view.top != drawn.top || view.cursor != drawn.cursor) {
       DrawRows(kit, text, view, width);
       drawn = view;
@@ -99,6 +108,7 @@ void RunPanel(Kit& kit, const std::string& file, const HelpText& text) {
 
   WaitForRelease(kit);
   kit.FlushKeys();
+  kit.HideMouse();
   screen.Restore();
   kit.ShowMouse();
 }
@@ -173,6 +183,19 @@ void HelpKey(const HelpText& text, HelpView& view, int key) {
 void HelpScroll(const HelpText& text, HelpView& view, int lines) {
   view.top = std::max(0, std::min(view.top + lines, LastTop(text)));
   view.cursor = std::max(0, std::min(view.cursor + lines, text.Last()));
+}
+
+void HelpClick(const HelpText& text, HelpView& view, int row) {
+  const int e = view.top + row;
+  if (row < 0 || row >= kRows || e > text.Last()) return;
+  view.cursor = e;
+  HelpKey(text, view, kKeyEnter);
+}
+
+int HelpRowAt(int width, int x, int y) {
+  if (x < kTextX || x >= kTextX + 8 * width || y < kTextY) return -1;
+  const int row = (y - kTextY) / kRowHeight;
+  return row < kRows ? row : -1;
 }
 
 void HelpViewer(Kit& kit, const std::string& file) {

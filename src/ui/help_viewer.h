@@ -29,6 +29,12 @@ void HelpKey(const HelpText& text, HelpView& view, int key);
 // The wheel: the text moves `lines` further down (up when negative), the
 // cursor line with it.
 void HelpScroll(const HelpText& text, HelpView& view, int lines);
+// A left click on shown row 0..24: the cursor goes there, and a contents
+// entry opens as Enter opens it.
+void HelpClick(const HelpText& text, HelpView& view, int row);
+// The shown row under the screen point, or -1, for a panel `width`
+// characters wide.
+int HelpRowAt(int width, int x, int y);
 
 // The panel over the screen until Esc; a missing file gives " not found".
 void HelpViewer(Kit& kit, const std::string& file);

@@ -235,7 +235,7 @@ TEST_F(HelpPanel, PanelRowsCursorAndClose) {
 
   const int right = 60 + 8 * 15;
   const Shot& open = s.shots.at("open");
-  EXPECT_FALSE(open.pointerVisible);
+  EXPECT_TRUE(open.pointerVisible);  // for the clicks on the contents
   const Page& p = open.page;
   EXPECT_EQ(p.At(49, 49), 3);
   EXPECT_EQ(p.At(50, 50), 3);
@@ -313,6 +313,71 @@ TEST_F(HelpPanel, TheWheelScrollsTextAndCursor) {
   const Page& back = s.shots.at("back").page;
   EXPECT_TRUE(ShowsText(back, 55, 71, FitWidth("", w), 4, 3));
   EXPECT_TRUE(ShowsText(back, 55, 71 + 16, FitWidth("*Start", w), 0, 4));
+}
+
+TEST(HelpClicks, AContentsEntryOpensOtherRowsTakeTheCursor) {
+  const HelpText t = BuildHelpText({"*Intro", "text", "*Rules", "more"});
+  // Entries: "", *Intro, *Rules, "", "", *Intro, text, *Rules, more.
+  HelpView v;
+  HelpClick(t, v, 2);
+  EXPECT_EQ(v.top, 0);  // the last page starts at 0: only the cursor jumps
+  EXPECT_EQ(v.cursor, 7);
+  HelpClick(t, v, 6);  // a line of text
+  EXPECT_EQ(v.cursor, 6);
+  HelpClick(t, v, 20);  // past the text: nothing
+  EXPECT_EQ(v.cursor, 6);
+  HelpClick(t, v, -1);
+  EXPECT_EQ(v.cursor, 6);
+  EXPECT_EQ(HelpRowAt(15, 55, 71), 0);
+  EXPECT_EQ(HelpRowAt(15, 55 + 8 * 15 - 1, 71 + 16 * 25 - 1), 24);
+  EXPECT_EQ(HelpRowAt(15, 54, 100), -1);
+  EXPECT_EQ(HelpRowAt(15, 55 + 8 * 15, 100), -1);
+  EXPECT_EQ(HelpRowAt(15, 60, 70), -1);
+  EXPECT_EQ(HelpRowAt(15, 60, 71 + 16 * 25), -1);
+}
+
+TEST_F(HelpPanel, TheWheelAndAClickMoveTheCursor) {
+  Lines lines{"*Start", "Move the units."};
+  for (const auto& l : Numbered(30)) lines.push_back(l);
+  lines.push_back("*End");
+  lines.push_back("The last words.");
+  Write(lines);
+  // Entries: "", *Start, *End, "", "", *Start, Move.., line 1..30, *End, The last words.
+  ScriptKit s("wheel -2\nshot wheel\nwheel 1\nshot back\nclick 60 103\nshot click\n"
+              "wheel -1\nwheel 1\nclick 20 103\nshot outside\nkey Esc\n");
+  ASSERT_FALSE(RanOut([&] { HelpViewer(s.kit, "ostrelhp.txt"); }));
+  const int w = 15;
+  // Two notches down: the text and the cursor six lines on.
+  const Page& wheel = s.shots.at("wheel").page;
+  EXPECT_TRUE(ShowsText(wheel, 55, 71, FitWidth("Move the units.", w), 4, 3));
+  EXPECT_TRUE(ShowsText(wheel, 55, 87, FitWidth("line 1", w), 0, 4));
+  // One notch up: entry 3 on top, with the cursor.
+  const Page& back = s.shots.at("back").page;
+  EXPECT_TRUE(ShowsText(back, 55, 71, FitWidth("", w), 4, 3));
+  EXPECT_TRUE(ShowsText(back, 55, 71 + 16 * 2, FitWidth("*Start", w), 0, 4));
+  // Row 2 shows entry 5, the header in place (not a contents line): the
+  // cursor goes there and nothing opens.
+  const Page& click = s.shots.at("click").page;
+  EXPECT_TRUE(ShowsText(click, 55, 71, FitWidth("", w), 0, 4));
+  EXPECT_TRUE(ShowsText(click, 55, 71 + 16 * 2, FitWidth("*Start", w), 4, 3));
+  // A click left of the rows does nothing.
+  const Page& outside = s.shots.at("outside").page;
+  EXPECT_TRUE(ShowsText(outside, 55, 71 + 16 * 2, FitWidth("*Start", w), 4, 3));
+}
+
+TEST_F(HelpPanel, AClickOnAContentsEntryJumpsToTheTopic) {
+  Lines lines{"*Start", "Move the units."};
+  for (const auto& l : Numbered(30)) lines.push_back(l);
+  lines.push_back("*End");
+  lines.push_back("The last words.");
+  Write(lines);
+  ScriptKit s("click 60 103\nshot end\nkey Esc\n");
+  ASSERT_FALSE(RanOut([&] { HelpViewer(s.kit, "ostrelhp.txt"); }));
+  // Row 2 is the contents entry "*End" (entry 2): the topic in place is
+  // entry 37, on the last page (14..38), at row 23 with the cursor.
+  const Page& end = s.shots.at("end").page;
+  EXPECT_TRUE(ShowsText(end, 55, 71 + 16 * 23, FitWidth("*End", 15), 4, 3));
+  EXPECT_TRUE(ShowsText(end, 55, 71, FitWidth("line 8", 15), 0, 4));
 }
 
 TEST_F(HelpPanel, RedrawsOnlyWhenTopOrCursorChange) {
