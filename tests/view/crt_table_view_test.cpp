@@ -67,7 +67,7 @@ TEST(ShowCrtTable, BothPanelsCellByCellThenTheScreenBack) {
   EXPECT_EQ(loss.At(389, 300), before.At(389, 300));
   EXPECT_EQ(loss.At(500, 300), before.At(500, 300));  // the first panel is gone
   EXPECT_TRUE(ShowsText(loss, 222, 204, "ATTACKER LOSS TABLE", 4, 3));
-  EXPECT_TRUE(ShowsText(loss, 204, 220, " CP's 1-3 4-8 9-12 16+", 4, 3));
+  EXPECT_TRUE(ShowsText(loss, 204, 220, " CP's 1-3 4-8 9-15 16+", 4, 3));
   for (int m = 1; m <= 4; ++m) {
     for (int r = 1; r <= 8; ++r) {
       EXPECT_TRUE(ShowsText(loss, 230 + 32 * m, 232 + 16 * r,

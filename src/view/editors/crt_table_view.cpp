@@ -36,7 +36,7 @@ void DrawLossPanel(const Game& game, Kit& kit) {
   kit.FillBox(200, 200, 388, 388, kFace);
   kit.DrawBox(200, 200, 388, 388, kInk);
   kit.DrawText(222, 204, "ATTACKER LOSS TABLE", kInk, -1);
-  kit.DrawText(204, 220, " CP's 1-3 4-8 9-12 16+", kInk, -1);
+  kit.DrawText(204, 220, " CP's 1-3 4-8 9-15 16+", kInk, -1);
   for (int r = 1; r <= 8; ++r) kit.DrawText(212, 232 + 16 * r, NumText(r), kInk, -1);
   VerticalText(kit, game.GlyphStoreHandle, 206, 332, "DIE ROLL");
   for (int m = 1; m <= 4; ++m) {
