@@ -82,7 +82,7 @@ bool AmericanAndBritish(const Game& game, const CombatForces& f) {
 int AskCombatChoice(Player& player) {
   const int answer = player.ButtonDialog(
       {" Do you wish to Assault or Probe?", "   Assault: +1-2 column shifts",
-       "           +1-2 Attacker losses", "   Probe : +Max result =D1,R1",
+       "           +2 Attacker losses", "   Probe : D2,D1,R2 become R1",
        "            But no or little ", "            Attacker loss     ", ""},
       {" PROBE  ", " ATTACK ", " ASSULT "});
   return answer >= kProbe && answer <= kAssault ? answer : kAttack;

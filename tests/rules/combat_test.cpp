@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 const char* const kQuestion =
     "dialog:  Do you wish to Assault or Probe?|   Assault: +1-2 column shifts|"
-    "           +1-2 Attacker losses|   Probe : +Max result =D1,R1|"
+    "           +2 Attacker losses|   Probe : D2,D1,R2 become R1|"
     "            But no or little |            Attacker loss     | => ";
 
 TEST(ResolveCombat, OddsColumnsAndTheirTexts) {
