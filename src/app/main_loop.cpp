@@ -25,8 +25,6 @@
 namespace ostrel {
 namespace {
 
-constexpr int kKeyGameLog = 'L';
-
 void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
   Game& g = s.game;
   switch (g.Phase) {
@@ -115,7 +113,6 @@ void PollKeys(Session& s) {
   Kit& kit = s.kit;
   const int key = KeyCode(kit);
   if (key != kNoKey && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
-  if (key == kKeyGameLog) g.Command = "GLOG";
   if (const WheelTurn turn = kit.TakeWheel(); turn.Any()) WheelScroll(g, turn, ShiftState(kit));
   g.ScrollX = MaxOf(0, MinOf(g.ScrollX, g.MaxScrollX));
   g.ScrollY = MaxOf(0, MinOf(g.ScrollY, g.MaxScrollY));

@@ -1,6 +1,6 @@
-// The game log viewer as a player opens it with L: every dialog of the
-// game so far with its turn, side and phase, the map back as it was after
-// Esc, and a new game that starts an empty log.
+// The game log viewer as a player opens it (L, or the HELP menu): every
+// dialog of the game so far with its turn, side and phase, the map back as
+// it was after Esc, and a new game that starts an empty log.
 #include <gtest/gtest.h>
 
 #include "base/text_util.h"
@@ -36,7 +36,7 @@ TEST(GameLog, TheViewerShowsTheGameSoFarAndANewGameStartsAfresh) {
       .Then(Keys({"F2", "Enter"}))  // no unit has moved: CANCEL
       .Then("shot before.bmp\n" + Keys({"l"}) + "shot log.bmp\n" + Keys({"Esc"}) +
             "shot back.bmp\n")
-      .Then(Menu(1, 2) + Keys({"Enter"}) + Keys({"L"}) + "shot fresh.bmp\n" + Keys({"Esc"}));
+      .Then(Menu(1, 2) + Keys({"Enter"}) + Menu(5, 6) + "shot fresh.bmp\n" + Keys({"Esc"}));  // from the HELP menu
   ASSERT_EQ(robot.Run(), 0);
 
   const Page log = ReadShot(robot, "log.bmp");

@@ -32,7 +32,7 @@ const ItemRow kTable[] = {
     {4, 5, "aHex =  7   ", "", 0},        {5, 0, "HELP        ", "", 0},
     {5, 1, "View CRT    ", "VCMB", 0},    {5, 2, "Help File F1", "HELP", 1059},
     {5, 3, "Save Scrn F8", "SCRN", 1066}, {5, 4, "Message Secs", "MSGL", 0},
-    {5, 5, "CkDraw   off", "CKDR", 0},
+    {5, 5, "CkDraw   off", "CKDR", 0},    {5, 6, "Game Log   L", "GLOG", 'L'},
 };
 
 Game SwitchesOff() {
@@ -50,7 +50,7 @@ TEST(BuildMenus, TheWholeTable) {
   EXPECT_TRUE(player.log.empty());
   EXPECT_EQ(g.MenuItemCount[0], 5);
   EXPECT_EQ(g.MenuLabels[0][0], std::string(12, ' '));
-  const int16_t counts[] = {5, 6, 5, 5, 5, 5, -1};
+  const int16_t counts[] = {5, 6, 5, 5, 5, 6, -1};
   for (int m = 1; m <= 6; ++m) EXPECT_EQ(g.MenuItemCount[size_t(m)], counts[m]) << m;
   for (const auto& r : kTable) {
     EXPECT_EQ(g.MenuLabels[size_t(r.menu)][size_t(r.item)], r.label) << r.menu << "," << r.item;

@@ -53,6 +53,7 @@ constexpr Row kHelpRows[] = {
     {5, "Save Scrn F8", "SCRN", kKeyF8},
     {5, "Message Secs", "MSGL", 0},
     {5, "CkDraw   off", "CKDR", 0},
+    {5, "Game Log   L", "GLOG", 'L'},
 };
 
 void ClearTable(Game& game) {
