@@ -267,9 +267,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   impl->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   kScreenW * scale, kScreenH * scale, flags);
   if (!impl->window) return fail("window");
-  SetMinimumSize(impl->window);
   impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (!impl->renderer) return fail("renderer");
+  // After the renderer, which may make the window anew without the limit.
+  SetMinimumSize(impl->window);
   SDL_RenderSetLogicalSize(impl->renderer, kScreenW, kScreenH);
   impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
                                     SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
