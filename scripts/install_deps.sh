@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgif-dev zlib1g-dev
           nlohmann-json3-dev console-data)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xdotool x11-apps imagemagick python3-pil
+             xvfb xdotool x11-apps x11-utils imagemagick python3-pil
              desktop-file-utils appstream lintian dpkg-dev file man-db)
 fi
 

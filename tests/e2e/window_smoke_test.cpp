@@ -1,6 +1,7 @@
 // The real window in a real X server, driven by real X input events. The
 // clicks are planned by a headless run of the same game first (a unit that
-// can move and a hex it can reach, both on screen at the start).
+// can move and a hex it can reach, both on screen at the start); the mouse
+// test scrolls with the wheel and clicks the minimap.
 #include <gtest/gtest.h>
 
 #include "base/geometry.h"
@@ -83,6 +84,20 @@ TEST(RealWindow, RecordingReplaysHeadlessToTheSameGame) {
                           (run.Dir() / "x").string() + "' " + std::to_string(plan.ux) + " " +
                           std::to_string(plan.uy) + " " + std::to_string(plan.dx) + " " +
                           std::to_string(plan.dy) + " >'" + (run.Dir() / "out.txt").string() +
+                          "' 2>&1";
+  const int raw = std::system(cmd.c_str());
+  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const std::string out = test::GameRun::Text(run.Dir() / "out.txt");
+  if (status == 77) GTEST_SKIP() << out;
+  EXPECT_EQ(status, 0) << out;
+}
+
+TEST(RealWindow, WheelShiftWheelAndAMinimapClickWithRealInput) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  test::GameRun run("window-mouse");
+  const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_mouse.sh' '" +
+                          OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
+                          (run.Dir() / "x").string() + "' >'" + (run.Dir() / "out.txt").string() +
                           "' 2>&1";
   const int raw = std::system(cmd.c_str());
   const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
