@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/key_codes.h"
+#include "base/mouse_buttons.h"
 #include "base/text_util.h"
 #include "ui/dialogs.h"
 #include "ui/screen_save.h"
@@ -17,7 +18,7 @@ constexpr int kWidth = 80;        // characters a row shows
 constexpr int kWheelLines = 3;    // lines a notch of the wheel moves
 constexpr int kLeft = 50, kTop = 50, kBottom = 492;
 constexpr int kTextX = 55, kTextY = 71, kRowHeight = 16;
-const char* const kFooter = "PgUp, PgDn, Home, End, the arrow keys or the wheel; Esc closes";
+const char* const kFooter = "PgUp, PgDn, Home, End, arrows or the wheel; Esc or right click closes";
 const char* const kEmpty = "Nothing has happened yet.";
 
 int LastTop(int lineCount) { return std::max(0, lineCount - kRows); }
@@ -66,6 +67,7 @@ void LogViewer(Kit& kit, const std::string& title, const std::vector<std::string
   DrawRows(kit, lines, top);
   for (int key = 0; key != kKeyEsc;) {
     key = KeyCode(kit);
+    if (kit.MouseButtons() & kRightButton) break;  // as Esc: the mouse alone can close it
     const WheelTurn turn = kit.TakeWheel();
     if (key == kNoKey && !turn.Any()) continue;
     top = LogViewTop(count, top, key == kNoKey ? 0 : key, turn.y);

@@ -54,6 +54,15 @@ TEST(LogViewerPanel, OpensAtTheNewestScrollsAndPutsTheScreenBack) {
   EXPECT_TRUE(ShowsText(s.shots.at("home").page, 55, 71, FitWidth("entry 1", 80), 0, 4));
 }
 
+TEST(LogViewerPanel, ARightClickClosesItAsEscDoes) {
+  ScriptKit s("wait 0.1\nclick 300 300 left\nshot still\nclick 300 300 right\n");
+  s.PaintPattern();
+  const Page before = s.Screen();
+  ASSERT_FALSE(RanOut([&] { LogViewer(s.kit, "Game log", Numbered(3)); }));
+  EXPECT_TRUE(s.Screen().px == before.px);
+  EXPECT_FALSE(s.shots.at("still").page.px == before.px);  // a left click does not close it
+}
+
 TEST(LogViewerPanel, AnEmptyLogSaysSo) {
   ScriptKit s("shot open\nkey Esc\n");
   ASSERT_FALSE(RanOut([&] { LogViewer(s.kit, "Game log", {}); }));
