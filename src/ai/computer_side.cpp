@@ -76,7 +76,7 @@ void EmptyHex(const Game& game, int& column, int& row) {
 
 }  // namespace
 
-ComputerSide::ComputerSide(int side, uint32_t seed) : side_(side), random_(seed, side) {}
+ComputerSide::ComputerSide(int side, uint32_t seed) : side_(side), seed_(seed), random_(seed, side) {}
 
 std::string ComputerSide::Name() const { return SideLabel(side_); }
 
@@ -101,7 +101,10 @@ AiAction ComputerSide::Step(Game& game, Player& screen) {
   if (planTurn_ != game.Turn || planPhase_ != game.Phase) {
     // A game that went back in time (a new game, an older saved game) is
     // not the one remembered.
-    if (game.Turn < planTurn_) memory_ = SideMemory{};
+    if (game.Turn < planTurn_) {
+      memory_ = SideMemory{};
+      random_ = AiRandom(seed_, side_);
+    }
     planTurn_ = game.Turn;
     planPhase_ = game.Phase;
     stage_ = 0;

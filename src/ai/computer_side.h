@@ -40,6 +40,7 @@ class ComputerSide : public SideController {
   void Answer(AnsweringPlayer& p);
 
   int side_;
+  uint32_t seed_;
   AiRandom random_;
   SideMemory memory_;
   int planTurn_ = -1, planPhase_ = -1;

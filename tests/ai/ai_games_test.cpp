@@ -40,6 +40,20 @@ TEST(ComputerGames, TheSameSeedPlaysTheSameGame) {
   EXPECT_NE(first.result.log, third.result.log);
 }
 
+TEST(ComputerGames, ANewGameIsPlayedAsByAFreshController) {
+  if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
+  auto axis = MakeSideController("ai", kAxis, 3);
+  auto allied = MakeSideController("pass", kAllied, 3);
+  Game first, second;
+  ASSERT_TRUE(LoadBundledGame(first, 3));
+  PlayGame(first, *axis, *allied, 16, false);
+  // The same controller, a new game: nothing of the old one carries over
+  // (the units it had sent to the exits, its random stream).
+  ASSERT_TRUE(LoadBundledGame(second, 3));
+  const GameResult again = PlayGame(second, *axis, *allied, 6, true);
+  EXPECT_EQ(again.log, Play("ai", "pass", 3, 6).result.log);
+}
+
 TEST(ComputerGames, AxisWinsOnPointsAgainstAPassingAllied) {
   if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
   for (uint32_t seed : {1u, 2u}) {
