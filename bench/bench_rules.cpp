@@ -20,7 +20,7 @@
 #include "scenario/scenario_units.h"
 #include "state/game.h"
 #include "state/player.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "rules/hex_grid.h"
 #include "rules/hexside_cost_rule.h"
 #include "rules/hex_control.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/quiet_player.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "base/text_util.h"
 #include "rules/combat_codes.h"
 #include "rules/combat_gather.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "rules/hexside_cost_rule.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 
 #include "ai/ai_names.h"
 #include "ai/pass_side.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "base/mouse_buttons.h"
 #include "rules/combat.h"
 #include "rules/exploitation.h"

@@ -1,7 +1,7 @@
 // Attack states age at the start of each player turn.
 #include "rules/attack_states.h"
 
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 
 namespace ostrel {
 namespace {

@@ -8,6 +8,7 @@
 #include "state/game.h"
 #include "state/layer.h"
 #include "base/geometry.h"
+#include "base/hex_steps.h"
 
 namespace ostrel {
 

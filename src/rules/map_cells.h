@@ -9,7 +9,7 @@
 #include "state/game.h"
 #include "state/layer.h"
 #include "state/player.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "base/key_codes.h"
 
 namespace ostrel {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "state/game.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 
 namespace ostrel::cells {
 

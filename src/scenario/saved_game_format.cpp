@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include "scenario/scenario_crt.h"
 #include "scenario/scenario_map.h"
 #include "scenario/scenario_units.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "rules/phases.h"
 #include "rules/reach.h"
 #include "rules/supply_paths.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "rules/combat.h"
 #include "rules/stacks.h"
 #include "support/map_fixture.h"

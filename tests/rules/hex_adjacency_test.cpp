@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "recording_player.h"
 #include "rules/hex_adjacency.h"
 

@@ -11,7 +11,7 @@
 #include "scenario/scenario_crt.h"
 #include "scenario/scenario_map.h"
 #include "scenario/scenario_units.h"
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "platform/gif_decode.h"
 #include "platform/indexed_picture.h"
 #include "support/kit_fixture.h"

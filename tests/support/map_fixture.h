@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "state/game.h"
 #include "support/test_game.h"
 

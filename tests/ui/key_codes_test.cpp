@@ -3,6 +3,7 @@
 
 #include "ui/dialogs.h"
 #include "base/geometry.h"
+#include "base/hex_steps.h"
 #include "support/script_kit.h"
 #include "ui/text_entry.h"
 
