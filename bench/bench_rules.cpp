@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "ai/quiet_player.h"
 #include "scenario/scenario_crt.h"
 #include "scenario/scenario_map.h"
 #include "scenario/scenario_units.h"
@@ -35,23 +36,13 @@ namespace {
 
 // Counts the abort-key checks: one per pass for control and supply, one
 // per spreading hex for the reach.
-class CountingPlayer : public Player {
+class CountingPlayer : public QuietPlayer {
  public:
   long checks = 0;
-  void MessageBox(const std::string&, int) override {}
-  int ButtonDialog(const std::vector<std::string>&, const std::vector<std::string>&) override { return 1; }
-  void Redraw() override {}
-  void WaitRelease() override {}
   int ShiftState() override {
     ++checks;
     return 0;
   }
-  void Beep() override {}
-  int ChooseFromStack(int, int unit) override { return unit; }
-  int PostureMenu(int) override { return -1; }
-  void HotseatScreen() override {}
-  void NewGame() override {}
-  void Quit() override {}
 };
 
 // An island: sea round the edge, clear land with hills, mountains, a

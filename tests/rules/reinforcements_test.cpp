@@ -4,6 +4,7 @@
 
 #include "rules/stacks.h"
 #include "support/scripted_player.h"
+#include "support/reinforcements_game.h"
 #include "support/test_game.h"
 
 namespace ostrel {
@@ -15,24 +16,6 @@ using test::TurnsGame;
 using test::UnitSetup;
 
 using CountingPlayer = ostrel::test::ScriptedPlayer;
-
-// Reinforcements phase of `side` with `units` listed in the panel.
-Game PhaseGame(int16_t side) {
-  Game g = TurnsGame(12, 8);
-  test::SmallHexGrid(g);
-  g.SideToMove = side;
-  g.Phase = 1;
-  g.Turn = 3;
-  return g;
-}
-
-// An arrival of this turn, listed as the phase lists it.
-int Arrival(Game& g, int16_t nationality, int16_t type, int moves) {
-  const int n = AddUnit(g, {.nationality = nationality, .type = type, .arrival = 3});
-  g.Units[n].MovesLeft = static_cast<int16_t>(moves);
-  ListArrivals(g);
-  return n;
-}
 
 struct LandingCase {
   int16_t side, nationality, type;
@@ -73,13 +56,13 @@ TEST(ReinforcementLanding, RulesOfEachSide) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const LandingCase& c = cases[i];
-    Game g = PhaseGame(c.side);
+    Game g = test::ReinforcementsGame(c.side);
     g.TerrainMap(5, 3) = c.terrain;
     g.ControlMap(5, 3) = c.control;
     for (int k = 0; k < c.stacked; ++k)
       AddUnit(g, {.nationality = c.nationality, .column = 5, .row = 3});
     RebuildStacks(g);
-    const int n = Arrival(g, c.nationality, c.type, c.moves);
+    const int n = test::AddArrival(g, c.nationality, c.type, c.moves);
     CountingPlayer p;
     PickArrival(g, p, 1);
     LandPickedArrival(g, p, 5, 3);
@@ -104,9 +87,9 @@ TEST(ReinforcementLanding, RulesOfEachSide) {
 TEST(ReinforcementLanding, ParatroopsOnOpenTerrainAnnounceTheAirLanding) {
   for (int16_t terrain = 0; terrain < 6; ++terrain) {
     for (int moves : {2, 5}) {
-      Game g = PhaseGame(kAxis);
+      Game g = test::ReinforcementsGame(kAxis);
       g.TerrainMap(6, 2) = terrain;
-      const int n = Arrival(g, kGerman, kPara, moves);
+      const int n = test::AddArrival(g, kGerman, kPara, moves);
       CountingPlayer p;
       PickArrival(g, p, 1);
       LandPickedArrival(g, p, 6, 2);
@@ -121,10 +104,10 @@ TEST(ReinforcementLanding, ParatroopsOnOpenTerrainAnnounceTheAirLanding) {
 }
 
 TEST(ReinforcementLanding, OffTheMapTheCornerHexAndNoPickDoNothing) {
-  Game g = PhaseGame(kAllied);
+  Game g = test::ReinforcementsGame(kAllied);
   g.TerrainMap.Fill(kBeach);
   g.ControlMap.Fill(1);
-  const int n = Arrival(g, kBritish, kInf, 4);
+  const int n = test::AddArrival(g, kBritish, kInf, 4);
   CountingPlayer p;
   LandPickedArrival(g, p, 4, 4);  // nothing picked yet
   EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
@@ -141,7 +124,7 @@ TEST(ReinforcementLanding, OffTheMapTheCornerHexAndNoPickDoNothing) {
 }
 
 TEST(ReinforcementList, TheMovingSidesArrivalsOfThisTurnAtMostTenInUnitOrder) {
-  Game g = PhaseGame(kAxis);
+  Game g = test::ReinforcementsGame(kAxis);
   AddUnit(g, {.nationality = kGerman, .arrival = 4});  // not yet
   AddUnit(g, {.nationality = kBritish, .arrival = 2});  // the other side
   AddUnit(g, {.nationality = kGerman, .column = 3, .row = 3});  // on the map
@@ -158,13 +141,13 @@ TEST(ReinforcementList, TheMovingSidesArrivalsOfThisTurnAtMostTenInUnitOrder) {
 }
 
 TEST(ReinforcementPick, SlotsPastTheLastPickTheLastAndAnEmptyListNothing) {
-  Game g = PhaseGame(kAllied);
+  Game g = test::ReinforcementsGame(kAllied);
   CountingPlayer p;
   ListArrivals(g);
   PickArrival(g, p, 1);
   EXPECT_TRUE(SelectionDropped(g));
-  const int a = Arrival(g, kBritish, kInf, 5);
-  const int b = Arrival(g, kAmerican, kInf, 5);
+  const int a = test::AddArrival(g, kBritish, kInf, 5);
+  const int b = test::AddArrival(g, kAmerican, kInf, 5);
   PickArrival(g, p, 0);
   EXPECT_EQ(g.SelectedUnit, 0);
   EXPECT_EQ(p.redraws, 0);

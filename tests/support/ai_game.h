@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/quiet_player.h"
 #include "ai/side_controller.h"
 #include "rules/reach.h"
 #include "rules/phases.h"
@@ -25,23 +26,13 @@ namespace ostrel::test {
 
 // The screen of a headless game: shows nothing, keeps the end-of-game
 // outcome line, answers "CONTINUE".
-class HeadlessScreen : public Player {
+class HeadlessScreen : public QuietPlayer {
  public:
   std::string outcome;
-  void MessageBox(const std::string&, int) override {}
   int ButtonDialog(const std::vector<std::string>& lines, const std::vector<std::string>& buttons) override {
     if (buttons.size() == 3 && buttons[0] == "CONTINUE" && lines.size() > 5) outcome = lines[5];
     return 1;
   }
-  void Redraw() override {}
-  void WaitRelease() override {}
-  int ShiftState() override { return 0; }
-  void Beep() override {}
-  int ChooseFromStack(int, int unit) override { return unit; }
-  int PostureMenu(int) override { return -1; }
-  void HotseatScreen() override {}
-  void NewGame() override {}
-  void Quit() override {}
 };
 
 inline bool BundledScenarioPlaced() {

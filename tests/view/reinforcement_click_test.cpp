@@ -5,6 +5,7 @@
 #include "base/geometry.h"
 #include "rules/reinforcements.h"
 #include "support/scripted_player.h"
+#include "support/reinforcements_game.h"
 #include "support/test_game.h"
 #include "view/reinforcement_panel.h"
 
@@ -28,23 +29,6 @@ class CountingPlayer : public ostrel::test::ScriptedPlayer {
 int PanelX(const Game& g) { return ReinforcementPanelPlace(g).x; }
 int PanelY(const Game& g) { return ReinforcementPanelPlace(g).y; }
 
-// Reinforcements phase of `side` with `units` listed in the panel.
-Game PhaseGame(int16_t side) {
-  Game g = TurnsGame(12, 8);
-  test::SmallHexGrid(g);
-  g.SideToMove = side;
-  g.Phase = 1;
-  g.Turn = 3;
-  return g;
-}
-
-int Arrival(Game& g, int16_t nationality, int16_t type, int moves) {
-  const int n = AddUnit(g, {.nationality = nationality, .type = type, .arrival = 3});
-  g.Units[n].MovesLeft = static_cast<int16_t>(moves);
-  ListArrivals(g);
-  return n;
-}
-
 // The screen point in the middle of hex (column, row), view at (0, 0).
 std::pair<int, int> HexCentre(int column, int row) {
   const int top = column % 2 ? 110 + 44 * row : 88 + 44 * row;
@@ -61,9 +45,9 @@ void Pick(Game& g, CountingPlayer& p, int slot) {
 }
 
 TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
-  Game g = PhaseGame(kAllied);
-  const int a = Arrival(g, kBritish, kInf, 5);
-  const int b = Arrival(g, kAmerican, kInf, 5);
+  Game g = test::ReinforcementsGame(kAllied);
+  const int a = test::AddArrival(g, kBritish, kInf, 5);
+  const int b = test::AddArrival(g, kAmerican, kInf, 5);
   CountingPlayer p;
   ReinforcementClick(g, p, 0, PanelX(g) + 10, PanelY(g) + 10);
   EXPECT_EQ(p.releases, 0);
@@ -90,8 +74,8 @@ TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
 }
 
 TEST(ReinforcementClick, CloseBoxEndsThePhase) {
-  Game g = PhaseGame(kAllied);
-  Arrival(g, kBritish, kInf, 5);
+  Game g = test::ReinforcementsGame(kAllied);
+  test::AddArrival(g, kBritish, kInf, 5);
   CountingPlayer p;
   ReinforcementClick(g, p, 1, PanelX(g) + 8, PanelY(g) - 16);
   EXPECT_EQ(g.Phase, 2);
@@ -101,10 +85,10 @@ TEST(ReinforcementClick, CloseBoxEndsThePhase) {
 }
 
 TEST(ReinforcementClick, OffTheMapAndTheCornerHexDoNothing) {
-  Game g = PhaseGame(kAllied);
+  Game g = test::ReinforcementsGame(kAllied);
   g.TerrainMap.Fill(kBeach);
   g.ControlMap.Fill(1);
-  const int n = Arrival(g, kBritish, kInf, 4);
+  const int n = test::AddArrival(g, kBritish, kInf, 4);
   CountingPlayer p;
   Pick(g, p, 1);
   ReinforcementClick(g, p, 1, 755, 560);  // column 18: beyond the 12 columns
@@ -116,10 +100,10 @@ TEST(ReinforcementClick, OffTheMapAndTheCornerHexDoNothing) {
 
 TEST(ReinforcementClick, AMapClickLandsThePickOnTheHexUnderThePointer) {
   for (const auto& [column, row] : {std::pair{5, 3}, {4, 4}, {11, 7}, {1, 0}}) {
-    Game g = PhaseGame(kAllied);
+    Game g = test::ReinforcementsGame(kAllied);
     g.TerrainMap.Fill(kBeach);
     g.ControlMap.Fill(1);
-    const int n = Arrival(g, kBritish, kInf, 4);
+    const int n = test::AddArrival(g, kBritish, kInf, 4);
     CountingPlayer p;
     Pick(g, p, 1);
     ClickHex(g, p, column, row);
