@@ -51,6 +51,9 @@ class AnsweringPlayer : public Player {
   int ChooseFromStack(int count, int unit) override;
   int PostureMenu(int unit) override;
   void HotseatScreen() override { screen_.HotseatScreen(); }
+  // The person's answer to the hotseat question switched it: the screen
+  // relabels its menu item.
+  void HotseatSwitched() override { screen_.HotseatSwitched(); }
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
   void NewGame() override { screen_.NewGame(); }

@@ -44,7 +44,9 @@ TEST(AnsweringPlayer, AnswersTheSidesQuestionsAndPassesOnTheGames) {
   p.MessageBox("No Unit", 3);
   p.Redraw();
   p.HotseatScreen();
+  p.HotseatSwitched();
   p.Quit();
+  EXPECT_EQ(screen.hotseatSwitches, 1);
   EXPECT_EQ(p.messages, 1);
   EXPECT_EQ(p.lastMessage, "No Unit");
   EXPECT_EQ(std::vector<std::string>(screen.log.begin() + 2, screen.log.end()),
