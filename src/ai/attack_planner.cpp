@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kMaxStack = 3;
 constexpr int kMaxGroup = 6;
-constexpr long kWorthwhile = 50;  // hundredths of a point an attack must be expected to gain
+constexpr long kWorthwhile = 50;
+constexpr int kDoorwayWorth = 800;  // driving the enemy from in front of the exits  // hundredths of a point an attack must be expected to gain
 
 struct Candidate {
   int unit = 0, spot = -1;
@@ -106,7 +107,7 @@ class Planner {
   long Value(const EnemyStack& e, const std::vector<AttackerSpot>& group, std::vector<int>& occ,
              AttackForecast& out) const {
     const DefenderGuess d = GuessDefender(s_, e, occ);
-    const AttackWorth w = WorthFor(s_.side, e.nationality, s_.game.Turn);
+    const AttackWorth w = WorthFor(s_, e);
     const bool fire = NavyFireOffered(s_.game, d);
     long best = 0;
     bool any = false;
@@ -199,8 +200,8 @@ class Planner {
 
 }  // namespace
 
-AttackWorth WorthFor(int side, int nationality, int turn) {
-  (void)turn;
+AttackWorth WorthFor(const Situation& s, const EnemyStack& e) {
+  const int side = s.side, nationality = e.nationality;
   AttackWorth w;
   if (side == kAxis) {
     const int rate = nationality == kBritish ? 300 : 200;
@@ -210,6 +211,7 @@ AttackWorth WorthFor(int side, int nationality, int turn) {
     w.vacate = 50;
     w.lossPerCp = 250;
     w.ownWipePerCp = 300;
+    if (s.Doorway(e.hex)) w.vacate = kDoorwayWorth;
   } else {
     w.killPerCp = 250;
     w.wipePerCp = 250;

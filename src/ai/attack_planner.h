@@ -19,8 +19,10 @@ struct PlannedAttack {
   long value = 0;  // forecast worth less supply and exposure, hundredths
 };
 
-// What one side's attacks are worth against a defender of `nationality`.
-AttackWorth WorthFor(int side, int nationality, int turn);
+// What one side's attacks are worth against the enemy stack `e`: by the
+// defenders' nationality, and for the AXIS more when the stack stands in
+// front of the Evacuate hexes.
+AttackWorth WorthFor(const Situation& s, const EnemyStack& e);
 
 // The defender as the side sees it, with `occupied` the own units per hex
 // after the planned moves.

@@ -26,7 +26,7 @@ CombatPlan PlanCombat(const Situation& s, int hex) {
   const std::vector<AttackerSpot> attackers = AttackersOf(s, hex);
   if (e == nullptr || attackers.empty()) return plan;
   const DefenderGuess d = GuessDefender(s, *e, s.ownCount);
-  const AttackWorth w = WorthFor(s.side, e->nationality, s.game.Turn);
+  const AttackWorth w = WorthFor(s, *e);
   bool first = true;
   for (bool fire : {false, true}) {
     if (fire && !NavyFireOffered(s.game, d)) continue;

@@ -53,13 +53,7 @@ void Objectives::List() {
   // The AXIS leaves by the Evacuate hexes: the land in front of them is
   // worth holding while AXIS units remain.
   for (int h = 0; h < s_.board.Size(); ++h) {
-    if (s_.board.terrain[h] == kEvacuate || !s_.board.Land(h) || s_.enemyHere[h]) continue;
-    bool door = false;
-    for (int k = 0; k < 6; ++k) {
-      const int n = s_.board.Next(h, k);
-      if (n >= 0 && s_.board.terrain[n] == kEvacuate && !s_.ClosingExit(n)) door = true;
-    }
-    if (!door) continue;
+    if (!s_.Doorway(h) || s_.enemyHere[h]) continue;
     Objective o;
     o.hex = h;
     o.demand = kExitDemand;

@@ -244,6 +244,15 @@ bool Situation::ClosingExit(int hex) const {
          board.Row(hex) == hexside_rule::kClosingEvacuateRow;
 }
 
+bool Situation::Doorway(int hex) const {
+  if (!board.Land(hex) || board.terrain[hex] == kEvacuate) return false;
+  for (int k = 0; k < 6; ++k) {
+    const int n = board.Next(hex, k);
+    if (n >= 0 && board.terrain[n] == kEvacuate && !ClosingExit(n)) return true;
+  }
+  return false;
+}
+
 int Situation::EvacuationNeed(int unit) const {
   const UnitRecord& u = game.Units[unit];
   const int dist = EvacField(unit)[UnitHex(unit)];

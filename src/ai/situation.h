@@ -76,6 +76,8 @@ class Situation {
   int EvacuationNeed(int unit) const;
   // The western Evacuate hex, which closes after turn 3.
   bool ClosingExit(int hex) const;
+  // A land hex next to an Evacuate hex that stays open.
+  bool Doorway(int hex) const;
   // Movement phases the AXIS has left before the blockade, this one included.
   int EvacuationTurnsLeft() const;
   // Expected CP lost by a stack of `strength` at `hex` against `attack` CP,
