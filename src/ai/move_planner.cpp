@@ -13,6 +13,14 @@ namespace {
 constexpr int kMaxStack = 3;
 constexpr int kFarFromExits = 4;  // movement phases
 constexpr long kEasyGap = 3;       // movement points left to the enemy at a gap that is wide open
+// Scores are hundredths of a point.
+constexpr long kGroundStep = 60;       // a terrain die-roll modifier of +1 to the defence
+constexpr long kPerPointToExit = 100;  // a movement point nearer the exits, for a unit leaving
+constexpr long kPerPointToExitLater = 5;
+constexpr long kPerPointToGoal = 40;   // a movement point nearer its objective (ALLIED)
+constexpr long kDoorwayKeptFree = 400;
+constexpr long kOutOfSupply = 300;     // a hex from which no attack could be declared
+constexpr long kNoField = 200, kNoGoal = 60;  // distances assumed where none is known
 
 struct Scored {
   int hex = -1;
@@ -31,7 +39,7 @@ long Danger(const Situation& s, int hex, int strength) {
 }
 
 long Ground(const Situation& s, int hex) {
-  return 60L * TerrainModifier(s.board.terrain[hex], 0);
+  return kGroundStep * TerrainModifier(s.board.terrain[hex], 0);
 }
 
 // A threatened place of value wants a unit in it (the first one counts);
@@ -54,12 +62,12 @@ long Holding(const Situation& s, int hex, const std::vector<int>& occupied, int 
 long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere, long holding) {
   const UnitRecord& u = s.game.Units[unit];
   const std::vector<int>& evac = s.EvacField(unit);
-  const long dist = evac.empty() || evac[hex] >= kFar ? 200 : evac[hex];
+  const long dist = evac.empty() || evac[hex] >= kFar ? kNoField : evac[hex];
   const long danger = Danger(s, hex, strengthThere + u.Strength);
-  if (MustEvacuate(s, unit)) return -dist * 100 - danger / 2;
+  if (MustEvacuate(s, unit)) return -dist * kPerPointToExit - danger / 2;
   // The hexes in front of the exits are kept free for the units leaving.
-  const long doorway = dist <= kEvacuateCost ? 400 : 0;
-  return Ground(s, hex) - danger - 5 * dist - doorway + holding;
+  const long doorway = dist <= kEvacuateCost ? kDoorwayKeptFree : 0;
+  return Ground(s, hex) - danger - kPerPointToExitLater * dist - doorway + holding;
 }
 
 // The side that must clear the island weighs the danger less than the
@@ -69,9 +77,9 @@ long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex,
   const UnitRecord& u = s.game.Units[unit];
   int d = goals.Distance(unit, hex);
   if (d >= kFar) d = s.toEnemy[hex];
-  const long dist = d >= kFar ? 60 : d;
-  long score = -dist * 40 + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength) * 2 / 3;
-  if (s.supplyHeld[hex] > kSupplyRange) score -= 300;
+  const long dist = d >= kFar ? kNoGoal : d;
+  long score = -dist * kPerPointToGoal + Ground(s, hex) - Danger(s, hex, strengthThere + u.Strength) * 2 / 3;
+  if (s.SupplyHeldFor(unit)[hex] > kSupplyRange) score -= kOutOfSupply;
   return score + holding;
 }
 
