@@ -15,6 +15,7 @@
 #include "rules/combat_gather.h"
 #include "rules/exploitation.h"
 #include "rules/reach.h"
+#include "rules/supply_paths.h"
 #include "rules/hex_adjacency.h"
 #include "rules/movement_phase.h"
 #include "rules/phases.h"
@@ -301,9 +302,13 @@ AiAction ComputerSide::Execute(Game& game, AnsweringPlayer& p, Order& o, bool& f
     if (game.Units[o.unit].OnMap()) return {};
     return Acted("evacuate " + name);
   }
-  // An attack declaration.
+  // An attack declaration, unless the moves made since the plan have cut
+  // the unit's supply path (its trace is the rules' own, on a copy).
   const int tc = o.hex % columns, tr = o.hex / columns;
   if (!HexesAdjacent(u.Column, u.Row, tc, tr)) return {};
+  Game scratch = game;
+  QuietPlayer quiet;
+  if (!InAttackSupply(scratch, quiet, o.unit)) return {};
   Click(game, p, kLeft, tc, tr);
   if (game.AttackOrders[o.unit][1] != tc * 100 + tr)
     return Acted("attack " + Label(game, o.hex) + " refused for " + Named(game, o.unit));

@@ -68,8 +68,16 @@ void Situation::ValueKeyHexes() {
 }
 
 // Supply costs with an own unit standing in each hex: one step on from a
-// neighbour's cost, which an enemy zone no longer stops.
-std::vector<int16_t> Situation::Held(const std::vector<int16_t>& costs, bool tank) const {
+// neighbour's cost, which an enemy zone no longer stops. Traced from
+// `from` (-1: no hex) with `selected` the selected unit, whose being a
+// TANK closes the mountains to the trace.
+std::vector<int16_t> Situation::Held(Game& scratch, int from, int selected) const {
+  QuietPlayer quiet;
+  scratch.SelectedUnit = int16_t(selected);
+  TraceSupplyCosts(scratch, quiet, side, from < 0 ? -1 : board.Column(from), from < 0 ? -1 : board.Row(from));
+  scratch.SelectedUnit = 0;
+  const std::vector<int16_t> costs = board.grid.Read(scratch.PathCostMap);
+  const bool tank = selected > 0 && game.Units[selected].UnitType == kTank;
   std::vector<int16_t> held = costs;
   for (int h = 0; h < board.Size(); ++h)
     for (int k = 0; k < 6; ++k) {
@@ -79,6 +87,14 @@ std::vector<int16_t> Situation::Held(const std::vector<int16_t>& costs, bool tan
       if (cost < held[h]) held[h] = int16_t(cost);
     }
   return held;
+}
+
+bool Situation::SupplySource(int hex) const {
+  const int t = board.terrain[hex];
+  if (side == kAllied) return board.control[hex] == 1 && (t == kTown || t == kCity || t == kBeach);
+  for (const HexRef& r : kAxisSupplySources)
+    if (board.Hex(r.column, r.row) == hex && board.control[hex] == -1) return true;
+  return false;
 }
 
 const std::vector<int16_t>& Situation::SupplyHeldFor(int unit) const {
@@ -99,16 +115,18 @@ void Situation::BuildReach() {
   // Supply as an attack declaration traces it, from no unit's hex.
   TraceSupplyCosts(scratch, quiet, side, -1, -1);
   supply = board.grid.Read(scratch.PathCostMap);
-  supplyHeld = Held(supply, false);
-  supplyHeldTank = supplyHeld;
+  int tank = 0;
   for (int u : view.own)
-    if (game.Units[u].UnitType == kTank) {
-      scratch.SelectedUnit = int16_t(u);
-      TraceSupplyCosts(scratch, quiet, side, -1, -1);
-      supplyHeldTank = Held(board.grid.Read(scratch.PathCostMap), true);
-      scratch.SelectedUnit = 0;
-      break;
-    }
+    if (tank == 0 && game.Units[u].UnitType == kTank) tank = u;
+  supplyHeld = Held(scratch, -1, 0);
+  supplyHeldTank = tank > 0 ? Held(scratch, -1, tank) : supplyHeld;
+  // A unit standing on a source never traces from it: its supply there
+  // comes from the others.
+  for (int h = 0; h < board.Size(); ++h) {
+    if (supply[h] >= kNoSupply || !SupplySource(h)) continue;
+    supplyHeld[h] = Held(scratch, h, 0)[h];
+    if (tank > 0) supplyHeldTank[h] = Held(scratch, h, tank)[h];
+  }
   for (int u : view.own) {
     const UnitRecord& rec = game.Units[u];
     std::vector<int16_t>& r = reach[size_t(u)];

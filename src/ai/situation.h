@@ -86,7 +86,8 @@ class Situation {
 
  private:
   void BuildReach();
-  std::vector<int16_t> Held(const std::vector<int16_t>& costs, bool tank) const;
+  std::vector<int16_t> Held(Game& scratch, int from, int selected) const;
+  bool SupplySource(int hex) const;
   void BuildSupply();
   void BuildOwnZone();
   void BuildThreat();
