@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "rules/combat_odds.h"
 #include "rules/supply_sources.h"
@@ -21,6 +22,7 @@ constexpr long kPerPointToGoal = 40;   // a movement point nearer its objective 
 constexpr long kDoorwayKeptFree = 400;
 constexpr long kOutOfSupply = 300;     // a hex from which no attack could be declared
 constexpr long kNoField = 200, kNoGoal = 60;  // distances assumed where none is known
+constexpr long kPairWorth = 80;        // joining a lone unit of the own division (ALLIED)
 
 struct Scored {
   int hex = -1;
@@ -83,8 +85,19 @@ long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex,
   return score + holding;
 }
 
+// ALLIED units of one division in a hex project a zone of control and
+// attack with the division's bonus: a hex where a unit of the same
+// division will stand alone is worth joining.
+long Pairing(const Situation& s, int unit, int hex, const std::vector<std::vector<int>>& settled) {
+  if (s.side != kAllied) return 0;
+  const std::string division = s.game.Units[unit].DivisionText();
+  if (division == "   " || settled[size_t(hex)].size() != 1) return 0;
+  return s.game.Units[settled[size_t(hex)][0]].DivisionText() == division ? kPairWorth : 0;
+}
+
 std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, AiRandom& random, int unit,
-                               const std::vector<int>& occupied, const std::vector<int>& strengthAt) {
+                               const std::vector<int>& occupied, const std::vector<int>& strengthAt,
+                               const std::vector<std::vector<int>>& settled) {
   std::vector<Scored> out;
   const int here = s.UnitHex(unit);
   for (int h = 0; h < s.board.Size(); ++h) {
@@ -92,7 +105,7 @@ std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, AiRa
     if (s.board.terrain[h] == kEvacuate || !s.board.Land(h)) continue;
     if (h != here && occupied[h] >= kMaxStack) continue;
     const int there = strengthAt[h] - (h == here ? s.game.Units[unit].Strength : 0);
-    const long holding = Holding(s, h, occupied, here);
+    const long holding = Holding(s, h, occupied, here) + Pairing(s, unit, h, settled);
     const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there, holding)
                                        : ScoreAllied(s, goals, unit, h, there, holding);
     out.push_back({h, score, uint32_t(random.Next())});
@@ -149,14 +162,21 @@ std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, AiRand
     order.push_back({count, u});
   }
   std::stable_sort(order.begin(), order.end());
+  // Where the units whose place is decided will stand: those that stay put,
+  // then each as it is planned.
+  std::vector<std::vector<int>> settled(size_t(s.board.Size()));
+  for (int u : s.view.own)
+    if (!used[size_t(u)] && std::none_of(order.begin(), order.end(), [u](auto& e) { return e.second == u; }))
+      settled[size_t(s.UnitHex(u))].push_back(u);
   std::vector<Order> out;
   for (auto [count, u] : order) {
     (void)count;
-    const std::vector<Scored> options = Candidates(s, goals, random, u, occupied, strengthAt);
+    const std::vector<Scored> options = Candidates(s, goals, random, u, occupied, strengthAt, settled);
     if (options.empty()) continue;
     const int here = s.UnitHex(u);
     const int to = options.front().hex;
     used[size_t(u)] = 1;
+    settled[size_t(to)].push_back(u);
     if (to == here) continue;
     Order o;
     o.kind = Order::kMove;
