@@ -9,14 +9,9 @@
 set -u
 ostrel=$1 game=$2 work=$3 ux=$4 uy=$5 dx=$6 dy=$7
 
-if [[ -z "${OSTREL_SMOKE_INNER:-}" ]]; then
-  for tool in xvfb-run Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-  done
-  OSTREL_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+source "$(dirname "$0")/window_kit.sh"
+WINDOW_TOOLS=()
+window_inside_xvfb "$0" "$@"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -24,15 +19,7 @@ cd "$work" || exit 1
 cp -r "$game" played
 cp -r "$game" replayed
 # No --seed: the recording names the seed drawn from the time of day.
-"$ostrel" --dir played --log "$work/log1.txt" --record "$work/game.rec" >stdout.txt 2>stderr.txt &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Invasion of Ostrel 1943" | head -1)
-[[ -n "$wid" ]] || fail "no window appeared: $(cat stderr.txt)"
-xdotool windowmove "$wid" 0 0
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-sleep 2                                   # the start-up pause and the credits
-xdotool key --window "$wid" Return
-sleep 0.5
+window_start_game --dir played --log "$work/log1.txt" --record "$work/game.rec"
 at() { xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.2; }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.4; }
 click "$ux" "$uy"                         # select a unit
