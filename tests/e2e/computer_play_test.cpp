@@ -17,14 +17,6 @@ using namespace test::play;
 // GAME menu items of the two switches.
 constexpr int kAxisSwitch = 4, kAlliedSwitch = 5;
 
-Page LoadShot(const Robot& robot, const std::string& file) {
-  test::TestBackend backend;
-  Kit kit(backend);
-  std::string error;
-  EXPECT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
-  return kit.PageAt(kit.DrawPage());
-}
-
 long ComputerLines(const Robot& robot) { return Count(robot.Log(), "ai: "); }
 
 TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {

@@ -14,14 +14,6 @@ namespace {
 using test::Robot;
 using namespace test::play;
 
-Page ReadShot(const Robot& robot, const char* file) {
-  test::TestBackend backend;
-  Kit kit(backend);
-  std::string error;
-  EXPECT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
-  return kit.PageAt(kit.DrawPage());
-}
-
 // The viewer's row that shows `text` (padded to the panel), or -1.
 int RowShowing(const Page& page, const std::string& text) {
   for (int row = 0; row < 25; ++row)
@@ -39,7 +31,7 @@ TEST(GameLog, TheViewerShowsTheGameSoFarAndANewGameStartsAfresh) {
       .Then(Menu(1, 2) + Keys({"Enter"}) + Menu(5, 6) + "shot fresh.bmp\n" + Keys({"Esc"}));  // from the HELP menu
   ASSERT_EQ(robot.Run(), 0);
 
-  const Page log = ReadShot(robot, "log.bmp");
+  const Page log = LoadShot(robot, "log.bmp");
   const std::string stamp = FitWidth("Turn 1 AXIS Combat", 28);
   const int question = RowShowing(log, stamp + "No units have Moved. Are you sure you");
   ASSERT_GE(question, 0);
@@ -53,8 +45,8 @@ TEST(GameLog, TheViewerShowsTheGameSoFarAndANewGameStartsAfresh) {
   EXPECT_LT(seconds, question);
   EXPECT_EQ(RowShowing(log, ""), question + 3);
 
-  EXPECT_TRUE(ReadShot(robot, "back.bmp").px == ReadShot(robot, "before.bmp").px);
-  EXPECT_EQ(RowShowing(ReadShot(robot, "fresh.bmp"), "Nothing has happened yet."), 0);
+  EXPECT_TRUE(LoadShot(robot, "back.bmp").px == LoadShot(robot, "before.bmp").px);
+  EXPECT_EQ(RowShowing(LoadShot(robot, "fresh.bmp"), "Nothing has happened yet."), 0);
 }
 
 }  // namespace

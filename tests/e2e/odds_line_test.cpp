@@ -16,14 +16,6 @@ namespace {
 using test::Robot;
 using namespace test::play;
 
-Page ReadShot(const Robot& robot, const char* file) {
-  test::TestBackend backend;
-  Kit kit(backend);
-  std::string error;
-  EXPECT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
-  return kit.PageAt(kit.DrawPage());
-}
-
 std::string MoveTo(const Game& g, Hex h) {
   const ScreenPoint p = Centre(g, h.first, h.second);
   return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" + kBeat;
@@ -67,9 +59,9 @@ TEST(OddsLine, ShownOnAnEnemyHexTheSelectedUnitCouldAttack) {
   ASSERT_EQ(robot.Run(), 0);
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(expected.rfind("vs [", 0), 0u) << expected;
-  EXPECT_TRUE(test::ShowsText(ReadShot(robot, "odds.bmp"), 0, 88, FitWidth(expected, 40), 3, 0))
+  EXPECT_TRUE(test::ShowsText(LoadShot(robot, "odds.bmp"), 0, 88, FitWidth(expected, 40), 3, 0))
       << expected;
-  EXPECT_TRUE(test::ShowsText(ReadShot(robot, "away.bmp"), 0, 88, std::string(40, ' '), 3, 0));
+  EXPECT_TRUE(test::ShowsText(LoadShot(robot, "away.bmp"), 0, 88, std::string(40, ' '), 3, 0));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "view/hex_geometry.h"
 #include "view/posture_menu.h"
 #include "view/stack_chooser.h"
+#include "support/kit_fixture.h"
 #include "support/robot.h"
 
 namespace ostrel::test::play {
@@ -43,6 +44,15 @@ inline std::string Keys(std::initializer_list<const char*> keys) {
 // Ends the start-up pause and the credits; every message box from then on
 // vanishes at once ("Message Secs" -> " 0 "), so only questions need answers.
 inline std::string Start() { return Keys({"Enter"}) + Menu(5, 4) + Keys({"Enter"}); }
+
+// A screenshot of the run, read back as a page.
+inline Page LoadShot(const Robot& robot, const std::string& file) {
+  test::TestBackend backend;
+  Kit kit(backend);
+  std::string error;
+  EXPECT_TRUE(kit.LoadBmp((robot.Dir() / file).string(), 0, 0, &error)) << error;
+  return kit.PageAt(kit.DrawPage());
+}
 
 inline std::vector<int> UnitsAt(const Game& g, int c, int r) {
   std::vector<int> out;

@@ -4,6 +4,9 @@
 // test scrolls with the wheel and clicks the minimap.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "base/geometry.h"
 #include "support/robot.h"
 
@@ -54,22 +57,32 @@ Plan PlanMove() {
   return plan;
 }
 
-TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
-  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
-  const Plan plan = PlanMove();
-  ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
-  test::GameRun run("window");
-  const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_smoke.sh' '" +
-                          OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
-                          (run.Dir() / "x").string() + "' " + std::to_string(plan.ux) + " " +
-                          std::to_string(plan.uy) + " " + std::to_string(plan.dx) + " " +
-                          std::to_string(plan.dy) + " >'" + (run.Dir() / "out.txt").string() +
-                          "' 2>&1";
+// Runs one of the real-window scripts on the run's game folder, with the
+// unit to move and where to when given; exit 77 skips the test.
+void RunWindowScript(const test::GameRun& run, const std::string& script,
+                     std::optional<Plan> plan = std::nullopt) {
+  std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/" + script + "' '" +
+                    OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
+                    (run.Dir() / "x").string() + "'";
+  if (plan)
+    for (int v : {plan->ux, plan->uy, plan->dx, plan->dy}) {
+      cmd += ' ';
+      cmd += std::to_string(v);
+    }
+  cmd += " >'" + (run.Dir() / "out.txt").string() + "' 2>&1";
   const int raw = std::system(cmd.c_str());
   const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   const std::string out = test::GameRun::Text(run.Dir() / "out.txt");
   if (status == 77) GTEST_SKIP() << out;
   EXPECT_EQ(status, 0) << out;
+}
+
+TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  const Plan plan = PlanMove();
+  ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
+  test::GameRun run("window");
+  RunWindowScript(run, "window_smoke.sh", plan);
 }
 
 // Real input in the real window, recorded; the recording replayed headless
@@ -79,31 +92,13 @@ TEST(RealWindow, RecordingReplaysHeadlessToTheSameGame) {
   const Plan plan = PlanMove();
   ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
   test::GameRun run("window-record");
-  const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_record.sh' '" +
-                          OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
-                          (run.Dir() / "x").string() + "' " + std::to_string(plan.ux) + " " +
-                          std::to_string(plan.uy) + " " + std::to_string(plan.dx) + " " +
-                          std::to_string(plan.dy) + " >'" + (run.Dir() / "out.txt").string() +
-                          "' 2>&1";
-  const int raw = std::system(cmd.c_str());
-  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  const std::string out = test::GameRun::Text(run.Dir() / "out.txt");
-  if (status == 77) GTEST_SKIP() << out;
-  EXPECT_EQ(status, 0) << out;
+  RunWindowScript(run, "window_record.sh", plan);
 }
 
 TEST(RealWindow, WheelShiftWheelAndAMinimapClickWithRealInput) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   test::GameRun run("window-mouse");
-  const std::string cmd = std::string("'") + OSTREL_TEST_SOURCE_DIR + "/e2e/window_mouse.sh' '" +
-                          OSTREL_BINARY + "' '" + run.GameDir().string() + "' '" +
-                          (run.Dir() / "x").string() + "' >'" + (run.Dir() / "out.txt").string() +
-                          "' 2>&1";
-  const int raw = std::system(cmd.c_str());
-  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  const std::string out = test::GameRun::Text(run.Dir() / "out.txt");
-  if (status == 77) GTEST_SKIP() << out;
-  EXPECT_EQ(status, 0) << out;
+  RunWindowScript(run, "window_mouse.sh");
 }
 
 }  // namespace
