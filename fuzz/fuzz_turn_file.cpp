@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/pbem_position.h"
-#include "app/turn_file.h"
+#include "pbem/pbem_position.h"
+#include "pbem/turn_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

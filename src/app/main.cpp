@@ -9,9 +9,9 @@
 
 #include "app/command_line.h"
 #include "app/installed_places.h"
-#include "app/pbem.h"
+#include "pbem/pbem.h"
 #include "app/program.h"
-#include "app/recording_facts.h"
+#include "pbem/recording_facts.h"
 #include "app/self_play.h"
 #include "app/startup.h"
 #include "scenario/state_dump.h"
@@ -301,8 +301,11 @@ int main(int argc, char** argv) {
   }
   WireScriptSteps(backends.script.get(), kit, game);
   ProgramHooks hooks;
-  if (pbem)
-    pbem->Wire(hooks, recorder, backends.replay.get());
+  if (pbem) {
+    Pbem::Hooks pbemHooks = pbem->Wire(recorder, backends.replay.get());
+    hooks.afterPass = std::move(pbemHooks.afterPass);
+    hooks.startGame = std::move(pbemHooks.startGame);
+  }
   else if (ReplayBackend* replay = backends.replay.get())
     hooks.quitGoesLive = [replay] { return replay->TakeOverQuit(); };
   status = RunProgram(game, kit, AiDelayMs(cl), cl.aiKind, hooks);

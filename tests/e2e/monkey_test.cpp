@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "app/recording_facts.h"
+#include "pbem/recording_facts.h"
 #include "app/startup.h"
 #include "scenario/state_dump.h"
 #include "state/game.h"

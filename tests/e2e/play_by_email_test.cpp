@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "app/turn_file.h"
+#include "pbem/turn_file.h"
 #include "support/game_run.h"
 
 namespace ostrel {

@@ -1,11 +1,11 @@
-#include "app/pbem.h"
+#include "pbem/pbem.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
-#include "app/pbem_position.h"
+#include "pbem/pbem_position.h"
 #include "commands/session.h"
 #include "rules/reach.h"
 #include "view/map_redraw.h"
@@ -117,7 +117,8 @@ std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, std::s
   return p;
 }
 
-void Pbem::Wire(ProgramHooks& hooks, RecordingBackend& recorder, ReplayBackend* replay) {
+Pbem::Hooks Pbem::Wire(RecordingBackend& recorder, ReplayBackend* replay) {
+  Hooks hooks;
   recorder_ = &recorder;
   replay_ = replay;
   hooks.afterPass = [this](Session& s) { AfterPass(s); };
@@ -135,6 +136,7 @@ void Pbem::Wire(ProgramHooks& hooks, RecordingBackend& recorder, ReplayBackend* 
     if (replay) replay->Hold(true);  // the turn begins after the position is in place
   }
   if (!replaying_) recorder.Begin(&turn_);  // a new game: from the program's start
+  return hooks;
 }
 
 void Pbem::Stop(Session& s, const std::string& text, int status) {

@@ -1,4 +1,4 @@
-#include "app/pbem_position.h"
+#include "pbem/pbem_position.h"
 
 #include <zlib.h>
 

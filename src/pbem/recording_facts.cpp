@@ -1,4 +1,4 @@
-#include "app/recording_facts.h"
+#include "pbem/recording_facts.h"
 
 #include <zlib.h>
 

@@ -6,12 +6,13 @@
 // plays their own turn, which ends in the next turn file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/program.h"
-#include "app/turn_file.h"
+#include "commands/session.h"
+#include "pbem/turn_file.h"
 #include "platform/recording_backend.h"
 #include "platform/replay_backend.h"
 
@@ -28,9 +29,14 @@ class Pbem {
   // The recorded steps of the opponent's turn, for the replay.
   const std::string& OpponentsTurn() const { return incoming_.recording; }
   bool Replays() const { return replaying_; }
-  // The hooks that put the position in place and hand over; the recorder
-  // takes each turn, `replay` (with a turn file) plays the opponent's.
-  void Wire(ProgramHooks& hooks, RecordingBackend& recorder, ReplayBackend* replay);
+  // What the program calls: after each change of phase (the hand-over), and
+  // in place of the credits (the position put in place); empty when not needed.
+  struct Hooks {
+    std::function<void(Session&)> afterPass;
+    std::function<void(Session&)> startGame;
+  };
+  // The recorder takes each turn, `replay` (with a turn file) plays the opponent's.
+  Hooks Wire(RecordingBackend& recorder, ReplayBackend* replay);
 
  private:
   explicit Pbem(Game& game) : game_(game) {}

@@ -1,4 +1,4 @@
-#include "app/turn_file.h"
+#include "pbem/turn_file.h"
 
 #include <zlib.h>
 
