@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <set>
 #include <string_view>
+#include <vector>
 
 #include "app/installed_places.h"
 
@@ -14,8 +16,9 @@ bool ParseNumber(std::string_view text, T* out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The next word is an option, not this one's value, when it starts with "--".
 bool TakeValue(int argc, char** argv, int& i, std::string* value, std::string* error) {
-  if (i + 1 >= argc) {
+  if (i + 1 >= argc || std::string_view(argv[i + 1]).substr(0, 2) == "--") {
     *error = std::string(argv[i]) + " needs a value";
     return false;
   }
@@ -103,11 +106,54 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
   return false;
 }
 
+// The options given, by name, for the checks of what goes together.
+using Given = std::set<std::string, std::less<>>;
+
+// The first of `names` that was given, or "".
+std::string FirstGiven(const Given& given, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (given.count(name)) return name;
+  return "";
+}
+
+// Self-play has no window, no input and no person: the options of a game in
+// the window mean nothing there, and its own options nothing elsewhere.
+bool CheckSelfPlayPairs(const CommandLine& cl, const Given& given, std::string* error) {
+  if (cl.selfPlayGames > 0) {
+    const std::string other =
+        FirstGiven(given, {"--script", "--record", "--replay", "--pbem", "--ai", "--ai-kind",
+                           "--ai-delay", "--fullscreen", "--scale"});
+    if (!other.empty()) {
+      *error = "--selfplay plays its games alone, with no window and no input: it takes no " +
+               other;
+      return false;
+    }
+    const uint64_t last = uint64_t(cl.seed.value_or(1)) + uint64_t(cl.selfPlayGames) - 1;
+    if (last > 0xFFFFFFFFull) {
+      *error = "--seed " + std::to_string(*cl.seed) + " with --selfplay " +
+               std::to_string(cl.selfPlayGames) + " needs seeds up to " + std::to_string(last) +
+               ", past the largest, 4294967295";
+      return false;
+    }
+    return true;
+  }
+  const std::string own = FirstGiven(given, {"--axis", "--allied", "--turns"});
+  if (!own.empty()) {
+    *error = own + " is for self-play only: it needs --selfplay N (in a game in the window, " +
+             "--ai chooses the computer's sides)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* error) {
-  for (int i = 1; i < argc; ++i)
+  Given given;
+  for (int i = 1; i < argc; ++i) {
+    given.insert(argv[i]);
     if (!ParseOne(argc, argv, i, out, error)) return false;
+  }
   const int inputs = !out->script.empty() + !out->replay.empty();
   if (inputs > 1) {
     *error = "--script and --replay can not be used together";
@@ -117,7 +163,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* erro
     *error = "--pbem replays the opponent's turn itself; it takes no --replay";
     return false;
   }
-  return true;
+  return CheckSelfPlayPairs(*out, given, error);
 }
 
 std::string UsageText() {

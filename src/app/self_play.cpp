@@ -46,7 +46,7 @@ int RunSelfPlay(const SelfPlayOptions& options, Kit& kit, std::ostream& out) {
   double totalSum = 0;
   for (int i = 0; i < options.games; ++i) {
     const uint32_t seed = options.seed + static_cast<uint32_t>(i);
-    kit.Log().Line("selfplay: game " + std::to_string(i + 1) + " seed " + std::to_string(seed) +
+    kit.Log().Line("selfplay: game " + std::to_string(i) + " seed " + std::to_string(seed) +
                    " AXIS " + sides.axis + " ALLIED " + sides.allied);
     const SelfPlayResult r = PlaySelfPlayGame(scenario, kit, sides, seed);
     out << GameLine(seed, r).dump() << std::endl;

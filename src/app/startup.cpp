@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <filesystem>
+
 #include "scenario/scenario_crt.h"
 #include "platform/file_checks.h"
 #include "platform/writable_files.h"
@@ -14,7 +16,16 @@ bool ScenarioAt(Game& game, const std::string& base) {
   return FileExists(MatchFileCase(base + ".csv"));
 }
 
-// The current folder first, then the installed scenario folders.
+// Where the scenario was searched, and how to point the game at one.
+std::string WhereSearched(const FilePlaces& places) {
+  std::error_code ec;
+  const std::string here = std::filesystem::current_path(ec).string();
+  std::string text = "Looked for ostrel.csv and ostrel/ostrel.csv in " + (ec ? "." : here);
+  for (const std::string& dir : places.InstalledScenarioDirs) text += ", " + dir + "/ostrel.csv";
+  return text + "; start it with --dir FOLDER, the folder that holds ostrel.csv or "
+                "ostrel/ostrel.csv (ostrel --help)";
+}
+
 }  // namespace
 
 bool FindScenario(Game& game, std::string* error) {
@@ -29,7 +40,7 @@ bool FindScenario(Game& game, std::string* error) {
     }
   }
   game.ScenarioBase = "ostrel/ostrel";
-  *error = "Can not find ostrel or .." + game.ScenarioBase + ".csv";
+  *error = "Can not find ostrel or .." + game.ScenarioBase + ".csv\n" + WhereSearched(game.Places);
   return false;
 }
 

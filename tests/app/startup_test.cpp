@@ -49,7 +49,11 @@ class StartUpTest : public ::testing::Test {
 TEST_F(StartUpTest, MissingScenarioNamesTheSecondFileSearched) {
   std::string err;
   EXPECT_EQ(Run(&err), 1);
-  EXPECT_EQ(err, "Can not find ostrel or ..ostrel/ostrel.csv\n");
+  // The first line as it always was; the second says where it looked.
+  EXPECT_EQ(err.substr(0, err.find('\n') + 1), "Can not find ostrel or ..ostrel/ostrel.csv\n");
+  EXPECT_NE(err.find("\nLooked for ostrel.csv and ostrel/ostrel.csv in "), std::string::npos)
+      << err;
+  EXPECT_NE(err.find("start it with --dir FOLDER"), std::string::npos) << err;
 }
 
 TEST_F(StartUpTest, MissingFontsAreFatal) {

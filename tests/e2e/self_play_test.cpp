@@ -66,7 +66,7 @@ TEST(SelfPlay, GamesAgainstPassAreReportedOneLineEachWithTheirSeeds) {
   EXPECT_EQ(r.summary["outcomes"]["unfinished"], 3);
   EXPECT_TRUE(r.summary["mean_victory_total"].is_number());
   // The log: the game starts and one "ai: " line per action or phase end.
-  EXPECT_EQ(r.log.front(), "selfplay: game 1 seed 40 AXIS random ALLIED pass");
+  EXPECT_EQ(r.log.front(), "selfplay: game 0 seed 40 AXIS random ALLIED pass");
   int ai = 0;
   for (const std::string& line : r.log) ai += line.rfind("ai: ", 0) == 0;
   EXPECT_GT(ai, r.games[0]["actions"].get<int>());
