@@ -88,7 +88,12 @@ std::string CheckHeader(const SavedGame& s) {
   return "";
 }
 
-// "" when the unit's fields are in their value sets and it stands on the map.
+std::string Describe(int n, const std::string& fault) {
+  return "unit " + std::to_string(n) + " " + fault;
+}
+
+}  // namespace
+
 std::string CheckUnit(const Game& g, const UnitRecord& u, int direction) {
   if (u.Nationality < 0 || u.Nationality > 5) return "nationality out of range";
   if (u.UnitType < 0 || u.UnitType > 6) return "unit type out of range";
@@ -102,12 +107,6 @@ std::string CheckUnit(const Game& g, const UnitRecord& u, int direction) {
     return "placed outside the map";
   return "";
 }
-
-std::string Describe(int n, const std::string& fault) {
-  return "unit " + std::to_string(n) + " " + fault;
-}
-
-}  // namespace
 
 std::vector<uint8_t> EncodeSavedGame(const Game& game) {
   std::vector<uint8_t> file;
@@ -159,9 +158,17 @@ bool DecodeSavedGame(const Game& game, const std::vector<uint8_t>& bytes, SavedG
     s.units.push_back(u);
     s.attackOrders.push_back(order);
   }
-  if ((bytes.size() - unitEnd) % kSaveRecordBytes != 0 &&
-      (bytes.size() - unitEnd) % kSaveRecordBytes < static_cast<size_t>(kSaveDataBytes)) {
+  // Whole records, and the last one not full: the writer ends the file with
+  // one record of fewer than 15 entries (possibly none), so a file cut at a
+  // record boundary ends with a full one, or with none at all.
+  const size_t controlRecords = (bytes.size() - unitEnd) / kSaveRecordBytes;
+  if ((bytes.size() - unitEnd) % kSaveRecordBytes != 0) {
     *error = "ends inside a control record";
+    return false;
+  }
+  if (controlRecords == 0 ||
+      GetWord(bytes, s.UnitCount + controlRecords, kControlEntriesPerRecord) != 0) {
+    *error = "is cut short: its last control record is missing";
     return false;
   }
   for (size_t r = s.UnitCount + 1; r * kSaveRecordBytes + kSaveDataBytes <= bytes.size(); ++r) {

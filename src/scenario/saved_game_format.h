@@ -32,6 +32,9 @@ struct SavedGame {
 // fits `game`'s map; `game` is only read.
 bool DecodeSavedGame(const Game& game, const std::vector<uint8_t>& bytes, SavedGame* out,
                      std::string* error);
+// "" when a unit's fields are in their value sets and it stands on
+// `game`'s map (or off it); else the fault, e.g. "posture out of range".
+std::string CheckUnit(const Game& game, const UnitRecord& unit, int direction);
 // Replaces the header values, the units, the attack orders and the control.
 void ApplySavedGame(Game& game, const SavedGame& saved);
 

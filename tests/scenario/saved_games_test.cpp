@@ -376,6 +376,8 @@ TEST_F(SavedGames, DamagedFilesAreRefusedAndChangeNothing) {
       {"target", [](auto& f) { SetWord(f, 1, 7, 0); SetWord(f, 1, 8, 256); },
        "unit 1 attacks a hex outside the map"},
       {"tail", [](auto& f) { f.resize(f.size() + 10); }, "ends inside a control record"},
+      {"a byte short", [](auto& f) { f.pop_back(); }, "ends inside a control record"},
+      {"no control record", [](auto& f) { f.resize(4 * 128); }, "its last control record is missing"},
   };
   for (const Case& c : cases) {
     auto bytes = good;
@@ -405,6 +407,23 @@ TEST_F(SavedGames, DamagedFilesAreRefusedAndChangeNothing) {
   LoadGame(g, p);
   EXPECT_EQ(p.log.back(),
             "dialog:   Load Saved Game ?  |     Ostrel.sav      | => 2 CANCEL");
+}
+
+TEST_F(SavedGames, AFileCutAtARecordBoundaryIsRefused) {
+  Game source = MidGame();
+  for (int c = 0; c < 20; ++c) source.ControlMap(c, 3) = 1;  // a full record and one of 5
+  auto bytes = EncodeSavedGame(source);
+  ASSERT_EQ(bytes.size(), (1 + 3 + 2) * 128u);
+  bytes.resize(bytes.size() - 128);
+  WriteBytes(SavFile(), bytes);
+  Game g = MidGame();
+  const Snapshot before(g);
+  Scripted p;
+  LoadGame(g, p);
+  EXPECT_TRUE(Snapshot(g) == before);
+  ASSERT_EQ(p.messages.size(), 1u);
+  EXPECT_EQ(p.messages[0], "Game not loaded: " + SavFile().string() +
+                               " is cut short: its last control record is missing");
 }
 
 TEST_F(SavedGames, InterruptedOrFailedSaveKeepsTheOldFile) {
