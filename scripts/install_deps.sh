@@ -3,7 +3,7 @@
 # test suite needs too. Only packages that are missing are installed.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libgif-dev zlib1g-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libgif-dev zlib1g-dev nettle-dev
           nlohmann-json3-dev console-data)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
