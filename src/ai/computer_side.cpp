@@ -77,7 +77,8 @@ void EmptyHex(const Game& game, int& column, int& row) {
 
 }  // namespace
 
-ComputerSide::ComputerSide(int side, uint32_t seed) : side_(side), seed_(seed), random_(seed, side) {}
+ComputerSide::ComputerSide(int side, uint32_t seed, AiLevel level)
+    : side_(side), seed_(seed), level_(level), random_(seed, side) {}
 
 std::string ComputerSide::Name() const { return SideLabel(side_); }
 

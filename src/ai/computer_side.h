@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "ai/ai_level.h"
 #include "ai/ai_random.h"
 #include "ai/answering_player.h"
 #include "ai/orders.h"
@@ -19,9 +20,9 @@ namespace ostrel {
 
 class ComputerSide : public SideController {
  public:
-  ComputerSide(int side, uint32_t seed);
+  ComputerSide(int side, uint32_t seed, AiLevel level = kDefaultLevel);
   AiAction Step(Game& game, Player& screen) override;
-  const char* Kind() const override { return "ai"; }
+  const char* Kind() const override { return LevelName(level_); }
 
  private:
   // Plans the next stage of the phase; false when the phase is done.
@@ -41,6 +42,7 @@ class ComputerSide : public SideController {
 
   int side_;
   uint32_t seed_;
+  AiLevel level_;
   AiRandom random_;
   SideMemory memory_;
   int planTurn_ = -1, planPhase_ = -1;

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "ai/ai_level.h"
 
 #include "state/game.h"
 #include "state/player.h"
@@ -28,11 +31,13 @@ class SideController {
  public:
   virtual ~SideController() = default;
   virtual AiAction Step(Game& game, Player& screen) = 0;
-  // Name for the tournament output: "ai", "pass" or "random".
+  // Its name in the log lines and the self-play output: the level ("easy",
+  // "normal", "hard") of a computer player, or "pass" or "random".
   virtual const char* Kind() const = 0;
 };
 
-// kind: "ai", "pass" or "random"; side: the SideToMove value of the side it
+// kind: a level ("easy", "normal", "hard"; "ai" is normal), "pass" or
+// "random"; side: the SideToMove value of the side it
 // plays (kAxis 1, kAllied 0); seed: the game's seed (each controller derives
 // its own stream from seed and side; it never draws from the game's dice).
 // Null for an unknown kind.
@@ -40,6 +45,8 @@ std::unique_ptr<SideController> MakeSideController(const std::string& kind, int 
                                                    uint32_t seed);
 // True for a kind MakeSideController knows.
 bool KnownControllerKind(const std::string& kind);
+// The level a kind plays at ("ai" is normal), or nothing for pass and random.
+std::optional<AiLevel> KindLevel(const std::string& kind);
 
 // "AXIS" or "ALLIED" for a SideToMove value, as the log lines name the side.
 const char* SideLabel(int side);

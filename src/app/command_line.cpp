@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/side_controller.h"
 #include "app/installed_places.h"
 
 namespace ostrel {
@@ -39,8 +40,8 @@ bool TakeCount(int argc, char** argv, int& i, int low, int high, int* out, std::
 bool TakeKind(int argc, char** argv, int& i, std::string* out, std::string* error) {
   const std::string name = argv[i];
   if (!TakeValue(argc, argv, i, out, error)) return false;
-  if (*out == "ai" || *out == "pass" || *out == "random") return true;
-  *error = name + " needs ai, pass or random, not " + *out;
+  if (KnownControllerKind(*out)) return true;
+  *error = name + " needs ai, easy, normal, hard, pass or random, not " + *out;
   return false;
 }
 
@@ -99,6 +100,12 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
   }
   if (arg == "--selfplay") return TakeCount(argc, argv, i, 1, 1000000, &out->selfPlayGames, error);
   if (arg == "--turns") return TakeCount(argc, argv, i, 1, 1000, &out->turns, error);
+  if (arg == "--ai-level") {
+    if (!TakeValue(argc, argv, i, &out->aiLevel, error)) return false;
+    if (LevelNamed(out->aiLevel)) return true;
+    *error = "--ai-level needs easy, normal or hard, not " + out->aiLevel;
+    return false;
+  }
   if (arg == "--ai-kind") return TakeKind(argc, argv, i, &out->aiKind, error);
   if (arg == "--axis") return TakeKind(argc, argv, i, &out->axis, error);
   if (arg == "--allied") return TakeKind(argc, argv, i, &out->allied, error);
@@ -187,11 +194,14 @@ std::string UsageText() {
          "                  and the computer (without --ai: two people)\n"
          "  --ai-delay MS   pause after each computer action (default 300;\n"
          "                  0 under --script)\n"
-         "  --ai-kind KIND  who plays the computer's sides: ai (default), or pass\n"
-         "                  or random to try the game out\n"
+         "  --ai-level L    the computer's level: easy, normal (default) or hard;\n"
+         "                  the GAME menu changes it during the game\n"
+         "  --ai-kind KIND  who plays the computer's sides: ai (default, at the\n"
+         "                  --ai-level), or pass or random to try the game out\n"
          "  --selfplay N    no window: play N games computer against computer\n"
          "                  and print one JSON line per game, then a summary\n"
-         "  --axis KIND     self-play: who plays AXIS: ai, pass or random (ai)\n"
+         "  --axis KIND     self-play: who plays AXIS: easy, normal, hard, ai\n"
+         "                  (= normal), pass or random (ai)\n"
          "  --allied KIND   self-play: who plays ALLIED (ai)\n"
          "  --turns T       self-play: stop a game after turn T (30)\n"
          "  --version       print the version\n"

@@ -21,8 +21,10 @@ struct CommandLine {
   std::string ai;
   std::optional<int> aiDelayMs;  // --ai-delay: the pause after each computer action
   std::string aiKind = "ai";     // --ai-kind: who plays the computer's sides
-  // --selfplay N: N headless games between --axis and --allied (each "ai",
-  // "pass" or "random"), at most --turns turns each.
+  std::string aiLevel = "normal";  // --ai-level: the level "ai" plays at
+  // --selfplay N: N headless games between --axis and --allied (each a
+  // controller kind: "ai", a level, "pass" or "random"), at most --turns
+  // turns each.
   int selfPlayGames = 0;
   std::string axis = "ai", allied = "ai";
   int turns = 30;

@@ -18,7 +18,12 @@ void ComputerTurns::Reset() {
 
 SideController& ComputerTurns::SideFor(const Game& game, int side) {
   std::unique_ptr<SideController>& controller = sides_[size_t(side)];
-  if (!controller) controller = MakeSideController(kind_, side, game.dice.LastSeed());
+  // A level changed in the menu: the sides start afresh at the new one.
+  const std::string kind = kind_ == "ai" ? game.ComputerLevel : kind_;
+  if (kind != madeAt_) Reset();
+  madeAt_ = kind;
+  if (!controller) controller = MakeSideController(kind, side, game.dice.LastSeed());
+  if (!controller) controller = MakeSideController("ai", side, game.dice.LastSeed());
   return *controller;
 }
 
@@ -30,11 +35,13 @@ void ComputerTurns::Pass(Session& s) {
   if (!ComputersTurn(g)) return;
   if ((s.kit.Seconds() - lastAction_) * 1000 < delayMs_) return;
   const int side = g.SideToMove == kAllied ? kAllied : kAxis;
-  const AiAction action = SideFor(g, side).Step(g, s.player);
+  SideController& controller = SideFor(g, side);
+  const std::string tag = std::string(" [") + controller.Kind() + "]";
+  const AiAction action = controller.Step(g, s.player);
   lastAction_ = s.kit.Seconds();
-  if (action.kind != AiAction::kIdle) s.kit.Log().Line("ai: " + action.line);
+  if (action.kind != AiAction::kIdle) s.kit.Log().Line("ai: " + action.line + tag);
   if (guard_.Overrun(g, action))
-    s.kit.Log().Line("ai: " + EndPhase(g, s.player).line + " (forced)");
+    s.kit.Log().Line("ai: " + EndPhase(g, s.player).line + tag + " (forced)");
   MapRedraw(g, s.kit);
 }
 

@@ -15,8 +15,9 @@ namespace ostrel {
 
 class ComputerTurns {
  public:
-  // kind: the controller that plays the computer's sides ("ai", or "pass" and
-  // "random" to try the game out).
+  // kind: the controller that plays the computer's sides ("ai", at the
+  // game's ComputerLevel, a level of its own, or "pass" and "random" to try
+  // the game out).
   ComputerTurns(int delayMs, std::string kind) : delayMs_(delayMs), kind_(std::move(kind)) {}
 
   // The side to move is the computer's and one of its phases is under way.
@@ -33,6 +34,7 @@ class ComputerTurns {
   int delayMs_;
   std::string kind_;
   std::unique_ptr<SideController> sides_[2];  // by SideToMove value, made when first needed
+  std::string madeAt_;  // the level the sides were made at
   PhaseGuard guard_;
   double lastAction_ = -1e9;
   int lastTurn_ = 0;

@@ -147,6 +147,7 @@ RecordingFacts FactsHere(const Game& game, const CommandLine& cl) {
   facts.version = OSTREL_VERSION;
   facts.ai = cl.ai.empty() ? "none" : cl.ai;
   facts.aiKind = cl.aiKind;
+  facts.aiLevel = cl.aiLevel;
   facts.aiDelayMs = AiDelayMs(cl);
   facts.seedGiven = game.FixedSeed.has_value();
   facts.seed = game.FixedSeed ? *game.FixedSeed : game.DrawnSeed.value_or(0);
@@ -178,6 +179,7 @@ bool ChooseSeed(CommandLine& cl, const Input& input, Game& game) {
   }
   cl.ai = input.facts.ai == "none" ? "" : input.facts.ai;
   cl.aiKind = input.facts.aiKind;
+  cl.aiLevel = input.facts.aiLevel;
   cl.aiDelayMs = input.facts.aiDelayMs;
   if (input.facts.seedGiven)
     game.FixedSeed = input.facts.seed;
@@ -289,6 +291,7 @@ int main(int argc, char** argv) {
     return RunSelfPlay(options, kit, std::cout);
   }
   SetComputerSides(game, cl.ai);
+  game.ComputerLevel = cl.aiLevel;
   std::ofstream recording;
   if (!cl.record.empty()) {
     recording.open(cl.record, std::ios::binary | std::ios::trunc);

@@ -6,6 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "ai/side_controller.h"
+
 namespace ostrel {
 namespace {
 
@@ -13,7 +15,13 @@ using Json = nlohmann::ordered_json;
 
 double Tenths(double ms) { return std::round(ms * 10) / 10; }
 
-Json GameLine(uint32_t seed, const SelfPlayResult& r) {
+// The level a side's kind plays at, or null for pass and random.
+Json LevelOf(const std::string& kind) {
+  const std::optional<AiLevel> level = KindLevel(kind);
+  return level ? Json(LevelName(*level)) : Json(nullptr);
+}
+
+Json GameLine(uint32_t seed, const SelfPlaySides& sides, const SelfPlayResult& r) {
   Json j;
   j["seed"] = seed;
   j["outcome"] = r.outcome ? Json(*r.outcome) : Json(nullptr);
@@ -28,6 +36,8 @@ Json GameLine(uint32_t seed, const SelfPlayResult& r) {
   j["forced_phase_ends"] = r.forcedPhaseEnds;
   j["unanswered_questions"] = r.unansweredQuestions;
   j["game_ms"] = Tenths(r.gameMs);
+  j["axis_level"] = LevelOf(sides.axis);
+  j["allied_level"] = LevelOf(sides.allied);
   return j;
 }
 
@@ -49,7 +59,7 @@ int RunSelfPlay(const SelfPlayOptions& options, Kit& kit, std::ostream& out) {
     kit.Log().Line("selfplay: game " + std::to_string(i) + " seed " + std::to_string(seed) +
                    " AXIS " + sides.axis + " ALLIED " + sides.allied);
     const SelfPlayResult r = PlaySelfPlayGame(scenario, kit, sides, seed);
-    out << GameLine(seed, r).dump() << std::endl;
+    out << GameLine(seed, sides, r).dump() << std::endl;
     ++outcomes[r.outcome ? *r.outcome : "unfinished"];
     ++reads[r.tableReads];
     totalSum += r.total;
@@ -58,6 +68,8 @@ int RunSelfPlay(const SelfPlayOptions& options, Kit& kit, std::ostream& out) {
   summary["games"] = options.games;
   summary["axis"] = sides.axis;
   summary["allied"] = sides.allied;
+  summary["axis_level"] = LevelOf(sides.axis);
+  summary["allied_level"] = LevelOf(sides.allied);
   summary["outcomes"] = outcomes;
   summary["table_reads"] = reads;
   summary["mean_victory_total"] =

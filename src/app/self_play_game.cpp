@@ -71,12 +71,13 @@ class OneGame {
       turnMs_ = 0;
     }
     const auto start = Clock::now();
+    const std::string tag = std::string(" [") + sides_[side]->Kind() + "]";
     const AiAction action = sides_[side]->Step(game_, screen_);
     if (action.kind == AiAction::kActed) ++r_.actions[side];
-    if (action.kind != AiAction::kIdle) kit_.Log().Line("ai: " + action.line);
+    if (action.kind != AiAction::kIdle) kit_.Log().Line("ai: " + action.line + tag);
     if (guard_.Overrun(game_, action)) {
       ++r_.forcedPhaseEnds;
-      kit_.Log().Line("ai: " + EndPhase(game_, screen_).line + " (forced)");
+      kit_.Log().Line("ai: " + EndPhase(game_, screen_).line + tag + " (forced)");
     }
     turnMs_ += MsSince(start);
   }

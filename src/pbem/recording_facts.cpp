@@ -52,6 +52,10 @@ std::string ReadFactLine(const std::vector<std::string>& w, RecordingFacts* f) {
     f->ai = w[1];
   } else if (key == "ai-kind" && w.size() == 2) {
     f->aiKind = w[1];
+  } else if (key == "ai-level" && w.size() == 2) {
+    if (w[1] != "easy" && w[1] != "normal" && w[1] != "hard")
+      return "the computer's level \"" + w[1] + "\" is not easy, normal or hard";
+    f->aiLevel = w[1];
   } else if (key == "ai-delay" && w.size() == 2) {
     if (w[1].empty() || w[1].size() > 6 || w[1].find_first_not_of("0123456789") != std::string::npos)
       return "the computer's pause \"" + w[1] + "\" is not 0..999999 ms";
@@ -64,7 +68,7 @@ std::string ReadFactLine(const std::vector<std::string>& w, RecordingFacts* f) {
     else
       f->savedGame = std::make_pair(w[1], crc);
   } else if (key == "seed" || key == "version" || key == "ai" || key == "file" ||
-             key == "saved-game" || key == "ai-kind" || key == "ai-delay") {
+             key == "saved-game" || key == "ai-kind" || key == "ai-delay" || key == "ai-level") {
     return "the line \"# " + key + " ...\" is malformed";
   }
   return {};
@@ -94,6 +98,8 @@ std::string RecordingHeader(const RecordingFacts& f) {
   text += "# seed " + std::to_string(f.seed) + (f.seedGiven ? " given\n" : " drawn\n");
   text += "# ai " + f.ai + "\n";
   text += "# ai-kind " + f.aiKind + "\n";
+  // Written when it is not the default, so that older recordings read the same.
+  if (f.aiLevel != "normal") text += "# ai-level " + f.aiLevel + "\n";
   text += "# ai-delay " + std::to_string(f.aiDelayMs) + "\n";
   for (const auto& [name, crc] : f.files) text += "# file " + name + " crc32 " + Hex(crc) + "\n";
   if (f.savedGame)

@@ -20,6 +20,7 @@ struct RecordingFacts {
   bool seedGiven = false;  // --seed N (every new game) or drawn at start
   std::string ai = "none";   // --ai: the sides the computer plays
   std::string aiKind = "ai";  // --ai-kind
+  std::string aiLevel = "normal";  // --ai-level
   int aiDelayMs = 0;          // the pause after each computer action
   // Scenario files by name in the game folder, with their crc32.
   std::vector<std::pair<std::string, uint32_t>> files;

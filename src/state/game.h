@@ -124,6 +124,9 @@ struct Game {
   // (SideToMove values) says who plays that side, and ViewingSide is the
   // side whose counters the redraw shows in full (-1: the side to move).
   std::array<bool, 2> ComputerPlays{};
+  // The level the computer plays at (a name of ai/ai_level.h: "easy",
+  // "normal", "hard"); --ai-level and the GAME menu set it.
+  std::string ComputerLevel = "normal";
   int16_t ViewingSide = -1;
   // Play by e-mail: no hotseat question; a change of player sets
   // HandOverPending, and the main loop hands the game over when it is done.

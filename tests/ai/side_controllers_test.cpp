@@ -61,15 +61,24 @@ TEST(AnsweringPlayer, AnswersTheSidesQuestionsAndPassesOnTheGames) {
   EXPECT_EQ(p.ShiftState(), 0);
 }
 
-TEST(SideControllers, FactoryKnowsTheThreeKinds) {
-  for (const char* kind : {"ai", "pass", "random"}) {
+TEST(SideControllers, FactoryKnowsTheLevelsAndTheBaselines) {
+  // kind, the name it plays under ("ai" is the default level)
+  const std::pair<const char*, const char*> kinds[] = {
+      {"ai", "normal"}, {"easy", "easy"}, {"normal", "normal"}, {"hard", "hard"},
+      {"pass", "pass"}, {"random", "random"}};
+  for (const auto& [kind, name] : kinds) {
     EXPECT_TRUE(KnownControllerKind(kind)) << kind;
-    EXPECT_NE(MakeSideController(kind, kAxis, 1), nullptr) << kind;
+    auto controller = MakeSideController(kind, kAllied, 1);
+    ASSERT_NE(controller, nullptr) << kind;
+    EXPECT_STREQ(controller->Kind(), name);
   }
-  EXPECT_FALSE(KnownControllerKind("smart"));
-  EXPECT_EQ(MakeSideController("smart", kAxis, 1), nullptr);
-  EXPECT_STREQ(MakeSideController("random", kAllied, 1)->Kind(), "random");
-  EXPECT_STREQ(MakeSideController("pass", kAllied, 1)->Kind(), "pass");
+  for (const char* kind : {"smart", "Normal", "", "hard "}) {
+    EXPECT_FALSE(KnownControllerKind(kind)) << kind;
+    EXPECT_EQ(MakeSideController(kind, kAxis, 1), nullptr) << kind;
+  }
+  EXPECT_EQ(KindLevel("ai"), AiLevel::kNormal);
+  EXPECT_EQ(KindLevel("pass"), std::nullopt);
+  EXPECT_EQ(NextLevel(AiLevel::kHard), AiLevel::kEasy);
 }
 
 // A small war: AXIS in the west, ALLIED in the east, a few hexes apart.
