@@ -128,7 +128,7 @@ std::string FirstGiven(const Given& given, const std::vector<std::string>& names
 bool CheckSelfPlayPairs(const CommandLine& cl, const Given& given, std::string* error) {
   if (cl.selfPlayGames > 0) {
     const std::string other =
-        FirstGiven(given, {"--script", "--record", "--replay", "--pbem", "--ai", "--ai-kind",
+        FirstGiven(given, {"--script", "--record", "--replay", "--pbem", "--ai", "--ai-kind", "--ai-level",
                            "--ai-delay", "--fullscreen", "--scale"});
     if (!other.empty()) {
       *error = "--selfplay plays its games alone, with no window and no input: it takes no " +

@@ -21,28 +21,41 @@ TEST(CommandLine, TheComputersLevelAndKinds) {
   struct Case {
     std::vector<std::string> args;
     bool ok;
+    std::string named;  // what a refusal names
   };
   const Case cases[] = {
-      {{"--ai-level", "easy"}, true},     {{"--ai-level", "hard"}, true},
-      {{"--ai-level", "normal"}, true},   {{"--ai-level", "Hard"}, false},
-      {{"--ai-level", "ai"}, false},      {{"--ai-level"}, false},
-      {{"--axis", "easy"}, true},         {{"--allied", "hard"}, true},
-      {{"--axis", "ai"}, true},           {{"--allied", "random"}, true},
-      {{"--axis", "smart"}, false},       {{"--ai-kind", "normal"}, true},
+      {{"--ai-level", "easy"}, true, ""},
+      {{"--ai-level", "hard"}, true, ""},
+      {{"--ai-level", "normal"}, true, ""},
+      {{"--ai-level", "Hard"}, false, "--ai-level"},
+      {{"--ai-level", "ai"}, false, "--ai-level"},
+      {{"--ai-level"}, false, "--ai-level"},
+      {{"--ai-kind", "normal"}, true, ""},
+      {{"--ai-kind", "smart"}, false, "--ai-kind"},
+      {{"--selfplay", "1", "--axis", "easy"}, true, ""},
+      {{"--selfplay", "1", "--allied", "hard"}, true, ""},
+      {{"--selfplay", "1", "--axis", "ai"}, true, ""},
+      {{"--selfplay", "1", "--allied", "random"}, true, ""},
+      {{"--selfplay", "1", "--axis", "smart"}, false, "--axis"},
+      // Self-play gives each side its level with --axis and --allied.
+      {{"--selfplay", "1", "--ai-level", "easy"}, false, "--ai-level"},
   };
   for (const Case& c : cases) {
     CommandLine cl;
     std::string error;
-    EXPECT_EQ(Parse(c.args, cl, error), c.ok) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(Parse(c.args, cl, error), c.ok) << shown << error;
     if (!c.ok) {
-      EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+      EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
   }
   CommandLine cl;
   std::string error;
   EXPECT_EQ(cl.aiLevel, "normal");
-  ASSERT_TRUE(Parse({"--ai-level", "easy", "--axis", "hard", "--allied", "easy"}, cl, error));
+  ASSERT_TRUE(Parse({"--ai-level", "easy"}, cl, error));
   EXPECT_EQ(cl.aiLevel, "easy");
+  ASSERT_TRUE(Parse({"--selfplay", "2", "--axis", "hard", "--allied", "easy"}, cl, error));
   EXPECT_EQ(cl.axis, "hard");
   EXPECT_EQ(cl.allied, "easy");
 }
