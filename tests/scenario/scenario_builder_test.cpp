@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "support/scenario_fixture.h"
@@ -66,7 +67,21 @@ TEST_F(BuilderTest, BuildsTheBundledSources) {
     EXPECT_TRUE(fs::exists(fs::path(folder.Path("out")) / f)) << f;
 }
 
+// The help file the game shows has a topic for each way to play and a
+// first game for each side, each found from the contents.
+TEST_F(BuilderTest, TheHelpHasATopicForEachWayToPlay) {
+  ASSERT_EQ(Run(), 0) << said;
+  std::ifstream in(fs::path(folder.Path("out")) / "ostrelhp.txt");
+  std::set<std::string> topics;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] == '*') topics.insert(line.substr(0, line.size() - 1));
+  for (const char* topic : {"*AXIS first game", "*ALLIED first game", "*The computer opponent",
+                            "*Recordings and replays", "*E-mail play"})
+    EXPECT_EQ(topics.count(topic), 1u) << topic;
+}
+
 TEST_F(BuilderTest, RefusesUnplayableSources) {
+  const std::string blankLines(80, '\n');  // past the help viewer's 400 rows
   const struct {
     const char* file;
     const char* from;  // replaced, or appended when empty
@@ -85,6 +100,8 @@ TEST_F(BuilderTest, RefusesUnplayableSources) {
       {"map.txt", ".tchtcchCcccccctcccccchcC.....", ".tchtcchCcccccctcccccchcC....?", "unknown terrain"},
       {"crt.txt", "9-1     D4R2  D4R2  D4R2  D4R1  D4R1  D4    D2R1  D2\n", "", "11 odds rows"},
       {"crt.txt", "0CP     00000000", "0CP     0000000", "8 digits"},
+      {"help.txt", "", "*Movement again\n", "its first 9 characters"},
+      {"help.txt", "", blankLines.c_str(), "at most 400 rows"},
   };
   for (const auto& c : cases) {
     SetUp();

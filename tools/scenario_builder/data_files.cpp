@@ -177,6 +177,24 @@ bool WriteCombatTable(const std::string& source, const std::string& file, std::s
   return WriteBytes(file, odds + "\"" + title + "\"\r\n" + losses, error);
 }
 
+// The help viewer's limits: 35 topics in its contents, 400 entries in all
+// (the contents, two blank rows, then the text with long lines wrapped, as
+// the viewer wraps them), and a contents line finds its topic by the first 9
+// characters, which must therefore differ from topic to topic.
+constexpr int kHelpTopics = 35, kHelpEntries = 400, kTopicKey = 9;
+
+// The entries the viewer makes of a line of 60 characters or more: a piece
+// ends before the first blank at least 60 characters after the last cut.
+int WrappedPieces(const std::string& line) {
+  int pieces = 1;
+  for (size_t p = 0;; ++pieces) {  // p: the last cut's blank, counted from 1
+    const size_t blank = line.find(' ', p + 59);
+    if (blank == std::string::npos) return pieces;
+    p = blank + 1;
+    if (p + 1 > line.size()) return pieces;
+  }
+}
+
 bool WriteHelp(const std::string& source, const std::string& file, std::string* error) {
   std::ifstream in(source);
   if (!in) {
@@ -184,18 +202,37 @@ bool WriteHelp(const std::string& source, const std::string& file, std::string* 
     return false;
   }
   std::string out, line;
-  int number = 0, topics = 0;
+  int number = 0, entries = 0;
+  std::map<std::string, int> topics;  // topic key -> line
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '*') ++topics;
-    else if (line.size() >= 60)
+    if (!line.empty() && line[0] == '*') {
+      const auto [at, fresh] = topics.emplace(line.substr(0, kTopicKey), number);
+      if (!fresh) {
+        *error = source + ":" + std::to_string(number) + ": the topic starts as the one of line " +
+                 std::to_string(at->second) + " does: the contents find a topic by its first " +
+                 std::to_string(kTopicKey) + " characters";
+        return false;
+      }
+      ++entries;
+    } else if (line.size() >= 60) {
       std::fprintf(stderr, "%s:%d: note: a line of 60 characters or more is wrapped\n",
                    source.c_str(), number);
+      entries += WrappedPieces(line);
+    } else {
+      ++entries;
+    }
     out += line + "\r\n";
   }
-  if (topics > 35) {
+  if (topics.size() > kHelpTopics) {
     *error = source + ": more than 35 topics";
+    return false;
+  }
+  if (int(topics.size()) + 2 + entries > kHelpEntries) {
+    *error = source + ": the help viewer shows at most " + std::to_string(kHelpEntries) +
+             " rows, contents included; this text needs " +
+             std::to_string(int(topics.size()) + 2 + entries);
     return false;
   }
   return WriteBytes(file, out, error);
