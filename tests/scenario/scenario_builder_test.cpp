@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "support/scenario_fixture.h"
@@ -65,19 +64,6 @@ TEST_F(BuilderTest, BuildsTheBundledSources) {
   for (const char* f : {"ostrel.csv", "ostrel.bin", "ostrel.CRT", "ostrel.PAL", "ostrelhp.txt",
                         "ostrel01.gif", "ostrel02.gif", "ostrel03.gif", "ostrel04.gif"})
     EXPECT_TRUE(fs::exists(fs::path(folder.Path("out")) / f)) << f;
-}
-
-// The help file the game shows has a topic for each way to play and a
-// first game for each side, each found from the contents.
-TEST_F(BuilderTest, TheHelpHasATopicForEachWayToPlay) {
-  ASSERT_EQ(Run(), 0) << said;
-  std::ifstream in(fs::path(folder.Path("out")) / "ostrelhp.txt");
-  std::set<std::string> topics;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] == '*') topics.insert(line.substr(0, line.size() - 1));
-  for (const char* topic : {"*AXIS first game", "*ALLIED first game", "*The computer opponent",
-                            "*Recordings and replays", "*E-mail play"})
-    EXPECT_EQ(topics.count(topic), 1u) << topic;
 }
 
 TEST_F(BuilderTest, RefusesUnplayableSources) {

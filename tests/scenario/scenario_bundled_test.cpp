@@ -311,10 +311,12 @@ TEST_F(BundledScenario, HelpFileForTheViewer) {
     else EXPECT_LT(line.size(), 60u) << line;
   }
   EXPECT_LE(topics.size(), 35u);
-  for (const char* t : {"*Sequence of play", "*Movement costs", "*Zones of control", "*Stacking",
+  for (const char* t : {"*Sequence of play", "*Terrain costs", "*Zones of control", "*Stacking",
                         "*Supply", "*ALLIED supply points", "*Combat", "*Result codes",
                         "*Postures", "*Retreats and losses", "*Naval support",
-                        "*Reinforcements phase", "*Evacuation", "*Victory", "*Menus and keys"})
+                        "*Reinforcements phase", "*Evacuation", "*Victory", "*Menus and keys",
+                        "*AXIS first game", "*ALLIED first game", "*The computer opponent",
+                        "*Recordings and replays", "*E-mail play"})
     EXPECT_NE(std::find(topics.begin(), topics.end(), std::string(t)), topics.end()) << t;
 }
 
