@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libgif-dev zlib1g-dev nettle-dev
-          nlohmann-json3-dev console-data)
+          nlohmann-json3-dev libasio-dev console-data)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool x11-apps x11-utils imagemagick python3-pil

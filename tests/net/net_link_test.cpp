@@ -1,0 +1,109 @@
+// Two links in one process over the loopback address: connecting, messages
+// both ways in order, a refused peer told why, a silent peer given up, a
+// port in use.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "net/net_link.h"
+
+namespace ostrel {
+namespace {
+
+// Polls both links until `done` or about five seconds.
+bool PollUntil(NetLink& a, NetLink& b, const std::function<bool()>& done, double seconds = 5) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    a.Poll();
+    b.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+struct Pair {
+  std::unique_ptr<NetLink> host, join;
+  Pair() {
+    std::string error;
+    host = NetLink::Host(0, &error);
+    EXPECT_TRUE(host) << error;
+    EXPECT_EQ(host->GetState(), NetLink::State::kWaiting);
+    join = NetLink::Join("127.0.0.1", host->Port());
+    EXPECT_TRUE(PollUntil(*host, *join, [this] { return host->Open() && join->Open(); }));
+  }
+};
+
+TEST(NetLink, MessagesGoBothWaysInOrder) {
+  Pair p;
+  EXPECT_EQ(p.host->Peer(), "127.0.0.1");
+  EXPECT_EQ(p.join->Peer(), "127.0.0.1");
+  for (int i = 0; i < 300; ++i) p.host->Send(MakeNetMessage(NetKind::kCheck, {std::to_string(i), "0000abcd"}));
+  p.join->Send(MakeNetMessage(NetKind::kChat, {"hello"}));
+  std::vector<uint64_t> got;
+  std::optional<NetMessage> chat;
+  ASSERT_TRUE(PollUntil(*p.host, *p.join, [&] {
+    while (auto m = p.join->Take()) got.push_back(m->Number(0));
+    if (!chat) chat = p.host->Take();
+    return got.size() == 300 && chat;
+  }));
+  for (uint64_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], i);
+  EXPECT_EQ(chat->Field(0), "hello");
+}
+
+TEST(NetLink, GarbageEndsTheLinkAndThePeerIsToldWhy) {
+  const std::string garbage[] = {"\x01\x02\x03\n", std::string(300, 'x'), "hello 1 2\n",
+                                 "PING\n"};
+  for (const std::string& bytes : garbage) {
+    Pair p;
+    p.join->SendRaw(bytes);
+    std::optional<NetMessage> bye;
+    ASSERT_TRUE(PollUntil(*p.host, *p.join, [&] {
+      if (!bye) bye = p.join->Take();
+      return !p.host->Open() && bye;
+    }));
+    EXPECT_NE(p.host->Reason().find("the opponent sent"), std::string::npos) << p.host->Reason();
+    EXPECT_EQ(bye->kind, NetKind::kBye);
+    EXPECT_NE(bye->Field(0).find("refuses"), std::string::npos);
+  }
+}
+
+TEST(NetLink, ASilentPeerIsGivenUpAndPingsKeepAQuietOneOpen) {
+  Pair p;
+  p.host->SetTimes(0.1, 0.5);
+  p.join->SetTimes(0.1, 0.5);
+  // Both poll: pings keep the link open past the silent time.
+  EXPECT_FALSE(PollUntil(*p.host, *p.join, [&] { return !p.host->Open() || !p.join->Open(); }, 1.2));
+  // The joining side stops polling (a hung program): the host gives it up.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (p.host->Open() && std::chrono::steady_clock::now() < until) {
+    p.host->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_NE(p.host->Reason().find("has sent nothing for"), std::string::npos) << p.host->Reason();
+}
+
+TEST(NetLink, ClosingTellsThePeer) {
+  Pair p;
+  p.host->Close("the player left the game");
+  std::optional<NetMessage> bye;
+  ASSERT_TRUE(PollUntil(*p.host, *p.join, [&] {
+    if (!bye) bye = p.join->Take();
+    return bye && !p.join->Open();
+  }));
+  EXPECT_EQ(bye->Field(0), "the player left the game");
+  EXPECT_EQ(p.join->Reason(), "the opponent closed the connection");
+}
+
+TEST(NetLink, APortInUseIsSaid) {
+  std::string error;
+  auto first = NetLink::Host(0, &error);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(NetLink::Host(first->Port(), &error));
+  EXPECT_NE(error.find("cannot be listened on"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace ostrel
