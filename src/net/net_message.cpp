@@ -7,7 +7,7 @@
 namespace ostrel {
 namespace {
 
-enum class FieldType { kNumber, kHex8, kHex16, kToken, kSide, kText };
+enum class FieldType { kNumber, kHex8, kHex64, kToken, kSide, kText };
 
 struct FieldSpec {
   FieldType type;
@@ -28,11 +28,11 @@ const std::vector<KindSpec>& Kinds() {
       {NetKind::kFiles, "files", {{F::kNumber, kMaxCheckedFiles}}},
       {NetKind::kFile, "file", {{F::kToken, 64}, {F::kHex8}}},
       {NetKind::kGame, "game", {{F::kSide}, {F::kNumber, 0xFFFFFFFFu}}},
-      {NetKind::kHave, "have", {{F::kNumber, 9999999}, {F::kHex16}}},
+      {NetKind::kHave, "have", {{F::kNumber, 9999999}, {F::kHex64}}},
       {NetKind::kPast, "past", {{F::kText, 64}}},
       {NetKind::kReady, "ready", {}},
       {NetKind::kAction, "action", {{F::kText, 64}}},
-      {NetKind::kCheck, "check", {{F::kNumber, 9999999}, {F::kHex8}}},
+      {NetKind::kCheck, "check", {{F::kNumber, 9999999}, {F::kHex64}}},
       {NetKind::kChat, "chat", {{F::kText, kMaxChatText}}},
       {NetKind::kSave, "save", {}},
       {NetKind::kQuit, "quit", {}},
@@ -69,8 +69,8 @@ std::string FieldFault(const FieldSpec& spec, std::string_view field) {
       return "";
     }
     case FieldType::kHex8:
-    case FieldType::kHex16: {
-      const size_t digits = spec.type == FieldType::kHex8 ? 8 : 16;
+    case FieldType::kHex64: {
+      const size_t digits = spec.type == FieldType::kHex8 ? 8 : 64;
       if (field.size() != digits) return "a check that is not " + std::to_string(digits) + " hex digits";
       for (char c : field)
         if (!IsHexDigit(c)) return "a check that is not lowercase hex";
@@ -175,10 +175,5 @@ std::string Hex8(uint32_t value) {
   return text;
 }
 
-std::string Hex16(uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
 
 }  // namespace ostrel

@@ -7,13 +7,13 @@
 //   hello PROTOCOL            the protocol's version (first of all)
 //   rules VERSION             the rules' version
 //   files COUNT               then COUNT lines:
-//   file NAME CHECK           a scenario file and its crc32 (8 hex digits)
+//   file NAME CRC             a scenario file and its crc32 (8 hex digits)
 //   game axis|allied SEED     the host's side and the dice seed
-//   have COUNT HASH           the game record held: its actions and their hash
+//   have COUNT HASH           the game record held: its actions and their SHA-256
 //   past ACTION               an action of the record the peer lacks
 //   ready                     the records agree: the game goes on
 //   action ACTION             an action of the side to move, as it is applied
-//   check COUNT CHECK         the game state's check after COUNT actions
+//   check COUNT HASH          the game state's SHA-256 after COUNT actions
 //   chat TEXT                 a line for the other player
 //   save                      the player saved the game: save it too
 //   quit                      the player left the game
@@ -55,8 +55,7 @@ std::optional<NetMessage> ParseNetMessage(std::string_view line, std::string& er
 // The keyword of a kind, for messages about it.
 const char* NetKindName(NetKind kind);
 
-// Fixed-width lowercase hex, as checks are written.
+// A crc32 as a file check is written: 8 lowercase hex digits.
 std::string Hex8(uint32_t value);
-std::string Hex16(uint64_t value);
 
 }  // namespace ostrel

@@ -40,7 +40,8 @@ TEST(NetLink, MessagesGoBothWaysInOrder) {
   Pair p;
   EXPECT_EQ(p.host->Peer(), "127.0.0.1");
   EXPECT_EQ(p.join->Peer(), "127.0.0.1");
-  for (int i = 0; i < 300; ++i) p.host->Send(MakeNetMessage(NetKind::kCheck, {std::to_string(i), "0000abcd"}));
+  for (int i = 0; i < 300; ++i) 
+    p.host->Send(MakeNetMessage(NetKind::kCheck, {std::to_string(i), std::string(64, 'a')}));
   p.join->Send(MakeNetMessage(NetKind::kChat, {"hello"}));
   std::vector<uint64_t> got;
   std::optional<NetMessage> chat;
