@@ -75,13 +75,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "two-player operational hex wargame of an island invasion
+  "operational hex wargame of an island invasion, for one or two players
 Invasion of Ostrel 1943 is a wargame of the Allied invasion of an island
-in 1943, played with unit counters on a hex map by two people at one
-computer. Each turn runs through reinforcements, movement, combat and
-exploitation; the game enforces movement points, terrain costs, stacking
-and zones of control, traces supply, resolves attacks on a combat results
-table and scores victory points.")
+in 1943, played with unit counters on a hex map. Two people play at one
+screen (a blank hand-over screen between their turns if they like) or by
+e-mail, sending each other one turn file a turn; or one person plays
+either side against the computer. Each turn runs through reinforcements,
+movement, combat and exploitation; the game enforces movement points,
+terrain costs, stacking and zones of control, traces supply, resolves
+attacks on a combat results table and scores victory points. Games can be
+recorded and replayed.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Read at run time, so no library dependency names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS console-data)

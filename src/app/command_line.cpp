@@ -175,7 +175,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* erro
 
 std::string UsageText() {
   return "usage: ostrel [options]\n"
-         "Invasion of Ostrel 1943: a two-player hex wargame.\n"
+         "Invasion of Ostrel 1943: a hex wargame for one player against the computer,\n"
+         "or two at one screen or by e-mail.\n"
          "  --dir DIR       run in folder DIR (the current folder below), and search\n"
          "                  the scenario there only\n"
          "  --script FILE   no window: take the input from a script (see ostrel(6))\n"
