@@ -1,0 +1,106 @@
+// ostrel in a web page: the page's backend, the scenario packed with the
+// page in /game/ostrel, the player's files (saved game, palette, turn files) in
+// /persist, which the page keeps in the browser's storage. The page passes
+// the options of its address as the command line (--ai, --ai-delay,
+// --seed, --pbem [FILE]).
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/pbem.h"
+#include "app/program.h"
+#include "platform/kit.h"
+#include "platform/recording_backend.h"
+#include "platform/replay_backend.h"
+#include "platform/script_parser.h"
+#include "platform/web/web_backend.h"
+#include "scenario/state_dump.h"
+#include "state/dice.h"
+
+EM_JS(void, ostrel_page_started, (const void* game), { Module.ostrel.started(game); });
+EM_JS(void, ostrel_page_ended, (int status), { Module.ostrel.ended(status); });
+
+// The test hook of the page: the state dump of the running game, as JSON
+// (the caller frees it).
+extern "C" EMSCRIPTEN_KEEPALIVE char* ostrel_web_state(const void* game) {
+  const std::string text = ostrel::StateDump(*static_cast<const ostrel::Game*>(game)).dump();
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  if (out) std::memcpy(out, text.c_str(), text.size() + 1);
+  return out;
+}
+
+namespace {
+
+using namespace ostrel;
+
+constexpr const char* kScenarioDir = "/game/ostrel";
+constexpr const char* kPlayerDir = "/persist";
+constexpr int kDefaultAiDelayMs = 300;
+
+// Play by e-mail: a new game, or the opponent's turn file played again in
+// the page before the player's own input takes over.
+bool MakePbem(const CommandLine& cl, Game& game, WebBackend& web, Backend** input,
+              std::unique_ptr<ReplayBackend>* replay, std::unique_ptr<Pbem>* out) {
+  std::string error;
+  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, &error)
+                             : Pbem::FromFile(cl.pbemFile, game, &error);
+  if (!*out) {
+    std::cerr << "ostrel: " << error << "; nothing was changed\n";
+    return false;
+  }
+  if (!(*out)->Replays()) return true;
+  std::vector<ScriptStep> steps;
+  if (!ParseScript((*out)->OpponentsTurn(), cl.pbemFile, "", &steps, &error)) {
+    std::cerr << "ostrel: " << error << '\n';
+    return false;
+  }
+  *replay = std::make_unique<ReplayBackend>(web, std::move(steps), true);
+  (*replay)->onNote = [&web](const std::string& note) { web.SetNote(note); };
+  (*replay)->Announce();
+  *input = replay->get();
+  return true;
+}
+
+int Run(int argc, char** argv) {
+  CommandLine cl;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, &cl, &error)) {
+    std::cerr << "ostrel: " << error << '\n';
+    return 2;
+  }
+  Game game;
+  game.Places.InstalledScenarioDirs = {kScenarioDir};
+  game.Places.UserDir = kPlayerDir;
+  game.FixedSeed = cl.seed;
+  if (!cl.seed) game.DrawnSeed = TimeOfDaySeed();
+  WebBackend web;
+  Backend* input = &web;
+  std::unique_ptr<ReplayBackend> replay;
+  std::unique_ptr<Pbem> pbem;
+  if (cl.pbem && !MakePbem(cl, game, web, &input, &replay, &pbem)) return 1;
+  RecordingBackend recorder(*input);
+  Kit kit(recorder);
+  if (!cl.ai.empty()) {
+    game.ComputerPlays[kAxis] = cl.ai == "axis" || cl.ai == "both";
+    game.ComputerPlays[kAllied] = cl.ai == "allied" || cl.ai == "both";
+    UpdateViewingSide(game);
+  }
+  ProgramHooks hooks;
+  if (pbem) pbem->Wire(hooks, recorder, replay.get());
+  ostrel_page_started(&game);
+  const int status = RunProgram(game, kit, cl.aiDelayMs.value_or(kDefaultAiDelayMs), cl.aiKind, hooks);
+  recorder.Finish();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  ostrel_page_ended(status);
+  return status;
+}
