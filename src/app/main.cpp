@@ -15,6 +15,7 @@
 #include "app/self_play.h"
 #include "app/startup.h"
 #include "scenario/state_dump.h"
+#include "platform/bounded_file.h"
 #include "platform/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/recording_backend.h"
@@ -42,24 +43,21 @@ struct Input {
 
 bool ReadInput(const std::string& file, bool mustBeRecording, Input* input, int* status) {
   input->file = file;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << file << ": the script cannot be opened\n";
+  std::string text, error;
+  if (!ReadBoundedFile(file, kMaxScriptBytes, &text, &error)) {
+    std::cerr << file << ": the script " << error << '\n';
     *status = 2;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!ParseScript(text.str(), file, std::filesystem::current_path().string(), &input->steps,
+  if (!ParseScript(text, file, std::filesystem::current_path().string(), &input->steps,
                    &error)) {
     std::cerr << error << '\n';
     *status = 2;
     return false;
   }
-  input->recording = IsRecording(text.str());
+  input->recording = IsRecording(text);
   if (!input->recording && !mustBeRecording) return true;
-  if (!ReadRecordingFacts(text.str(), &input->facts, &error)) {
+  if (!ReadRecordingFacts(text, &input->facts, &error)) {
     std::cerr << "ostrel: " << file << " is not a recording: " << error << '\n';
     *status = 2;
     return false;

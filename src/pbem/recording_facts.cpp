@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/printable.h"
 #include "platform/file_checks.h"
 #include "platform/writable_files.h"
 #include "scenario/scenario_names.h"
@@ -46,7 +47,7 @@ std::string ReadFactLine(const std::vector<std::string>& w, RecordingFacts* f) {
   if (key == "version" && w.size() == 2) {
     f->version = w[1];
   } else if (key == "seed" && w.size() == 3 && (w[2] == "given" || w[2] == "drawn")) {
-    if (!ParseSeed(w[1], &f->seed)) return "the seed \"" + w[1] + "\" is not 0..4294967295";
+    if (!ParseSeed(w[1], &f->seed)) return "the seed \"" + Printable(w[1]) + "\" is not 0..4294967295";
     f->seedGiven = w[2] == "given";
   } else if (key == "ai" && w.size() == 2) {
     f->ai = w[1];
@@ -54,22 +55,22 @@ std::string ReadFactLine(const std::vector<std::string>& w, RecordingFacts* f) {
     f->aiKind = w[1];
   } else if (key == "ai-level" && w.size() == 2) {
     if (w[1] != "easy" && w[1] != "normal" && w[1] != "hard")
-      return "the computer's level \"" + w[1] + "\" is not easy, normal or hard";
+      return "the computer's level \"" + Printable(w[1]) + "\" is not easy, normal or hard";
     f->aiLevel = w[1];
   } else if (key == "ai-delay" && w.size() == 2) {
     if (w[1].empty() || w[1].size() > 6 || w[1].find_first_not_of("0123456789") != std::string::npos)
-      return "the computer's pause \"" + w[1] + "\" is not 0..999999 ms";
+      return "the computer's pause \"" + Printable(w[1]) + "\" is not 0..999999 ms";
     f->aiDelayMs = std::stoi(w[1]);
   } else if ((key == "file" || key == "saved-game") && w.size() == 4 && w[2] == "crc32") {
     uint32_t crc = 0;
-    if (!ParseHex(w[3], &crc)) return "the checksum \"" + w[3] + "\" is not 8 hex digits";
+    if (!ParseHex(w[3], &crc)) return "the checksum \"" + Printable(w[3]) + "\" is not 8 hex digits";
     if (key == "file")
       f->files.emplace_back(w[1], crc);
     else
       f->savedGame = std::make_pair(w[1], crc);
   } else if (key == "seed" || key == "version" || key == "ai" || key == "file" ||
              key == "saved-game" || key == "ai-kind" || key == "ai-delay" || key == "ai-level") {
-    return "the line \"# " + key + " ...\" is malformed";
+    return "the line \"# " + Printable(key) + " ...\" is malformed";
   }
   return {};
 }
@@ -162,17 +163,17 @@ void ReadScenarioChecksums(const Game& game, RecordingFacts* facts) {
 
 std::string FactsDiffer(const RecordingFacts& recorded, const RecordingFacts& here) {
   if (recorded.version != here.version)
-    return "it was recorded by ostrel " + recorded.version + ", this is ostrel " + here.version;
+    return "it was recorded by ostrel " + Printable(recorded.version) + ", this is ostrel " + here.version;
   for (const auto& [name, crc] : recorded.files) {
     bool found = false;
     for (const auto& [hereName, hereCrc] : here.files) {
       if (hereName != name) continue;
       found = true;
       if (hereCrc != crc)
-        return "the scenario file " + name + " differs from the one it was recorded with (crc32 " +
+        return "the scenario file " + Printable(name) + " differs from the one it was recorded with (crc32 " +
                Hex(crc) + ", here " + Hex(hereCrc) + ")";
     }
-    if (!found) return "the scenario file " + name + " it was recorded with is missing here";
+    if (!found) return "the scenario file " + Printable(name) + " it was recorded with is missing here";
   }
   for (const auto& [hereName, hereCrc] : here.files) {
     bool found = false;

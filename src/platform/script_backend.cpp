@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "base/mouse_buttons.h"
+#include "base/printable.h"
 #include "platform/program_exit.h"
 
 namespace ostrel {
@@ -73,7 +74,7 @@ bool ScriptBackend::Taken(const ScriptStep& s, const InputState& in) const {
 }
 
 void ScriptBackend::GiveUp(const ScriptStep& s, InputState& in) {
-  std::cerr << "script line " << s.line << ": \"" << s.text
+  std::cerr << "script line " << s.line << ": \"" << Printable(s.text, 80)
             << "\" not taken by the program; skipped\n";
   if (s.kind == ScriptStep::kKey && !in.keys.empty()) in.keys.pop_back();
   if (s.kind == ScriptStep::kWheel) in.wheelY = 0;

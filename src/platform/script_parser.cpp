@@ -9,6 +9,8 @@
 
 #include "base/key_codes.h"
 #include "base/mouse_buttons.h"
+#include "base/printable.h"
+#include "platform/bounded_file.h"
 #include "platform/script_backend.h"
 
 namespace ostrel {
@@ -97,8 +99,8 @@ std::string ParseWords(const std::vector<std::string>& w, const std::string& bas
   ScriptStep s = base;
   if (op == "move" || op == "click") {
     if (n < 3) return op + " needs X and Y";
-    if (!ParseInt(w[1], 0, kScreenW - 1, &s.x)) return "X \"" + w[1] + "\" is not 0..799";
-    if (!ParseInt(w[2], 0, kScreenH - 1, &s.y)) return "Y \"" + w[2] + "\" is not 0..599";
+    if (!ParseInt(w[1], 0, kScreenW - 1, &s.x)) return "X \"" + Printable(w[1]) + "\" is not 0..799";
+    if (!ParseInt(w[2], 0, kScreenH - 1, &s.y)) return "Y \"" + Printable(w[2]) + "\" is not 0..599";
     s.kind = ScriptStep::kMove;
     if (op == "move") {
       if (n > 3) return "move takes only X and Y";
@@ -120,7 +122,7 @@ std::string ParseWords(const std::vector<std::string>& w, const std::string& bas
     s.kind = ScriptStep::kUp;
   } else if (op == "key") {
     if (n != 2) return "key needs one key";
-    if (!ScriptKeyByName(w[1], &s.key)) return "unknown key \"" + w[1] + "\"";
+    if (!ScriptKeyByName(w[1], &s.key)) return "unknown key \"" + Printable(w[1]) + "\"";
     s.kind = ScriptStep::kKey;
   } else if (op == "hold" || op == "release") {
     if (n != 2 || !(s.shiftBit = ShiftBit(w[1]))) return op + " needs shift, ctrl or alt (or rshift, the right Shift)";
@@ -145,7 +147,7 @@ std::string ParseWords(const std::vector<std::string>& w, const std::string& bas
     s.path = Resolve(w[1], baseDir);
     s.kind = op == "shot" ? ScriptStep::kShot : ScriptStep::kDump;
   } else {
-    return "unknown step \"" + op + "\"";
+    return "unknown step \"" + Printable(op) + "\"";
   }
   out->push_back(s);
   return {};
@@ -196,6 +198,12 @@ bool ParseScript(const std::string& text, const std::string& name,
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kMaxScriptLine || HasControlBytes(line)) {
+      *error = name + " line " + std::to_string(number) +
+               (line.size() > kMaxScriptLine ? ": longer than any step"
+                                            : ": holds a control character");
+      return false;
+    }
     const std::string code = line.substr(0, line.find('#'));
     const std::vector<std::string> w = Words(code);
     if (w.empty()) continue;
@@ -215,14 +223,12 @@ bool ParseScript(const std::string& text, const std::string& name,
 
 bool LoadScript(const std::string& file, const std::string& baseDir,
                 std::vector<ScriptStep>* steps, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = file + ": the script cannot be opened";
+  std::string text, fault;
+  if (!ReadBoundedFile(file, kMaxScriptBytes, &text, &fault)) {
+    *error = file + ": the script " + fault;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), file, baseDir, steps, error);
+  return ParseScript(text, file, baseDir, steps, error);
 }
 
 }  // namespace ostrel

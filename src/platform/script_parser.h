@@ -5,6 +5,7 @@
 //   ('#' starts a comment)
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ bool ScriptKeyByName(const std::string& name, KeyPress* key);
 // The name a script writes for `key`: its key name when it has one, else
 // the two codes.
 std::string ScriptKeyName(const KeyPress& key);
+
+// The longest script or recording read (a recording of hours of play is a
+// few MB) and the longest line (a step is a few words).
+constexpr size_t kMaxScriptBytes = size_t(64) << 20;
+constexpr size_t kMaxScriptLine = 4096;
 
 // Parses a script's text. Relative FILE paths are taken from `baseDir`. On a
 // malformed line returns false with "NAME line N: fault" in *error.

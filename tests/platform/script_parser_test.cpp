@@ -124,6 +124,10 @@ TEST(ScriptParser, MalformedLinesNameTheirLine) {
       {"key 1:", "unknown key"},
       {":1", "unknown step"},
       {"key -1:3", "unknown key"},
+      // What the file holds is shown printable and cut short.
+      {"key \x1b[2J", "holds a control character"},
+      {"shot a\x07.bmp", "holds a control character"},
+      {"key caf\xc3\xa9", "unknown key \"caf\\xc3\\xa9\""},
   };
   for (const auto& c : cases) {
     const std::string text = "move 1 1\n# comment\n\n" + std::string(c.line) + "\nup\n";
@@ -176,6 +180,17 @@ TEST(ScriptParser, KeyNamesReadBackAsTheSameKey) {
   EXPECT_EQ(ScriptKeyName({27, 1}), "Esc");
   EXPECT_EQ(ScriptKeyName({'z', 0}), "z");
   EXPECT_EQ(ScriptKeyName({1, 30}), "1:30");
+}
+
+TEST(ScriptParser, LongWordsAndLinesAreNotEchoed) {
+  std::vector<ScriptStep> steps;
+  std::string err;
+  EXPECT_FALSE(ParseScript("key " + std::string(4000, 'x') + "\n", "s.txt", "", &steps, &err));
+  EXPECT_LT(err.size(), 100u) << err;
+  EXPECT_NE(err.find("unknown key \"xxxx"), std::string::npos) << err;
+  EXPECT_FALSE(ParseScript("key a\nwait " + std::string(5000, '1') + "\n", "s.txt", "", &steps,
+                           &err));
+  EXPECT_EQ(err, "s.txt line 2: longer than any step");
 }
 
 TEST(ScriptParser, MissingFile) {
