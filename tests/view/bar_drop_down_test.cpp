@@ -99,6 +99,15 @@ TEST(DropDownMenu, DrawnCompleteOnTheHiddenPage) {
   EXPECT_TRUE(ShowsText(p, 80, 80, "ALLIED:Human", 0, 207));
   EXPECT_EQ(p.At(80, 96), m.before.At(80, 96));  // the screen beneath
   EXPECT_EQ(p.At(0, 16), m.before.At(0, 16));
+  // A margin of each item's face left of its first letter, so that a stroke
+  // in the glyph's first column stands out from the map behind.
+  for (int x : {77, 79}) {
+    EXPECT_EQ(p.At(x, 20), 207) << x;
+    EXPECT_EQ(p.At(x, 36), 4) << x;  // the highlighted item's
+    EXPECT_EQ(p.At(x, 95), 207) << x;
+  }
+  EXPECT_EQ(p.At(76, 20), m.before.At(76, 20));
+  EXPECT_EQ(p.At(79, 96), m.before.At(79, 96));
   // Each drawing toggles the page; the screen is put back on the shown one.
   EXPECT_EQ(m.s.kit.DrawPage(), m.s.kit.ShownPage());
   (void)shownBefore;

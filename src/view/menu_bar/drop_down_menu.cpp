@@ -15,6 +15,8 @@ namespace ostrel {
 
 namespace {
 
+constexpr int kItemMargin = 3;
+
 struct MenuState {
   Game& game;
   Kit& kit;
@@ -46,7 +48,11 @@ void DrawMenu(MenuState& s) {
   }
   const int x = 80 * (s.M - 1);
   for (int i = 1; i <= ItemCount(game, s.M); ++i) {
-    kit.DrawText(x, 16 * i, game.MenuLabels[size_t(s.M)][size_t(i)], 0, i == s.I ? 4 : 207);
+    const int face = i == s.I ? 4 : 207;
+    // A margin of the item's face left of its text: a letter's left stroke in
+    // the glyph's first column would merge with the dark map behind the menu.
+    if (x >= kItemMargin) kit.FillBox(x - kItemMargin, 16 * i, x - 1, 16 * i + 15, face);
+    kit.DrawText(x, 16 * i, game.MenuLabels[size_t(s.M)][size_t(i)], 0, face);
   }
   kit.ShowPage(page);
   kit.ShowMouse();
