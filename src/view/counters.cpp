@@ -9,6 +9,7 @@ namespace ostrel {
 namespace {
 
 constexpr int kShadow = 0, kEdge = 4;
+constexpr int kNarrowSymbol = 14;  // x + 4 to x + 18: one blank column before x + 20
 
 int InkOf(const Game& game, int unit) { return 195 + game.Units[unit].Nationality; }
 
@@ -111,7 +112,12 @@ void DrawCounter(const Game& game, Kit& kit, int x, int y, int unit) {
     const std::string name = TrimRight(UnitField(u.Designation));
     VerticalText(kit, game.GlyphStoreHandle, x + 3, y + 14 + 4 * int(name.size()), name);
   }
-  DrawUnitSymbol(kit, u.UnitType, u.SizeCode, sx, y + 15, 20, 15, ink);
+  // A three-letter label starts at x + 20, inside the symbol's box: the
+  // symbol narrows to end before it, so that both can be read.
+  if (division.size() == 3)
+    DrawUnitSymbol(kit, u.UnitType, u.SizeCode, x + 4, y + 15, kNarrowSymbol, 15, ink);
+  else
+    DrawUnitSymbol(kit, u.UnitType, u.SizeCode, sx, y + 15, 20, 15, ink);
   const std::string s = StrengthText(u);
   kit.DrawText(sx - 6 + (40 - 10 * int(s.size())) / 2, y + 31, s, ink, -1);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "view/hex_geometry.h"
 #include "drawing_fixture.h"
 
@@ -15,6 +17,7 @@ namespace ostrel {
 namespace {
 
 using test::DrawnPage;
+using test::GlyphPixels;
 using test::InkedText;
 using test::PlaceUnit;
 using test::SmallGame;
@@ -71,6 +74,29 @@ TEST(DrawCounter, DivisionLabelEndsAtTheRightEdge) {
     const std::string d = TrimRight(c.division);
     EXPECT_TRUE(InkedText(s.page(), 100 + c.labelX, 216, d, 198, 0)) << c.division;
   }
+}
+
+// A three-letter label at x + 20 would cross the symbol's box (x + 6 to
+// x + 26): the symbol narrows to x + 4 .. x + 18, and the label's cells hold
+// nothing but its letters.
+TEST(DrawCounter, AThreeLetterLabelAndTheSymbolDoNotMeet) {
+  Scene s;
+  PlaceUnit(s.game, kAmerican, kInf, 5, 5, 6, "PGD");
+  DrawCounter(s.game, s.kit, 100, 200, 1);
+  const Page& p = s.page();
+  const auto ink = GlyphPixels(120, 216, "PGD", 0);
+  const std::set<std::pair<int, int>> inked(ink.begin(), ink.end());
+  for (int x = 120; x <= 142; ++x) {  // x + 43 is the shadow
+    for (int y = 216; y < 224; ++y) {
+      if (!inked.count({x, y})) {
+        EXPECT_EQ(p.At(x, y), 193) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_TRUE(InkedText(p, 120, 216, "PGD", 198, 0));
+  EXPECT_EQ(p.At(104, 222), 198);  // the box's left edge
+  EXPECT_EQ(p.At(118, 222), 198);  // and its right one
+  EXPECT_EQ(p.At(119, 222), 193);
 }
 
 struct StrengthCase {
