@@ -1,12 +1,11 @@
 #include "ai/hard_side.h"
 
-#include "ai/computer_side.h"
+#include "ai/lookahead/hard_player.h"
 
 namespace ostrel {
 
-// Until the look-ahead is built, hard plays as normal (under its own name).
 std::unique_ptr<SideController> MakeHardSide(int side, uint32_t seed) {
-  return std::make_unique<ComputerSide>(side, seed, AiLevel::kHard);
+  return std::make_unique<HardPlayer>(side, seed);
 }
 
 }  // namespace ostrel

@@ -1,0 +1,149 @@
+#include "ai/lookahead/hard_player.h"
+
+#include "ai/lookahead/apply_action.h"
+#include "ai/lookahead/budget.h"
+#include "ai/lookahead/rollout.h"
+#include "ai/lookahead/view_copy.h"
+#include "ai/move_planner.h"
+#include "ai/posture_planner.h"
+#include "ai/quiet_player.h"
+#include "ai/situation.h"
+#include "rules/reach.h"
+#include "rules/victory.h"
+
+namespace ostrel {
+
+namespace {
+
+enum Stage { kEvacuations, kAttacksAndMoves, kPostures, kEnd };
+
+bool SameOrders(const std::vector<Order>& a, const std::vector<Order>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].kind != b[i].kind || a[i].unit != b[i].unit || a[i].hex != b[i].hex) return false;
+  return true;
+}
+
+}  // namespace
+
+HardPlayer::HardPlayer(int side, uint32_t seed)
+    : side_(side),
+      seed_(seed),
+      moves_(seed, side),
+      samples_(seed ^ 0x4C4F4F4Bu, side + 2),
+      normal_(MakeSideController("normal", side, seed)),
+      tried_(size_t(kMaxUnits + 1), 0) {}
+
+AiAction HardPlayer::Acted(const std::string& text) const {
+  return {AiAction::kActed, std::string(SideLabel(side_)) + " " + text};
+}
+
+AiAction HardPlayer::Step(Game& game, Player& screen) {
+  if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation)
+    return {};
+  if (game.Turn < planTurn_) {
+    // A game that went back in time (a new game, an older saved game) is
+    // not the one remembered.
+    memory_ = SideMemory{};
+    moves_ = AiRandom(seed_, side_);
+    samples_ = AiRandom(seed_ ^ 0x4C4F4F4Bu, side_ + 2);
+    normal_ = MakeSideController("normal", side_, seed_);
+    planTurn_ = -1;
+  }
+  if (game.Phase != kPhaseMovement) return normal_->Step(game, screen);
+  return Movement(game, screen);
+}
+
+AiAction HardPlayer::Movement(Game& game, Player& screen) {
+  if (planTurn_ != game.Turn) {
+    planTurn_ = game.Turn;
+    stage_ = kEvacuations;
+    runner_.Clear();
+    tried_.assign(size_t(kMaxUnits + 1), 0);
+  }
+  // Every stage acts or moves on; the bound guards against a plan that
+  // keeps offering what cannot be done.
+  for (int round = 0; round < 64; ++round) {
+    std::string line;
+    while (runner_.Step(game, screen, line))
+      if (!line.empty()) return Acted(line);
+    if (!PlanStage(game)) break;
+  }
+  const int turn = game.Turn;
+  Apply(game, screen, EndPhase{});
+  screen.Redraw();
+  // Still in the phase (a warning kept it there): plan it afresh.
+  if (game.Phase == kPhaseMovement && game.Turn == turn && game.SideToMove == side_) planTurn_ = -1;
+  return {AiAction::kPhaseEnded, std::string(SideLabel(side_)) + " next phase"};
+}
+
+bool HardPlayer::PlanStage(Game& game) {
+  QuietPlayer quiet;
+  RefreshMaps(game, quiet, game.SelectedUnit);
+  const Situation s(game, side_, memory_);
+  s.view.Remember(memory_.sight, game.Turn);
+  for (int u : s.view.own)
+    if (s.evacuee[size_t(u)]) memory_.departed[size_t(u)] = 1;
+  switch (stage_) {
+    case kEvacuations: {
+      // Again while units behind come within reach; a unit whose
+      // evacuation came to nothing is not tried again.
+      std::vector<int> occupied = s.ownCount, strengthAt = s.ownStrength;
+      const std::vector<Order> evacuations = PlanEvacuations(s, occupied, strengthAt, tried_);
+      if (!evacuations.empty()) {
+        runner_.Add(evacuations);
+        return true;
+      }
+      stage_ = kAttacksAndMoves;
+      [[fallthrough]];
+    }
+    case kAttacksAndMoves: {
+      stage_ = kPostures;
+      const Candidate chosen = Choose(game);
+      memory_.objective = chosen.objective;
+      moves_ = chosen.random;
+      runner_.Add(chosen.orders);
+      return true;
+    }
+    case kPostures:
+      stage_ = kEnd;
+      runner_.Add(PlanPostureOrders(s));
+      return true;
+    default:
+      return false;
+  }
+}
+
+Candidate HardPlayer::Choose(const Game& game) {
+  weighed_.clear();
+  const Situation s(game, side_, memory_);
+  std::vector<Candidate> all =
+      MakeCandidates(s, memory_, moves_, seed_ ^ (uint32_t(game.Turn) << 16), kMostCandidates);
+  std::vector<Candidate> candidates;
+  for (Candidate& c : all) {
+    bool seen = false;
+    for (const Candidate& d : candidates) seen = seen || SameOrders(c.orders, d.orders);
+    if (!seen) candidates.push_back(std::move(c));
+  }
+  if (candidates.size() < 2) return candidates.front();
+  const Game assumed = ViewCopy(game, side_, memory_.sight);
+  const PlayOutStart start{assumed, side_, ScoreGame(assumed).Total(), memory_};
+  const int samples = std::max(kLeastSamples, kPlayOutBudget / int(candidates.size()));
+  std::vector<uint64_t> seeds;
+  for (int i = 0; i < samples; ++i) seeds.push_back(samples_.Next());
+  size_t best = 0;
+  long bestValue = 0;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    long sum = 0;
+    for (uint64_t seed : seeds) sum += PlayOut(start, candidates[i].orders, seed);
+    const long mean = sum / samples;
+    weighed_.push_back({candidates[i].name, mean});
+    if (i == 0 || mean > bestValue) {
+      best = i;
+      bestValue = mean;
+    }
+  }
+  return candidates[best];
+}
+
+}  // namespace ostrel

@@ -1,0 +1,56 @@
+// The hard computer player: plays as the normal one, except for the attacks
+// and moves of its Movement phase, which it chooses by looking ahead. Each
+// candidate plan (candidates.h) is played forward on copies of the game as
+// the side assumes it, through the enemy's reply (rollout.h), a fixed number
+// of times with dice from its own stream, and the one with the best mean
+// worth is carried out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/ai_random.h"
+#include "ai/lookahead/candidates.h"
+#include "ai/lookahead/order_runner.h"
+#include "ai/side_controller.h"
+#include "ai/side_view.h"
+
+namespace ostrel {
+
+class HardPlayer : public SideController {
+ public:
+  HardPlayer(int side, uint32_t seed);
+  AiAction Step(Game& game, Player& screen) override;
+  const char* Kind() const override { return "hard"; }
+
+  // The candidates of the last look-ahead and their mean worth (for tests
+  // and the log).
+  struct Weighed {
+    std::string name;
+    long value = 0;
+  };
+  const std::vector<Weighed>& LastWeighing() const { return weighed_; }
+
+ private:
+  AiAction Movement(Game& game, Player& screen);
+  // Plans the next stage of the Movement phase; false when it is done.
+  bool PlanStage(Game& game);
+  // The look-ahead: the chosen candidate's orders.
+  Candidate Choose(const Game& game);
+  AiAction Acted(const std::string& text) const;
+
+  int side_;
+  uint32_t seed_;
+  AiRandom moves_;    // the move planner's stream, as the normal player's
+  AiRandom samples_;  // the look-ahead's dice seeds
+  SideMemory memory_;
+  std::unique_ptr<SideController> normal_;  // every phase but the Movement phase
+  OrderRunner runner_;
+  int planTurn_ = -1, stage_ = 0;
+  std::vector<char> tried_;
+  std::vector<Weighed> weighed_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,72 @@
+#include "ai/lookahead/rollout.h"
+
+#include <memory>
+
+#include "ai/answering_player.h"
+#include "ai/lookahead/apply_action.h"
+#include "ai/lookahead/evaluation.h"
+#include "ai/lookahead/order_runner.h"
+#include "ai/phase_guard.h"
+#include "ai/posture_planner.h"
+#include "ai/quiet_player.h"
+#include "ai/side_controller.h"
+#include "ai/situation.h"
+#include "rules/reach.h"
+
+namespace ostrel {
+
+namespace {
+
+// Enough for two player turns of any sound controller.
+constexpr int kMostSteps = 6000;
+
+// Shows nothing; notes the end of the game and declines the hotseat.
+class PlayOutScreen : public QuietPlayer {
+ public:
+  bool over = false;
+  int ButtonDialog(const std::vector<std::string>&, const std::vector<std::string>& buttons) override {
+    if (const int b = ButtonNamed(buttons, "CONTINUE"); b > 0 && ButtonNamed(buttons, "NEW GAME")) {
+      over = true;
+      return b;
+    }
+    if (const int b = ButtonNamed(buttons, "CANCEL"); b > 0 && ButtonNamed(buttons, "Hotseat ON"))
+      return b;
+    return 1;
+  }
+};
+
+}  // namespace
+
+long PlayOut(const PlayOutStart& start, const std::vector<Order>& plan, uint64_t sample) {
+  Game game = start.assumed;
+  game.dice.Seed(uint32_t(sample));
+  PlayOutScreen screen;
+  OrderRunner orders;
+  orders.Add(plan);
+  orders.RunAll(game, screen);
+  {
+    QuietPlayer quiet;
+    Apply(game, quiet, DropSelection{});
+    RefreshMaps(game, quiet, 0);
+    const Situation s(game, start.side, start.memory);
+    orders.Add(PlanPostureOrders(s));
+    orders.RunAll(game, screen);
+  }
+  const int turn = game.Turn;
+  Apply(game, screen, EndPhase{});
+  const uint32_t seed = uint32_t(sample >> 32);
+  std::unique_ptr<SideController> sides[2];
+  sides[start.side] = MakeSideController("ai", start.side, seed);
+  sides[start.side ^ 1] = MakeSideController("ai", start.side ^ 1, seed ^ 0x9E37u);
+  PhaseGuard guard;
+  for (int step = 0; step < kMostSteps && !screen.over; ++step) {
+    if (game.SideToMove == start.side && game.Turn > turn) break;
+    if (game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) break;
+    const int mover = game.SideToMove == kAllied ? kAllied : kAxis;
+    const AiAction a = sides[mover]->Step(game, screen);
+    if (guard.Overrun(game, a)) Apply(game, screen, EndPhase{});
+  }
+  return EvaluateFor(game, start.side, start.startTotal, start.memory);
+}
+
+}  // namespace ostrel
