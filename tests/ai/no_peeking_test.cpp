@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/computer_side.h"
+#include "ai/lookahead/view_copy.h"
 #include "ai/side_view.h"
 #include "rules/reach.h"
 #include "rules/stack_choice.h"
@@ -49,9 +50,9 @@ void Disguise(Game& game, int side) {
 }
 
 // The side's log lines through its Movement phase.
-std::vector<std::string> MovementPhase(Game game, int side, uint32_t seed) {
+std::vector<std::string> MovementPhase(Game game, int side, uint32_t seed, const std::string& kind) {
   test::HeadlessScreen screen;
-  auto computer = MakeSideController("ai", side, seed);
+  auto computer = MakeSideController(kind, side, seed);
   std::vector<std::string> lines;
   for (int i = 0; i < 2000 && game.Phase == 2 && game.SideToMove == side; ++i)
     lines.push_back(computer->Step(game, screen).line);
@@ -72,14 +73,48 @@ TEST(NoPeeking, HiddenEnemyDetailsChangeNoAction) {
       while (game.Phase == 1) allied->Step(game, screen);
     }
     ASSERT_EQ(game.Phase, 2);
-    const std::vector<std::string> plain = MovementPhase(game, side, 5);
     Game disguised = game;
     Disguise(disguised, side ^ 1);
     int changed = 0;
     for (int n = 1; n <= game.UnitCount; ++n) changed += !(game.Units[n] == disguised.Units[n]);
     ASSERT_GT(changed, 5);
-    EXPECT_EQ(plain, MovementPhase(disguised, side, 5)) << SideLabel(side);
-    EXPECT_GT(plain.size(), 10u);
+    // The hard level plays its look-ahead on copies: they too hold only
+    // what the side sees.
+    for (const std::string kind : {"normal", "hard"}) {
+      const std::vector<std::string> plain = MovementPhase(game, side, 5, kind);
+      EXPECT_EQ(plain, MovementPhase(disguised, side, 5, kind)) << SideLabel(side) << " " << kind;
+      EXPECT_GT(plain.size(), 10u);
+    }
+  }
+}
+
+// The look-ahead's copy of the game holds the side's view and nothing it
+// cannot see: the side sees the copy as it sees the game, and a disguise of
+// what the counters hide leaves the copy as it was.
+TEST(NoPeeking, AssumedGameIsTheViewAlone) {
+  if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
+  Game game;
+  ASSERT_TRUE(test::LoadBundledGame(game, 5));
+  SightMemory memory;
+  for (int side : {kAxis, kAllied}) {
+    Game disguised = game;
+    Disguise(disguised, side ^ 1);
+    const Game copy = ViewCopy(game, side, memory);
+    const Game other = ViewCopy(disguised, side, memory);
+    for (int n = 1; n <= game.UnitCount; ++n) EXPECT_EQ(copy.Units[n], other.Units[n]) << n;
+    const SideView seen(game, side, memory), assumed(copy, side, memory);
+    ASSERT_EQ(seen.stacks.size(), assumed.stacks.size());
+    for (size_t i = 0; i < seen.stacks.size(); ++i) {
+      const EnemyStack &a = seen.stacks[i], &b = assumed.stacks[i];
+      EXPECT_EQ(a.hex, b.hex);
+      EXPECT_EQ(a.form, b.form);
+      EXPECT_EQ(a.estimate, b.estimate) << a.hex;
+      EXPECT_EQ(a.bandLow, b.bandLow);
+      EXPECT_EQ(a.count, b.count);
+      EXPECT_EQ(a.topStrength, b.topStrength);
+      EXPECT_EQ(a.tankMark, b.tankMark);
+    }
+    EXPECT_EQ(seen.own, assumed.own);
   }
 }
 

@@ -88,9 +88,7 @@ Game ViewCopy(const Game& game, int side, const SightMemory& memory) {
   // Slots left over stand for nothing the side can see: off the map, with
   // no strength to score.
   for (; next < slots.size(); ++next) {
-    UnitRecord& u = copy.Units[slots[next]];
-    u = UnitRecord{};
-    u.Nationality = game.Units[slots[next]].Nationality;
+    copy.Units[slots[next]] = UnitRecord{};
     copy.AttackOrders[slots[next]] = {};
   }
   RebuildStacks(copy);
