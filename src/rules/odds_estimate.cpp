@@ -1,5 +1,7 @@
 #include "rules/odds_estimate.h"
 
+#include <algorithm>
+
 #include "rules/combat_gather.h"
 #include "rules/combat_odds.h"
 #include "rules/hex_adjacency.h"
@@ -31,6 +33,21 @@ std::string Compact(const std::string& odds) {
   return out;
 }
 
+// A stack the player sees in full (an enemy engaged this turn or the last):
+// its top counter shows the strongest unit's strength, and the counters
+// beneath it how many more there are, none stronger.
+void SeenDefence(const Game& game, int top, int count, OddsEstimate* e) {
+  if (game.Units[top].AttackState >= kSpotted || count < 1) return;
+  const int strength = game.Units[top].Strength;
+  e->seen = true;
+  if (count == 1) {
+    e->low = e->high = strength;
+    return;
+  }
+  e->low = std::max(e->low, strength);
+  e->high = e->high < 0 ? strength * count : std::min(e->high, strength * count);
+}
+
 }  // namespace
 
 StrengthBand BandOf(int strength) {
@@ -55,19 +72,30 @@ std::optional<OddsEstimate> EstimateOdds(const Game& game, int unit, int column,
   }
   // The strength estimate's own reading of the hex: the stack's strength
   // sum (a sum past the signed word reads negative, the top band).
-  const StrengthBand band = BandOf(game.StackMap.Inside(column, row) ? game.StackMap(column, row) / 256 : 0);
+  const int16_t stack = game.StackMap.Inside(column, row) ? game.StackMap(column, row) : 0;
+  const StrengthBand band = BandOf(stack / 256);
   OddsEstimate e;
   e.band = band.figure;
+  e.low = band.low;
+  e.high = band.high;
+  SeenDefence(game, game.TopUnitMap(column, row), stack & 0xFF, &e);
   e.attack = attack;
-  e.worstColumn = OddsColumn(attack, band.high < 0 ? kUnbounded : band.high, 0);
-  e.bestColumn = OddsColumn(attack, band.low, 0);
+  e.worstColumn = OddsColumn(attack, e.high < 0 ? kUnbounded : e.high, 0);
+  e.bestColumn = OddsColumn(attack, e.low, 0);
   e.modifier = TerrainModifier(game.TerrainMap.Inside(column, row) ? game.TerrainMap(column, row) : 0,
                                riverFlag);
   return e;
 }
 
 std::string OddsEstimateText(const OddsEstimate& e) {
-  std::string text = "vs [" + std::to_string(e.band) + "]: " + Compact(OddsText(e.worstColumn));
+  std::string text = "vs ";
+  if (!e.seen) {
+    text.append("[").append(std::to_string(e.band)).append("]");
+  } else {
+    text.append(std::to_string(e.low));
+    if (e.high != e.low) text.append("..").append(std::to_string(e.high));
+  }
+  text.append(": ").append(Compact(OddsText(e.worstColumn)));
   if (e.bestColumn != e.worstColumn) text += " to " + Compact(OddsText(e.bestColumn));
   if (e.modifier != 0) text += ", DR +" + std::to_string(e.modifier);
   return text;

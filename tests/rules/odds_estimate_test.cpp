@@ -62,7 +62,7 @@ TEST(OddsEstimate, CasesAgainstTheRulesOddsColumns) {
     t.game().TerrainMap(CombatFixture::kC, CombatFixture::kR) = c.terrain;
     int total = 0;
     for (int s : c.defenders) {
-      t.Defender(kGerman, kInf, s);
+      t.game().Units[t.Defender(kGerman, kInf, s)].AttackState = kSpotted;  // its band shown
       total += s;
     }
     int attack = c.self, from = 1;
@@ -88,6 +88,39 @@ TEST(OddsEstimate, CasesAgainstTheRulesOddsColumns) {
     EXPECT_GE(truth, e->worstColumn) << c.what;
     EXPECT_LE(truth, e->bestColumn) << c.what;
     EXPECT_EQ(e->modifier, TerrainModifier(c.terrain, c.rivers ? 2 : 0)) << c.what;
+  }
+}
+
+// A stack shown in full (engaged this turn or the last) is read from its
+// counters: one unit's strength as its counter shows it; for more, the top
+// counter's (the strongest) up to that many times it, within the band.
+TEST(OddsEstimate, AStackShownInFullIsReadFromItsCounters) {
+  const struct {
+    std::vector<int> defenders;
+    int16_t state;  // the defenders' attack state
+    int self;
+    const char* text;
+  } cases[] = {
+      {{5}, kEngaged, 16, "vs 5: 3-1"},
+      {{5}, 1, 9, "vs 5: 1-1"},
+      {{20}, kEngaged, 8, "vs 20: 1-3"},
+      {{5, 2}, 1, 12, "vs 5..8: 1-1 to 2-1"},
+      {{3, 3, 3}, kEngaged, 20, "vs 9: 2-1"},  // three of 3 in the band of 9 to 15
+      {{9, 9}, kEngaged, 30, "vs 16..18: 1-1"},
+  };
+  for (const auto& c : cases) {
+    Estimate t;
+    int total = 0;
+    for (int s : c.defenders) {
+      t.game().Units[t.Defender(kGerman, kInf, s)].AttackState = c.state;
+      total += s;
+    }
+    const auto e = t.Of(t.Selected(c.self));
+    ASSERT_TRUE(e.has_value()) << c.text;
+    EXPECT_EQ(OddsEstimateText(*e), c.text);
+    const int truth = OddsColumn(c.self, total, 0);
+    EXPECT_GE(truth, e->worstColumn) << c.text;
+    EXPECT_LE(truth, e->bestColumn) << c.text;
   }
 }
 
