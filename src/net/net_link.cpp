@@ -100,20 +100,19 @@ struct NetLink::Impl {
       reader.Feed(std::string_view(buffer.data(), n));
       while (std::optional<NetMessage> m = reader.Next())
         if (m->kind != NetKind::kPing) inbox.push_back(std::move(*m));
-      if (reader.Failed()) return Refuse("the opponent sent " + reader.Fault());
+      if (reader.Failed()) return Refuse(reader.Fault());
       if (inbox.size() > kMaxQueuedMessages)
-        return Refuse("the opponent sent more than " + std::to_string(kMaxQueuedMessages) +
-                      " messages at once");
+        return Refuse("more than " + std::to_string(kMaxQueuedMessages) + " messages at once");
       Read();
     });
   }
 
-  // Ends the link over a fault of the peer's, telling it what.
-  void Refuse(const std::string& why) {
-    Queue(EncodeNetMessage(MakeNetMessage(NetKind::kBye, {"your program sent a message this "
-                                                          "one refuses"})));
+  // Ends the link over a fault of the peer's (`what` it sent), telling it.
+  void Refuse(const std::string& what) {
+    Queue(EncodeNetMessage(MakeNetMessage(
+        NetKind::kBye, {"this program refused your program's message: you sent " + what})));
     Flush();
-    Fail(why);
+    Fail("the opponent sent " + what);
   }
 
   void Queue(std::string bytes) {

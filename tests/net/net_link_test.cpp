@@ -67,7 +67,7 @@ TEST(NetLink, GarbageEndsTheLinkAndThePeerIsToldWhy) {
     }));
     EXPECT_NE(p.host->Reason().find("the opponent sent"), std::string::npos) << p.host->Reason();
     EXPECT_EQ(bye->kind, NetKind::kBye);
-    EXPECT_NE(bye->Field(0).find("refuses"), std::string::npos);
+    EXPECT_NE(bye->Field(0).find("refused your program's message: you sent a"), std::string::npos);
   }
 }
 
