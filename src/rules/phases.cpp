@@ -140,7 +140,10 @@ void StartPlayerTurn(Game& game, Player& player) {
     game.Turn = static_cast<int16_t>(game.Turn + 1);
     AlliedSupplyReport(game, player);
     game.NavyFireUsed = 0;
-    if (game.Turn == 2 && !game.PlayByEmail) AskHotseat(game, player);
+    // Only two people sharing the screen have a use for the blank screen.
+    if (game.Turn == 2 && !game.PlayByEmail && !game.ComputerPlays[kAxis] &&
+        !game.ComputerPlays[kAllied])
+      AskHotseat(game, player);
   }
   // By e-mail the turn file is written once the turn change is done.
   if (game.PlayByEmail) game.HandOverPending = true;

@@ -89,11 +89,10 @@ TEST(ComputerPlay, NoHandOverScreenAgainstTheComputer) {
   robot.Then(Start() + Menu(1, 3) + Menu(2, kAxisSwitch) + "wait 1\n")  // hotseat on, AXIS computer
       .Then([](Game& g) {
         // The computer ended the AXIS turn; the person reads the supply
-        // report and answers the game's own questions: hotseat again, then
-        // the score.
+        // report and the score. No hotseat question: it is for two people.
         EXPECT_EQ(g.SideToMove, kAllied);
         EXPECT_EQ(g.Hotseat, -1);
-        return Keys({"Enter", "Enter"}) + "shot score.bmp\n" + Keys({"Enter"});
+        return Keys({"Enter"}) + "shot score.bmp\n" + Keys({"Enter"});
       })
       .Then([](Game& g) {
         EXPECT_EQ(g.Hotseat, -1);
@@ -102,8 +101,8 @@ TEST(ComputerPlay, NoHandOverScreenAgainstTheComputer) {
       });
   ASSERT_EQ(robot.Run(), 0);
   const auto log = robot.Log();
-  EXPECT_TRUE(InOrder(log, {"ai: AXIS next phase", "dialog:  Turn on two player Hotseat mode?",
-                            "dialog:  Victory Point Total "}));
+  EXPECT_TRUE(InOrder(log, {"ai: AXIS next phase", "dialog:  Victory Point Total "}));
+  EXPECT_EQ(Count(log, "dialog:  Turn on two player Hotseat mode?"), 0);
   // The map stays under the score report: no blank hand-over screen.
   const Page score = LoadShot(robot, "score.bmp");
   int lit = 0;
