@@ -79,9 +79,16 @@ void BM_ComputerTurnAllied(benchmark::State& state) {
 // Computer against computer: every turn is a computer's turn.
 void BM_SelfPlayGame(benchmark::State& state) { RunGames(state, {"ai", "ai", 30}, -1); }
 
+// The hard level's turns, against the normal player (its look-ahead plays
+// the same number of play-outs whoever the opponent is).
+void BM_HardTurnAxis(benchmark::State& state) { RunGames(state, {"hard", "normal", 30}, kAxis); }
+void BM_HardTurnAllied(benchmark::State& state) { RunGames(state, {"normal", "hard", 30}, kAllied); }
+
 BENCHMARK(BM_ComputerTurnAxis)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ComputerTurnAllied)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SelfPlayGame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HardTurnAxis)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HardTurnAllied)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace ostrel

@@ -15,7 +15,9 @@ namespace ostrel {
 
 // One action a computer-controlled side took (or that the phase ended).
 struct AiAction {
-  enum Kind { kActed, kPhaseEnded, kIdle } kind = kIdle;
+  // kThinking: no action yet, a slice of the side's thinking done; the
+  // caller goes on drawing and answering keys and steps the side again.
+  enum Kind { kActed, kPhaseEnded, kIdle, kThinking } kind = kIdle;
   // The log line without the "ai: " prefix, e.g. "AXIS move 31/16 1110 -> 1210".
   std::string line;
 };

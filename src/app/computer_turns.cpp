@@ -38,6 +38,8 @@ void ComputerTurns::Pass(Session& s) {
   SideController& controller = SideFor(g, side);
   const std::string tag = std::string(" [") + controller.Kind() + "]";
   const AiAction action = controller.Step(g, s.player);
+  // Thinking is no action: the pause after the last one is not restarted.
+  if (action.kind == AiAction::kThinking) return;
   lastAction_ = s.kit.Seconds();
   if (action.kind != AiAction::kIdle) s.kit.Log().Line("ai: " + action.line + tag);
   if (guard_.Overrun(g, action))

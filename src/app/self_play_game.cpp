@@ -74,7 +74,8 @@ class OneGame {
     const std::string tag = std::string(" [") + sides_[side]->Kind() + "]";
     const AiAction action = sides_[side]->Step(game_, screen_);
     if (action.kind == AiAction::kActed) ++r_.actions[side];
-    if (action.kind != AiAction::kIdle) kit_.Log().Line("ai: " + action.line + tag);
+    if (action.kind != AiAction::kIdle && action.kind != AiAction::kThinking)
+      kit_.Log().Line("ai: " + action.line + tag);
     if (guard_.Overrun(game_, action)) {
       ++r_.forcedPhaseEnds;
       kit_.Log().Line("ai: " + EndPhase(game_, screen_).line + tag + " (forced)");

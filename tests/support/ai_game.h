@@ -88,6 +88,7 @@ inline GameResult PlayGame(Game& game, SideController& axis, SideController& all
     SideController& side = game.SideToMove == kAxis ? axis : allied;
     const AiAction a = side.Step(game, screen);
     if (a.kind == AiAction::kIdle) break;
+    if (a.kind == AiAction::kThinking) continue;
     ++result.actions;
     if (keepLog) {
       std::string line = "T";

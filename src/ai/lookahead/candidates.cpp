@@ -16,6 +16,9 @@ namespace {
 constexpr int kCautious = 170, kBold = 50;
 // Of the planned attacks, the weakest this many are each left out in turn.
 constexpr int kDroppedAttacks = 3;
+// The earlier evacuation sets off the AXIS units with fewer than this many
+// Movement phases to spare.
+constexpr int kEarlySpare = 3;
 
 struct Knobs {
   std::string name;
@@ -23,7 +26,20 @@ struct Knobs {
   int drop = -1;          // the planned attack left out (-1 none)
   bool attacks = true;    // false: no attack at all
   uint32_t stream = 0;    // 0: the normal planner's stream
+  bool early = false;     // the AXIS sets off for the Evacuate hexes sooner
 };
+
+// AXIS units the schedule keeps back that have little time to spare.
+std::vector<int> EarlyEvacuees(const Situation& s) {
+  std::vector<int> out;
+  if (s.side != kAxis) return out;
+  const int left = s.EvacuationTurnsLeft();
+  for (int u : s.view.own) {
+    const int need = s.EvacuationNeed(u);
+    if (!s.evacuee[size_t(u)] && need < kNever && need + kEarlySpare > left) out.push_back(u);
+  }
+  return out;
+}
 
 std::string Points(long hundredths) {
   const long tenths = (hundredths >= 0 ? hundredths + 5 : hundredths - 5) / 10;
@@ -76,6 +92,8 @@ Candidate Build(const Situation& base, const SideMemory& memory, const AiRandom&
     for (int& t : s.threat) t = t * k.threatPercent / 100;
   Candidate c;
   c.name = k.name;
+  if (k.early) c.departed = EarlyEvacuees(s);
+  for (int u : c.departed) s.evacuee[size_t(u)] = 1;
   c.random = k.stream == 0 ? random : AiRandom(salt ^ k.stream, s.side);
   std::vector<int> occupied = s.ownCount, strengthAt = s.ownStrength;
   std::vector<char> used(size_t(kMaxUnits + 1), 0);
@@ -96,21 +114,20 @@ Candidate Build(const Situation& base, const SideMemory& memory, const AiRandom&
 
 std::vector<Candidate> MakeCandidates(const Situation& s, const SideMemory& memory,
                                       const AiRandom& random, uint32_t salt, int most) {
-  std::vector<Knobs> knobs{{"plan", 100, -1, true, 0}};
-  {
-    // The attacks the normal plan makes, the weakest last.
-    std::vector<int> occupied = s.ownCount;
-    std::vector<char> used(size_t(kMaxUnits + 1), 0);
-    const std::vector<PlannedAttack> attacks = PlanAttacks(s, occupied, used);
-    const int n = int(attacks.size());
-    if (n > 0) knobs.push_back({"no attacks", 100, -1, false, 0});
-    for (int i = n - 1; i >= 0 && i >= n - kDroppedAttacks; --i)
-      knobs.push_back({"without " + Label(s.game, attacks[size_t(i)].target), 100, i, true, 0});
-  }
-  knobs.push_back({"held line", kCautious, -1, true, 0});
+  // Most telling first: the budget may stop the list short.
+  std::vector<Knobs> knobs{{"plan", 100, -1, true, 0}, {"held line", kCautious, -1, true, 0}};
+  // The attacks the normal plan makes, the weakest last.
+  std::vector<int> occupied = s.ownCount;
+  std::vector<char> used(size_t(kMaxUnits + 1), 0);
+  const std::vector<PlannedAttack> attacks = PlanAttacks(s, occupied, used);
+  const int n = int(attacks.size());
+  if (n > 0) knobs.push_back({"no attacks", 100, -1, false, 0});
+  if (!EarlyEvacuees(s).empty()) knobs.push_back({"earlier evacuation", 100, -1, true, 0, true});
   knobs.push_back({"bold", kBold, -1, true, 0});
+  for (int i = n - 1; i >= 0 && i >= n - kDroppedAttacks; --i)
+    knobs.push_back({"without " + Label(s.game, attacks[size_t(i)].target), 100, i, true, 0});
   knobs.push_back({"other moves", 100, -1, true, 0x5EEDu});
-  knobs.push_back({"held line, no attacks", kCautious, -1, false, 0});
+  if (n > 0) knobs.push_back({"held line, no attacks", kCautious, -1, false, 0});
   std::vector<Candidate> out;
   for (const Knobs& k : knobs) {
     if (int(out.size()) >= most) break;

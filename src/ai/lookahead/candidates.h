@@ -1,8 +1,9 @@
 // The look-ahead's candidate plans for the attacks and moves of a Movement
 // phase, made of the normal planner's pieces: the planned attacks, all or
 // some (each of the weaker ones left out in turn, or none at all), the
-// moves of the other units after them, and the same planned with the
-// enemy's threat weighed more (a held line) or less (a bolder one).
+// moves of the other units after them, the same planned with the enemy's
+// threat weighed more (a held line) or less (a bolder one), and for the AXIS
+// late in the game an evacuation that sets off sooner.
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ struct Candidate {
   std::vector<Order> orders;  // attack moves and declarations, then the other moves
   std::vector<int> objective; // the units' objectives this plan keeps (SideMemory::objective)
   AiRandom random{0, 0};      // the move planner's stream after the plan
+  std::vector<int> departed;  // AXIS units it sets off for the Evacuate hexes ahead of the schedule
 };
 
 // At most `most` candidates, the normal planner's own plan first. `random`

@@ -59,6 +59,7 @@ AiAction HardPlayer::Movement(Game& game, Player& screen) {
     planTurn_ = game.Turn;
     stage_ = kEvacuations;
     runner_.Clear();
+    weighing_.reset();
     tried_.assign(size_t(kMaxUnits + 1), 0);
   }
   // Every stage acts or moves on; the bound guards against a plan that
@@ -67,7 +68,12 @@ AiAction HardPlayer::Movement(Game& game, Player& screen) {
     std::string line;
     while (runner_.Step(game, screen, line))
       if (!line.empty()) return Acted(line);
+    if (weighing_) {
+      if (Think()) return {AiAction::kThinking, ""};
+      continue;
+    }
     if (!PlanStage(game)) break;
+    if (weighing_) return {AiAction::kThinking, ""};
   }
   const int turn = game.Turn;
   Apply(game, screen, EndPhase{});
@@ -97,14 +103,10 @@ bool HardPlayer::PlanStage(Game& game) {
       stage_ = kAttacksAndMoves;
       [[fallthrough]];
     }
-    case kAttacksAndMoves: {
+    case kAttacksAndMoves:
       stage_ = kPostures;
-      const Candidate chosen = Choose(game);
-      memory_.objective = chosen.objective;
-      moves_ = chosen.random;
-      runner_.Add(chosen.orders);
+      BeginWeighing(game);
       return true;
-    }
     case kPostures:
       stage_ = kEnd;
       runner_.Add(PlanPostureOrders(s));
@@ -114,36 +116,55 @@ bool HardPlayer::PlanStage(Game& game) {
   }
 }
 
-Candidate HardPlayer::Choose(const Game& game) {
+void HardPlayer::Take(const Candidate& chosen) {
+  memory_.objective = chosen.objective;
+  moves_ = chosen.random;
+  for (int u : chosen.departed) memory_.departed[size_t(u)] = 1;
+  runner_.Add(chosen.orders);
+}
+
+void HardPlayer::BeginWeighing(const Game& game) {
   weighed_.clear();
   const Situation s(game, side_, memory_);
   std::vector<Candidate> all =
       MakeCandidates(s, memory_, moves_, seed_ ^ (uint32_t(game.Turn) << 16), kMostCandidates);
-  std::vector<Candidate> candidates;
+  Weighing w;
   for (Candidate& c : all) {
     bool seen = false;
-    for (const Candidate& d : candidates) seen = seen || SameOrders(c.orders, d.orders);
-    if (!seen) candidates.push_back(std::move(c));
+    for (const Candidate& d : w.candidates) seen = seen || SameOrders(c.orders, d.orders);
+    if (!seen) w.candidates.push_back(std::move(c));
   }
-  if (candidates.size() < 2) return candidates.front();
-  const Game assumed = ViewCopy(game, side_, memory_.sight);
-  const PlayOutStart start{assumed, side_, ScoreGame(assumed).Total(), memory_};
-  const int samples = std::max(kLeastSamples, kPlayOutBudget / int(candidates.size()));
-  std::vector<uint64_t> seeds;
-  for (int i = 0; i < samples; ++i) seeds.push_back(samples_.Next());
+  if (w.candidates.size() < 2) {
+    Take(w.candidates.front());
+    return;
+  }
+  w.assumed = ViewCopy(game, side_, memory_.sight);
+  w.startTotal = ScoreGame(w.assumed).Total();
+  const int samples = std::max(kLeastSamples, kPlayOutBudget / int(w.candidates.size()));
+  for (int i = 0; i < samples; ++i) w.seeds.push_back(samples_.Next());
+  w.sums.assign(w.candidates.size(), 0);
+  weighing_ = std::move(w);
+}
+
+bool HardPlayer::Think() {
+  Weighing& w = *weighing_;
+  const size_t samples = w.seeds.size();
+  if (w.next < w.candidates.size() * samples) {
+    const size_t c = w.next / samples;
+    const PlayOutStart start{w.assumed, side_, w.startTotal, memory_};
+    w.sums[c] += PlayOut(start, w.candidates[c].orders, w.seeds[w.next % samples]);
+    ++w.next;
+    return true;
+  }
   size_t best = 0;
-  long bestValue = 0;
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    long sum = 0;
-    for (uint64_t seed : seeds) sum += PlayOut(start, candidates[i].orders, seed);
-    const long mean = sum / samples;
-    weighed_.push_back({candidates[i].name, mean});
-    if (i == 0 || mean > bestValue) {
-      best = i;
-      bestValue = mean;
-    }
+  for (size_t i = 0; i < w.candidates.size(); ++i) {
+    const long mean = w.sums[i] / long(samples);
+    weighed_.push_back({w.candidates[i].name, mean});
+    if (mean > weighed_[best].value) best = i;
   }
-  return candidates[best];
+  Take(w.candidates[best]);
+  weighing_.reset();
+  return false;
 }
 
 }  // namespace ostrel

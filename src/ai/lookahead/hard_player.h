@@ -3,11 +3,13 @@
 // candidate plan (candidates.h) is played forward on copies of the game as
 // the side assumes it, through the enemy's reply (rollout.h), a fixed number
 // of times with dice from its own stream, and the one with the best mean
-// worth is carried out.
+// worth is carried out. One play-out a Step (a slice of thinking), so that
+// the window goes on drawing while it thinks.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,22 @@ class HardPlayer : public SideController {
   AiAction Movement(Game& game, Player& screen);
   // Plans the next stage of the Movement phase; false when it is done.
   bool PlanStage(Game& game);
-  // The look-ahead: the chosen candidate's orders.
-  Candidate Choose(const Game& game);
+  // The look-ahead under way: the candidates, the game as assumed, the
+  // dice seeds every candidate meets, and the worth summed so far.
+  struct Weighing {
+    std::vector<Candidate> candidates;
+    Game assumed;
+    int startTotal = 0;
+    std::vector<uint64_t> seeds;
+    std::vector<long> sums;
+    size_t next = 0;  // play-outs done: candidate next / seeds, seed next % seeds
+  };
+  // Starts the look-ahead of the attacks and moves (or, with one
+  // candidate only, takes it at once).
+  void BeginWeighing(const Game& game);
+  // One play-out; false when all are done (the best plan is then taken).
+  bool Think();
+  void Take(const Candidate& chosen);
   AiAction Acted(const std::string& text) const;
 
   int side_;
@@ -50,6 +66,7 @@ class HardPlayer : public SideController {
   OrderRunner runner_;
   int planTurn_ = -1, stage_ = 0;
   std::vector<char> tried_;
+  std::optional<Weighing> weighing_;
   std::vector<Weighed> weighed_;
 };
 
