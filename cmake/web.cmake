@@ -13,6 +13,13 @@ get_target_property(platform_srcs ostrel_platform SOURCES)
 list(FILTER platform_srcs EXCLUDE REGEX "/gif_decode\\.cpp$")
 set_property(TARGET ostrel_platform PROPERTY SOURCES ${platform_srcs} ${web_src}/gif_absent.cpp)
 
+# No network play: the game without src/net.
+get_target_property(app_links ostrel_app INTERFACE_LINK_LIBRARIES)
+list(REMOVE_ITEM app_links ostrel_net)
+set_property(TARGET ostrel_app PROPERTY INTERFACE_LINK_LIBRARIES ${app_links})
+set_property(TARGET ostrel_app PROPERTY LINK_LIBRARIES ${app_links})
+set_property(TARGET ostrel_net PROPERTY EXCLUDE_FROM_ALL TRUE)
+
 add_library(ostrel_web_backend STATIC ${web_src}/web_backend.cpp ${web_src}/web_input.cpp
             ${OSTREL_SRC}/platform/sdl/sdl_cursor.cpp)
 target_link_libraries(ostrel_web_backend PUBLIC ostrel_platform)

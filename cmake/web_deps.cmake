@@ -4,6 +4,8 @@
 #   GIF::GIF              nothing: the GIF reader is left out (web.cmake)
 #   ZLIB::ZLIB            src/platform/web/zlib_subset: CRC-32 and plain reads
 #   nlohmann_json         Debian's header-only library, its headers alone
+#   SHA-256               src/platform/web/sha256_web.cpp: the browser's own
+#   Asio                  none: network play (src/net) stays out (web.cmake)
 set(OSTREL_SDL OFF)
 set(OSTREL_TESTS OFF)
 set(OSTREL_BENCH OFF)
@@ -16,6 +18,11 @@ set(web_src ${CMAKE_SOURCE_DIR}/src/platform/web)
 add_library(ostrel_zlib_subset STATIC ${web_src}/zlib_subset/zlib_subset.cpp)
 target_include_directories(ostrel_zlib_subset PUBLIC ${web_src}/zlib_subset)
 add_library(ZLIB::ZLIB ALIAS ostrel_zlib_subset)
+
+add_library(ostrel_sha256_web STATIC ${web_src}/sha256_web.cpp)
+target_include_directories(ostrel_sha256_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
+set(OSTREL_SHA256_LIB ostrel_sha256_web)
+set(ASIO_INCLUDE_DIR ${CMAKE_BINARY_DIR}/no_asio CACHE PATH "No network play in the page")
 
 # Only the nlohmann folder of /usr/include: the rest of the system's headers
 # are not for this compiler.

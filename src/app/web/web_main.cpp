@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "app/pbem.h"
 #include "app/program.h"
 #include "platform/kit.h"
 #include "platform/recording_backend.h"
 #include "platform/replay_backend.h"
 #include "platform/script_parser.h"
 #include "platform/web/web_backend.h"
+#include "pbem/pbem.h"
 #include "scenario/state_dump.h"
 #include "state/dice.h"
 
@@ -90,7 +90,11 @@ int Run(int argc, char** argv) {
     UpdateViewingSide(game);
   }
   ProgramHooks hooks;
-  if (pbem) pbem->Wire(hooks, recorder, replay.get());
+  if (pbem) {
+    Pbem::Hooks pbemHooks = pbem->Wire(recorder, replay.get());
+    hooks.afterPass = std::move(pbemHooks.afterPass);
+    hooks.startGame = std::move(pbemHooks.startGame);
+  }
   ostrel_page_started(&game);
   const int status = RunProgram(game, kit, cl.aiDelayMs.value_or(kDefaultAiDelayMs), cl.aiKind, hooks);
   recorder.Finish();
