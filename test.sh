@@ -3,7 +3,8 @@
 #   1. the suite, built with g++ (Release);
 #   2. the suite again, built with clang under AddressSanitizer and
 #      UndefinedBehaviorSanitizer;
-#   3. every fuzz target for a short time (a minute in all).
+#   3. every fuzz target for a short time (a minute in all);
+#   4. the browser build in headless chromium (scripts/test_web.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_deps.sh --test
@@ -38,7 +39,19 @@ ASAN_OPTIONS=detect_leaks=0 \
 echo "== fuzzing the readers"
 scripts/run_fuzzers.sh build-asan/fuzz 60 build-asan/game | tee -a "$summary"
 
+echo "== the page in a real browser (emscripten build, headless chromium)"
+set +e
+scripts/test_web.sh build-test 2>&1 | tee -a "$summary"
+web_status=${PIPESTATUS[0]}
+set -e
+if (( web_status == 77 )); then
+  echo "web: the page tests were skipped (see the SKIP line above)"
+elif (( web_status != 0 )); then
+  exit "$web_status"
+fi
+
 # Every run above passed (set -e stops at the first failure): one line for all.
 total=$(grep -oE 'out of [0-9]+' "$summary" | awk '{n += $3} END {print n}')
 fuzzed=$(grep -oE '^fuzz: [0-9]+ passed' "$summary" | awk '{n += $2} END {print n}')
-echo "all: $((total + fuzzed)) passed, 0 failed"
+paged=$(grep -oE '^web: [0-9]+ passed' "$summary" | awk '{n += $2} END {print n + 0}')
+echo "all: $((total + fuzzed + paged)) passed, 0 failed"

@@ -41,6 +41,6 @@ for font in cp850-8x8 cp850-8x14 cp850-8x16; do
 done
 
 emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
-  -DOSTREL_WEB_DATA="$data" -DOSTREL_WEB_SITE="$out/site" > "$out/wasm.log"
+  -DOSTREL_WEB_DATA="$data" -DOSTREL_WEB_SITE="$out/site" > "$out/wasm.log" 2>&1
 cmake --build "$out/wasm" -j"$jobs" --target ostrel_web >> "$out/wasm.log"
 echo "The page is in $out/site"
