@@ -58,6 +58,7 @@ class AnsweringPlayer : public Player {
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
   void NewGame() override { screen_.NewGame(); }
   void Quit() override { screen_.Quit(); }
+  ActionObserver* Observer() override { return screen_.Observer(); }
 
  private:
   Player& screen_;

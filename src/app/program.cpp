@@ -47,6 +47,7 @@ int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
     Session s{game, kit, p};
     NewGame(s);
   });
+  player.SetObserver(hooks.observer);
   Session session{game, kit, player, hooks.quitGoesLive, hooks.afterPass};
   ComputerTurns computer(aiDelayMs, aiKind);
   kit.Log().SetStamp([&game] { return LogStamp(game); });

@@ -11,6 +11,7 @@
 namespace ostrel {
 
 struct Session;
+class ActionObserver;  // rules/action_observer.h
 
 // What the command line adds to a plain run.
 struct ProgramHooks {
@@ -20,6 +21,8 @@ struct ProgramHooks {
   // Replaces the credits after the new game is set up: a game taken over
   // from a turn file puts its position in place.
   std::function<void(Session&)> startGame;
+  // Told of every action applied (a game record, a turn file); none when null.
+  ActionObserver* observer = nullptr;
 };
 
 // aiDelayMs: the pause after each action of a side the computer plays;

@@ -8,6 +8,8 @@
 
 namespace ostrel {
 
+class ActionObserver;  // rules/action_observer.h
+
 class Player {
  public:
   virtual ~Player() = default;
@@ -42,6 +44,10 @@ class Player {
   // A Reinforcements phase begins with units to place: the screen brings
   // the panel that lists them into view.
   virtual void ReinforcementsToPlace() {}
+  // Who is told of every action applied through this player (a game record,
+  // a turn file, a network peer); none by default. A player that wraps the
+  // screen's passes the screen's on.
+  virtual ActionObserver* Observer() { return nullptr; }
   // End-of-game choices: start a new game, or end the program.
   virtual void NewGame() = 0;
   virtual void Quit() = 0;

@@ -33,8 +33,11 @@ class ScreenPlayer : public Player {
   void HotseatSwitched() override;
   void NewGame() override;
   void Quit() override;
+  ActionObserver* Observer() override { return observer_; }
+  void SetObserver(ActionObserver* observer) { observer_ = observer; }
 
  private:
+  ActionObserver* observer_ = nullptr;
   Game& game_;
   Kit& kit_;
   std::function<void(Player&)> newGame_;
