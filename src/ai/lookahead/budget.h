@@ -5,7 +5,7 @@
 namespace ostrel {
 
 // Play-outs of the whole phase, shared out among the candidates.
-constexpr int kPlayOutBudget = 24;
+constexpr int kPlayOutBudget = 40;
 // Candidates considered (the normal planner's own plan among them).
 constexpr int kMostCandidates = 8;
 // Each candidate is played out at least this often (the same dice seeds
