@@ -18,6 +18,7 @@
 #include "rules/supply_paths.h"
 #include "rules/hex_adjacency.h"
 #include "rules/movement_phase.h"
+#include "rules/actions.h"
 #include "rules/phases.h"
 #include "rules/reinforcements.h"
 
@@ -330,7 +331,7 @@ AiAction ComputerSide::Resolve(Game& game, AnsweringPlayer& p, const Order& o) {
   const CombatPlan plan = PlanCombat(s, o.hex);
   combatChoice_ = plan.choice;
   fireNavy_ = plan.fireNavy;
-  ResolveCombat(game, p, kLeft, c, r);
+  CombatClick(game, p, kLeft, c, r);
   // What the combat showed is remembered.
   RefreshMaps(game, quiet, 0);
   Situation after(game, side_, memory_);
@@ -350,12 +351,12 @@ AiAction ComputerSide::Land(Game& game, AnsweringPlayer& p, const Order& o) {
   std::vector<int> choices{o.hex};
   choices.insert(choices.end(), o.fallback.begin(), o.fallback.end());
   for (int h : choices) {
-    PickArrival(game, p, slot);
-    LandPickedArrival(game, p, h % columns, h / columns);
+    ApplyAction(game, p, PickArrival{slot});
+    ApplyAction(game, p, LandArrival{h % columns, h / columns});
     if (game.Units[unit].ArrivalTurn == 0 && game.Units[unit].OnMap())
       return Acted("land " + Named(game, unit) + " " + Label(game, h));
   }
-  DropArrivalPick(game, p);
+  ApplyAction(game, p, DropArrival{});
   return {};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ai/side_controller.h"
+#include "rules/actions.h"  // before the EndPhase below, which hides the action's name
 
 namespace ostrel {
 

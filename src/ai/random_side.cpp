@@ -101,14 +101,14 @@ AiAction RandomSide::Reinforce(Game& game, AnsweringPlayer& player) {
   const int picked = game.SelectedUnit;
   const bool hasPick = game.ActionIndex == kActionSelectHex && picked >= 1 && picked <= game.UnitCount;
   if (!hasPick || random_.Below(4) == 0) {
-    PickArrival(game, player, 1 + random_.Below(arrived));
+    ApplyAction(game, player, PickArrival{1 + random_.Below(arrived)});
     return {AiAction::kActed, side + " pick " + UnitLabel(game, game.SelectedUnit)};
   }
   const int unit = game.SelectedUnit;
   const std::vector<Hex> hexes = LandingCandidates(game, unit);
   if (hexes.empty()) return EndPhase(game, player);
   const Hex hex = Pick(hexes);
-  LandPickedArrival(game, player, hex / 100, hex % 100);
+  ApplyAction(game, player, LandArrival{hex / 100, hex % 100});
   return {AiAction::kActed, side + " land " + UnitLabel(game, unit) + " " +
                                 HexName(game, hex / 100, hex % 100)};
 }
@@ -201,7 +201,7 @@ AiAction RandomSide::Combat(Game& game, AnsweringPlayer& player) {
     if (ButtonNamed(buttons, "FIRE!")) return fire ? 1 : 2;
     return 0;
   };
-  ResolveCombat(game, player, kLeftButton, target / 100, target % 100);
+  CombatClick(game, player, kLeftButton, target / 100, target % 100);
   return {AiAction::kActed, std::string(SideLabel(side_)) + " resolve " +
                                 HexName(game, target / 100, target % 100) + " " + ChoiceName(choice)};
 }

@@ -30,7 +30,7 @@ void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
   switch (g.Phase) {
     case kPhaseReinforcements: ReinforcementClick(g, s.player, buttons, mx, my); break;
     case kPhaseMovement: MovementClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
-    case kPhaseCombat: ResolveCombat(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseCombat: CombatClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
     case kPhaseExploitation: ExploitationClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
     default: break;
   }

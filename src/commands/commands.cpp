@@ -15,7 +15,7 @@
 #include "view/editors/palette_editor.h"
 #include "commands/command_actions.h"
 #include "rules/phases.h"
-#include "rules/undo.h"
+#include "rules/actions.h"
 #include "rules/victory.h"
 
 namespace ostrel {
@@ -35,7 +35,7 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"CKVP", [](Session& s) { VictoryCheck(s.game, s.player); }},
     {"NEWG", [](Session& s) { ConfirmNewGame(s); }},
     {"SCRN", [](Session& s) { SaveSnapshot(s); }},
-    {"UNDO", [](Session& s) { UndoMove(s.game, s.player, s.game.SelectedUnit); Redraw(s); }},
+    {"UNDO", [](Session& s) { ApplyAction(s.game, s.player, UndoMove{s.game.SelectedUnit, {}}); Redraw(s); }},
     {"CRED", [](Session& s) { ShowCredits(s); }},
     {"LOAD", [](Session& s) { LoadGameAndRefresh(s.game, s.player); Redraw(s); }},
     {"SAVE", [](Session& s) { SaveGame(s.game, s.player); }},
@@ -52,7 +52,7 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"HEX-", [](Session& s) { StepAHex(s, -1); Redraw(s); }},
     {"CORD", [](Session& s) { CoordinateEditor(s.game, s.kit); Redraw(s); }},
     {"VCMB", [](Session& s) { ShowCrtTable(s.game, s.kit); }},
-    {"NEXT", [](Session& s) { AdvancePhase(s.game, s.player); Redraw(s); }},
+    {"NEXT", [](Session& s) { ApplyAction(s.game, s.player, EndPhase{}); Redraw(s); }},
     {"AIAX", [](Session& s) { ToggleComputer(s, kAxis); }},
     {"AIAL", [](Session& s) { ToggleComputer(s, kAllied); }},
     {"GLOG", [](Session& s) { ShowGameLog(s.kit); }},

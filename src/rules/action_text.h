@@ -3,7 +3,7 @@
 // hexes are written as the map numbers them (column * 100 + row, four
 // digits), an unanswered question as "-":
 //   select HHHH UNIT|- chooser|plain    (UNIT -1: the chooser was cancelled)
-//   drop
+//   drop [keep]
 //   move UNIT HHHH
 //   evacuate UNIT HHHH
 //   attack UNIT HHHH

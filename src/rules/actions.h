@@ -30,8 +30,11 @@ struct SelectUnit {
   bool showChooser = false; // Shift held: the chooser is shown even for alike units
 };
 // Drops the selection (in the Movement phase it also cancels the selected
-// unit's attack order, as a right click away does).
-struct DropSelection {};
+// unit's attack order, as a right click away does, unless `keepOrder`: the
+// selection that ends after an attack refused for its supply).
+struct DropSelection {
+  bool keepOrder = false;
+};
 // Moves the selected unit to a hex in its reach.
 struct MoveUnit {
   int unit = 0;

@@ -7,6 +7,7 @@
 
 #include "base/mouse_buttons.h"
 #include "base/text_util.h"
+#include "rules/action_steps.h"
 #include "rules/combat_codes.h"
 #include "rules/combat_gather.h"
 #include "rules/combat_odds.h"
@@ -86,12 +87,22 @@ int Outcome(const Game& game, const CombatForces& f, int column, int row) {
   return noneHere ? 1 : 0;
 }
 
-void Resolve(Game& game, Player& player, int column, int row) {
+// True when some unit's order targets (column, row).
+bool Attacked(const Game& game, int column, int row) {
+  const int code = column * 100 + row;
+  for (int u = 1; u <= game.UnitCount && u <= kMaxUnits; ++u)
+    if (game.AttackOrders[u][1] > 0 && game.AttackOrders[u][1] == code && game.Units[u].OnMap() &&
+        !(game.Units[u].Column == column && game.Units[u].Row == row))
+      return true;
+  return false;
+}
+
+void Resolve(Game& game, Player& player, ResolveCombat& a) {
+  const int column = a.column, row = a.row;
   CombatForces f = GatherCombat(game, column, row);
-  if (f.attackers.empty()) return;  // no attack here: the defenders stay unseen
   for (int u : f.defenders) game.Units[u].AttackState = kEngaged;
 
-  const int naval = f.defenders.empty() ? 0 : NavalSupport(game, player, f.defenders[0]);
+  const int naval = f.defenders.empty() ? 0 : NavalSupport(game, player, f.defenders[0], a.navalFire);
   if (naval < 0) f.defence -= naval;
   else f.attack += naval;
 
@@ -101,7 +112,7 @@ void Resolve(Game& game, Player& player, int column, int row) {
     f.attack += DivisionalBonus(game, player, f);
     penalty = AmericanAndBritish(game, f);
   }
-  const int choice = AskCombatChoice(player);
+  const int choice = AskCombatChoice(player, a.choice);
   const int assault = choice == kAssault ? 1 + game.dice.Next(2) : 0;
   if (penalty)
     player.MessageBox("One column penalty for including |American and British Units in Attack",
@@ -161,13 +172,22 @@ void Resolve(Game& game, Player& player, int column, int row) {
 
 }  // namespace
 
-void ResolveCombat(Game& game, Player& player, int buttons, int column, int row) {
+ActionOutcome ResolveCombatOn(Game& game, Player& player, ResolveCombat a) {
+  if (!OnMapHex(game, a.column, a.row)) return Refused(a, "off the map");
+  // No attack here: the defenders stay unseen.
+  if (!Attacked(game, a.column, a.row)) return Refused(a, "no attack on that hex");
+  if (a.choice && (*a.choice < kProbe || *a.choice > kAssault)) return Refused(a, "no such choice");
+  Resolve(game, player, a);
+  return Done(a);
+}
+
+void CombatClick(Game& game, Player& player, int buttons, int column, int row) {
   if (buttons == kNoButton) return;
   if (buttons == kRightButton) {
     StrengthEstimate(game, player, column, row);
     return;
   }
-  if (OnMapHex(game, column, row)) Resolve(game, player, column, row);
+  if (OnMapHex(game, column, row)) ApplyAction(game, player, ResolveCombat{column, row, {}, {}});
 }
 
 }  // namespace ostrel

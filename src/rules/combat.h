@@ -7,6 +7,7 @@
 namespace ostrel {
 
 // buttons 0 nothing, 2 the strength estimate, any other resolves (column, row).
-void ResolveCombat(Game& game, Player& player, int buttons, int column, int row);
+// A left click is the action ResolveCombat on (column, row).
+void CombatClick(Game& game, Player& player, int buttons, int column, int row);
 
 }  // namespace ostrel

@@ -79,13 +79,15 @@ bool AmericanAndBritish(const Game& game, const CombatForces& f) {
   return american && british;
 }
 
-int AskCombatChoice(Player& player) {
+int AskCombatChoice(Player& player, std::optional<int>& choice) {
+  if (choice) return *choice;
   const int answer = player.ButtonDialog(
       {" Do you wish to Assault or Probe?", "   Assault: +1-2 column shifts",
        "           +2 Attacker losses", "   Probe : D2,D1,R2 become R1",
        "            But no or little ", "            Attacker loss     ", ""},
       {" PROBE  ", " ATTACK ", " ASSULT "});
-  return answer >= kProbe && answer <= kAssault ? answer : kAttack;
+  choice = answer >= kProbe && answer <= kAssault ? answer : kAttack;
+  return *choice;
 }
 
 }  // namespace ostrel

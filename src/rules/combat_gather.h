@@ -2,6 +2,7 @@
 // armour on each side, the ALLIED divisional bonuses and the kind of combat.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "state/game.h"
@@ -29,7 +30,8 @@ int ArmourShift(const Game& game, const CombatForces& f, int column, int row);
 // ALLIED divisional bonuses, with their messages; returns the CP added.
 int DivisionalBonus(const Game& game, Player& player, const CombatForces& f);
 bool AmericanAndBritish(const Game& game, const CombatForces& f);
-// Probe, Attack or Assault.
-int AskCombatChoice(Player& player);
+// Probe, Attack or Assault: `choice` when given, else the player's answer
+// (filled in).
+int AskCombatChoice(Player& player, std::optional<int>& choice);
 
 }  // namespace ostrel

@@ -1,14 +1,18 @@
-// The Movement phase handler: select, move, evacuate, set postures and
-// declare attacks with the mouse.
+// The Movement phase: select, move, evacuate and declare attacks as
+// actions, and the mouse clicks that make them.
 #include "rules/movement_phase.h"
 
+#include <optional>
+#include <string>
+
+#include "base/key_codes.h"
 #include "base/mouse_buttons.h"
+#include "rules/action_steps.h"
 #include "rules/hex_adjacency.h"
-#include "rules/posture.h"
-#include "rules/reach.h"
-#include "rules/supply_paths.h"
 #include "rules/naval.h"
+#include "rules/reach.h"
 #include "rules/stack_choice.h"
+#include "rules/supply_paths.h"
 #include "rules/unit_cells.h"
 
 namespace ostrel {
@@ -17,7 +21,7 @@ namespace {
 
 using cells::CancelAttackOrder;
 
-void DropSelection(Game& game) {
+void ClearSelection(Game& game) {
   game.SelectedUnit = 0;
   game.LastReachUnit = 0;
   game.ActionIndex = kActionSelectUnit;
@@ -25,7 +29,7 @@ void DropSelection(Game& game) {
 
 // The selection ends: the reach and the frame leave the screen.
 void DropAndRefresh(Game& game, Player& player) {
-  DropSelection(game);
+  ClearSelection(game);
   RefreshMaps(game, player, 0);
   player.Redraw();
 }
@@ -34,23 +38,17 @@ void ShowShort(const Game& game, Player& player, const std::string& text) {
   player.MessageBox(text, game.ShortMessageSeconds);
 }
 
-void Select(Game& game, Player& player, int column, int row) {
-  const int s = PickUnitInHex(game, player, column, row);
-  if (s == -1 || UnitSide(game, s) != game.SideToMove) {
-    // A cancelled chooser while a unit is selected ends that selection
-    // too, so no click can act for a unit that is no longer selected.
-    if (game.ActionIndex == kActionSelectHex)
-      DropAndRefresh(game, player);
-    else
-      game.SelectedUnit = 0;
-    return;
-  }
-  game.SelectedUnit = static_cast<int16_t>(s);
-  if (s == game.LastReachUnit) return;
-  game.LastReachUnit = static_cast<int16_t>(s);
-  game.ActionIndex = kActionSelectHex;
-  RefreshMaps(game, player, s);
-  player.Redraw();
+// A selection that names no unit on the map (say from a damaged saved game).
+bool StaleSelection(const Game& game) {
+  return game.ActionIndex == kActionSelectHex &&
+         (!cells::ValidUnit(game, game.SelectedUnit) || !game.Units[game.SelectedUnit].OnMap());
+}
+
+std::string NotSelected(int unit) { return "unit " + std::to_string(unit) + " is not selected"; }
+
+bool IsSelected(const Game& game, int unit) {
+  return game.ActionIndex == kActionSelectHex && !StaleSelection(game) &&
+         game.SelectedUnit == unit && UnitSide(game, unit) == game.SideToMove;
 }
 
 // Takes the selected unit off the map; `arrival` marks it (kEvacuatedArrival
@@ -64,15 +62,6 @@ void Evacuate(Game& game, Player& player, int s, int arrival) {
   u.Row = 0;
   u.ArrivalTurn = static_cast<int16_t>(arrival);
   DropAndRefresh(game, player);
-}
-
-void SeaEvacuation(Game& game, Player& player, int s, int column, int row) {
-  const UnitRecord& u = game.Units[s];
-  if (cells::HasMoved(u) || !HexesAdjacent(u.Column, u.Row, column, row)) {
-    ShowShort(game, player, "Allied Units must start |Adjacent to Sea to Evacuate");
-    return;
-  }
-  Evacuate(game, player, s, 0);
 }
 
 void Move(Game& game, Player& player, int s, int column, int row) {
@@ -89,54 +78,164 @@ void Move(Game& game, Player& player, int s, int column, int row) {
   CancelAttackOrder(game, s);
   // A unit stopping with 0 points next to an enemy stays selected, so its
   // attack can be declared at once.
-  if (u.MovesLeft == 0 && !cells::EnemyNextTo(game, column, row)) DropSelection(game);
+  if (u.MovesLeft == 0 && !cells::EnemyNextTo(game, column, row)) ClearSelection(game);
   RefreshMaps(game, player, game.SelectedUnit);
   player.Redraw();
 }
 
-void Attack(Game& game, Player& player, int s, int column, int row) {
-  const UnitRecord& u = game.Units[s];
-  if (!HexesAdjacent(u.Column, u.Row, column, row)) {
-    ShowShort(game, player, "No Adjacent");
-    return;
+// The hexes where the selected unit leaves the map rather than moves.
+bool SeaHex(const Game& game, int column, int row) {
+  return cells::Terrain(game, column, row) == kOcean && game.SideToMove == kAllied;
+}
+bool EvacuateHexInReach(const Game& game, int column, int row) {
+  return cells::Terrain(game, column, row) == kEvacuate && cells::Reach(game, column, row) >= 0;
+}
+
+}  // namespace
+
+ActionOutcome SelectForMovement(Game& game, Player& player, SelectUnit a) {
+  if (!OnMapHex(game, a.column, a.row)) return Refused(a, "off the map");
+  const bool selecting = game.ActionIndex == kActionSelectHex;
+  const int s = PickUnitInHex(game, player, a.column, a.row, a.unit, a.showChooser);
+  if (s > 0) a.unit = s;
+  if (s == -1 || UnitSide(game, s) != game.SideToMove) {
+    // A cancelled chooser while a unit is selected ends that selection
+    // too, so no click can act for a unit that is no longer selected.
+    if (s == -1 && selecting) {
+      DropAndRefresh(game, player);
+      return Done(a);
+    }
+    if (!selecting && game.SelectedUnit != 0) {
+      game.SelectedUnit = 0;
+      return Done(a);
+    }
+    if (s == -1) return Done(a);
+    return Refused(a, s == 0 ? "no unit there" : "not a unit of the side to move");
   }
-  if (!InAttackSupply(game, player, s)) {
+  // With nothing selected there is no reach on screen, whatever a phase
+  // change or a loaded game left behind.
+  if (!selecting) game.LastReachUnit = 0;
+  game.SelectedUnit = static_cast<int16_t>(s);
+  if (s == game.LastReachUnit) return Done(a);
+  game.LastReachUnit = static_cast<int16_t>(s);
+  game.ActionIndex = kActionSelectHex;
+  RefreshMaps(game, player, s);
+  player.Redraw();
+  return Done(a);
+}
+
+ActionOutcome MoveInMovement(Game& game, Player& player, const MoveUnit& a) {
+  if (!IsSelected(game, a.unit)) return Refused(a, NotSelected(a.unit));
+  if (SeaHex(game, a.column, a.row) || EvacuateHexInReach(game, a.column, a.row))
+    return Refused(a, "the unit evacuates there");
+  if (cells::Reach(game, a.column, a.row) >= 0) {
+    Move(game, player, a.unit, a.column, a.row);
+    return Done(a);
+  }
+  if (cells::TopUnit(game, a.column, a.row) == 0) {
+    ShowShort(game, player, "No Unit");
+    return Refused(a, "No Unit");
+  }
+  return Refused(a, "out of reach");
+}
+
+ActionOutcome EvacuateSelected(Game& game, Player& player, const EvacuateUnit& a) {
+  if (!IsSelected(game, a.unit)) return Refused(a, NotSelected(a.unit));
+  const UnitRecord& u = game.Units[a.unit];
+  if (SeaHex(game, a.column, a.row)) {
+    if (cells::HasMoved(u) || !HexesAdjacent(u.Column, u.Row, a.column, a.row)) {
+      const char* text = "Allied Units must start |Adjacent to Sea to Evacuate";
+      ShowShort(game, player, text);
+      return Refused(a, text);
+    }
+    Evacuate(game, player, a.unit, 0);
+    return Done(a);
+  }
+  if (!EvacuateHexInReach(game, a.column, a.row)) return Refused(a, "no evacuation there");
+  if (game.SideToMove == kAllied) {
+    const char* text = "Allied Units may not |evacuate here";
+    ShowShort(game, player, text);
+    return Refused(a, text);
+  }
+  Evacuate(game, player, a.unit, kEvacuatedArrival);
+  return Done(a);
+}
+
+ActionOutcome DeclareAttackOn(Game& game, Player& player, const DeclareAttack& a) {
+  if (!IsSelected(game, a.unit)) return Refused(a, NotSelected(a.unit));
+  const int t = cells::TopUnit(game, a.column, a.row);
+  if (SeaHex(game, a.column, a.row) || EvacuateHexInReach(game, a.column, a.row) ||
+      cells::Reach(game, a.column, a.row) >= 0 || t == 0 ||
+      UnitSide(game, t) == UnitSide(game, a.unit))
+    return Refused(a, "no enemy there");
+  const UnitRecord& u = game.Units[a.unit];
+  if (!HexesAdjacent(u.Column, u.Row, a.column, a.row)) {
+    ShowShort(game, player, "No Adjacent");
+    return Refused(a, "No Adjacent");
+  }
+  auto& order = game.AttackOrders[a.unit];
+  // The supply trace leaves its costs behind; a refusal takes them back.
+  const Layer traced = game.PathCostMap;
+  if (!InAttackSupply(game, player, a.unit)) {
     ShowShort(game, player, "Can not trace supply path");
-  } else if (game.SideToMove == kAllied && game.AlliedSupply < 1) {
+    game.PathCostMap = traced;
+    return Refused(a, "Can not trace supply path");
+  }
+  if (game.SideToMove == kAllied && game.AlliedSupply < 1) {
     ShowShort(game, player, "Out of Attack supply");
-    game.AttackOrders[s][1] = 0;
-    game.AttackOrders[s][2] = 0;
+    if (order[1] == 0 && order[2] == 0) {
+      game.PathCostMap = traced;
+      return Refused(a, "Out of Attack supply");
+    }
+    // An order given earlier goes too.
+    order[1] = 0;
+    order[2] = 0;
   } else {
-    game.AttackOrders[s][1] = static_cast<int16_t>(column * 100 + row);
-    game.AttackOrders[s][2] =
-        static_cast<int16_t>(AttackDirection(game, player, u.Column, u.Row, column, row));
+    order[1] = static_cast<int16_t>(a.column * 100 + a.row);
+    order[2] = static_cast<int16_t>(AttackDirection(game, player, u.Column, u.Row, a.column, a.row));
     if (game.SideToMove == kAllied) --game.AlliedSupply;
   }
   DropAndRefresh(game, player);
+  return Done(a);
+}
+
+ActionOutcome DropMovementSelection(Game& game, Player& player, const DropSelection& a) {
+  if (game.ActionIndex != kActionSelectHex) return Refused(a, "nothing selected");
+  if (!StaleSelection(game) && !a.keepOrder) CancelAttackOrder(game, game.SelectedUnit);
+  DropAndRefresh(game, player);
+  return Done(a);
+}
+
+namespace {
+
+// Ctrl on a stack picks its top unit without the chooser.
+std::optional<int> CtrlPick(const Game& game, Player& player, int column, int row) {
+  if ((player.ShiftState() & kCtrlBit) == 0 || UnitsOnHex(game, column, row).size() < 2)
+    return std::nullopt;
+  return cells::TopUnit(game, column, row);
+}
+
+SelectUnit ClickSelect(const Game& game, Player& player, int column, int row) {
+  return SelectUnit{column, row, CtrlPick(game, player, column, row),
+                    (player.ShiftState() & kShiftBits) != 0};
 }
 
 // A left (or both-button) click while a unit is selected.
 void SelectedClick(Game& game, Player& player, int column, int row) {
   const int s = game.SelectedUnit;
-  const int terrain = cells::Terrain(game, column, row);
-  const int reach = cells::Reach(game, column, row);
-  if (terrain == kOcean && game.SideToMove == kAllied) {
-    SeaEvacuation(game, player, s, column, row);
-  } else if (terrain == kEvacuate && reach >= 0) {
-    if (game.SideToMove == kAllied)
-      ShowShort(game, player, "Allied Units may not |evacuate here");
-    else
-      Evacuate(game, player, s, kEvacuatedArrival);
-  } else if (reach >= 0) {
-    Move(game, player, s, column, row);
+  const int t = cells::TopUnit(game, column, row);
+  if (SeaHex(game, column, row) || EvacuateHexInReach(game, column, row)) {
+    ApplyAction(game, player, EvacuateUnit{s, column, row});
+  } else if (cells::Reach(game, column, row) >= 0 || t == 0) {
+    ApplyAction(game, player, MoveUnit{s, column, row});
+  } else if (UnitSide(game, t) == UnitSide(game, s)) {
+    ApplyAction(game, player, ClickSelect(game, player, column, row));
   } else {
-    const int t = cells::TopUnit(game, column, row);
-    if (t == 0)
-      ShowShort(game, player, "No Unit");
-    else if (UnitSide(game, t) == UnitSide(game, s))
-      Select(game, player, column, row);
-    else
-      Attack(game, player, s, column, row);
+    const UnitRecord& u = game.Units[s];
+    const bool adjacent = HexesAdjacent(u.Column, u.Row, column, row);
+    // An attack refused for its supply ends the selection all the same.
+    if (!ApplyAction(game, player, DeclareAttack{s, column, row}).done && adjacent)
+      ApplyAction(game, player, DropSelection{true});
   }
 }
 
@@ -144,17 +243,11 @@ void SelectedClick(Game& game, Player& player, int column, int row) {
 
 void MovementClick(Game& game, Player& player, int buttons, int column, int row) {
   if (buttons == kNoButton) return;
-  // With nothing selected there is no reach on screen, whatever a phase
-  // change or a loaded game left behind.
-  if (game.ActionIndex == kActionSelectUnit) game.LastReachUnit = 0;
-  if (game.ActionIndex == kActionSelectHex && (!cells::ValidUnit(game, game.SelectedUnit) ||
-                                !game.Units[game.SelectedUnit].OnMap())) {
-    // A selection that names no unit on the map (say from a damaged saved
-    // game) is dropped rather than acted on.
-    DropAndRefresh(game, player);
+  if (StaleSelection(game)) {
+    ApplyAction(game, player, DropSelection{});
   } else if (game.ActionIndex == kActionSelectUnit) {
     if (buttons == kLeftButton) {
-      Select(game, player, column, row);
+      ApplyAction(game, player, ClickSelect(game, player, column, row));
     } else if (buttons == kRightButton) {
       const int t = cells::TopUnit(game, column, row);
       if (t != 0) {
@@ -162,18 +255,16 @@ void MovementClick(Game& game, Player& player, int buttons, int column, int row)
           StrengthEstimate(game, player, column, row);
           return;
         }
-        OpenPostureMenu(game, player, t);
+        ApplyAction(game, player, SetPosture{t, std::nullopt});
       }
     }
   } else if (game.ActionIndex == kActionSelectHex) {
     const UnitRecord& s = game.Units[game.SelectedUnit];
     if (buttons == kRightButton) {
-      if (s.Column == column && s.Row == row) {
-        OpenPostureMenu(game, player, game.SelectedUnit);
-        return;
-      }
-      CancelAttackOrder(game, game.SelectedUnit);
-      DropAndRefresh(game, player);
+      if (s.Column == column && s.Row == row)
+        ApplyAction(game, player, SetPosture{game.SelectedUnit, std::nullopt});
+      else
+        ApplyAction(game, player, DropSelection{});
       return;
     }
     if (buttons == kLeftButton || buttons == kBothButtons) SelectedClick(game, player, column, row);

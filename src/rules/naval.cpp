@@ -26,7 +26,7 @@ bool AskOffensiveFire(Player& player) {
 
 }  // namespace
 
-int NavalSupport(Game& game, Player& player, int defender) {
+int NavalSupport(Game& game, Player& player, int defender, std::optional<bool>& fire) {
   if (defender < 1 || defender > kMaxUnits) return 0;
   const UnitRecord& u = game.Units[defender];
   int m = 0;
@@ -39,7 +39,8 @@ int NavalSupport(Game& game, Player& player, int defender) {
   } else if (u.Nationality < kAmerican && game.NavyFireUsed == 0) {
     if (NextToAny(u, kOffensiveFireHexes)) {
       m = 6;
-      if (AskOffensiveFire(player))
+      if (!fire) fire = AskOffensiveFire(player);
+      if (*fire)
         game.NavyFireUsed = -1;
       else
         m = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "state/game.h"
 #include "state/player.h"
@@ -17,8 +18,9 @@ constexpr std::array<NavalHex, 4> kDefenceSupportHexes{{{9, 11}, {10, 11}, {13, 
 constexpr std::array<NavalHex, 4> kOffensiveFireHexes{{{9, 10}, {11, 11}, {14, 12}, {15, 12}}};
 
 // -4 (defenders gain 4 CP), +6 (attackers gain 6 CP) or 0. `defender` is
-// the first unit of the defender list.
-int NavalSupport(Game& game, Player& player, int defender);
+// the first unit of the defender list. The offensive fire, when offered,
+// follows `fire`; missing, the player is asked and `fire` filled in.
+int NavalSupport(Game& game, Player& player, int defender, std::optional<bool>& fire);
 // The band text for a hex's total strength (without the attack line).
 std::string StrengthBandText(int strength);
 // Shows the estimate for (column, row) while the button is held; changes

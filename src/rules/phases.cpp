@@ -1,6 +1,7 @@
 #include "rules/phases.h"
 
 #include "base/geometry.h"
+#include "rules/action_steps.h"
 #include "rules/attack_states.h"
 #include "base/text_util.h"
 #include "rules/reach.h"
@@ -72,13 +73,13 @@ void StartMovement(Game& game) {
 
 // Phase 2 -> 3, unless the player chooses to stay in the Movement phase;
 // with no attack declared the Combat phase is skipped.
-void StartCombat(Game& game, Player& player) {
+void StartCombat(Game& game, Player& player, EndPhase& a) {
   if (game.NothingMovedYet) {
-    const int answer = player.ButtonDialog(
-        {" No units have Moved. Are you sure you",
-         " really want to go to the next Phase?", ""},
-        {"CANCEL ", "PROCEED"});
-    if (answer == 1) {
+    if (!a.proceedWithoutMoves)
+      a.proceedWithoutMoves = player.ButtonDialog({" No units have Moved. Are you sure you",
+                                                   " really want to go to the next Phase?", ""},
+                                                  {"CANCEL ", "PROCEED"}) != 1;
+    if (!*a.proceedWithoutMoves) {
       game.Phase = kPhaseMovement;
       return;
     }
@@ -90,21 +91,27 @@ void StartCombat(Game& game, Player& player) {
   }
   if (committed == 0) {
     player.MessageBox("No Attacks, Skipping |Combat Phase ", game.ShortMessageSeconds);
-    AdvancePhase(game, player);
+    AdvancePhase(game, player, a);
     return;
   }
   RevealDefenders(game);
   game.SelectedUnit = 0;
 }
 
+// True, with the warning, while attacks are still unresolved.
+bool UnresolvedAttacks(const Game& game, Player& player) {
+  const int committed = CountCommitted(game);
+  if (committed == 0) return false;
+  player.ButtonDialog({" Some Attacks are unresolved! ", " ",
+                       std::to_string(committed) + " Units are ", "still committed to attacks",
+                       "Returning to combat phase", ""},
+                      {"  OK  "});
+  return true;
+}
+
 // Phase 3 -> 4, unless attacks are still unresolved: then back to Combat.
 void StartExploitation(Game& game, Player& player) {
-  const int committed = CountCommitted(game);
-  if (committed > 0) {
-    player.ButtonDialog({" Some Attacks are unresolved! ", " ",
-                         std::to_string(committed) + " Units are ",
-                         "still committed to attacks", "Returning to combat phase", ""},
-                        {"  OK  "});
+  if (UnresolvedAttacks(game, player)) {
     game.Phase = kPhaseCombat;
     return;
   }
@@ -122,18 +129,18 @@ void StartExploitation(Game& game, Player& player) {
   game.SelectedUnit = 0;
 }
 
-void AskHotseat(Game& game, Player& player) {
-  const int answer = player.ButtonDialog(
-      {" Turn on two player Hotseat mode?", "    (Blank screen in between) ",
-       "          (Player Turns)", ""},
-      {"Hotseat ON", "  CANCEL  "});
-  game.Hotseat = answer == 1 ? -1 : 0;
+void AskHotseat(Game& game, Player& player, EndPhase& a) {
+  if (!a.hotseat)
+    a.hotseat = player.ButtonDialog({" Turn on two player Hotseat mode?",
+                                     "    (Blank screen in between) ", "          (Player Turns)", ""},
+                                    {"Hotseat ON", "  CANCEL  "}) == 1;
+  game.Hotseat = *a.hotseat ? -1 : 0;
   player.HotseatSwitched();
 }
 
 // Phase 4 -> 5: the other player's turn begins in the Reinforcements phase
 // (skipped when nothing has arrived).
-void StartPlayerTurn(Game& game, Player& player) {
+void StartPlayerTurn(Game& game, Player& player, EndPhase& a) {
   game.Phase = kPhaseReinforcements;
   game.SideToMove = static_cast<int16_t>(game.SideToMove ^ 1);
   if (game.SideToMove == kAllied) {
@@ -143,7 +150,7 @@ void StartPlayerTurn(Game& game, Player& player) {
     // Only two people sharing the screen have a use for the blank screen.
     if (game.Turn == 2 && !game.PlayByEmail && !game.ComputerPlays[kAxis] &&
         !game.ComputerPlays[kAllied])
-      AskHotseat(game, player);
+      AskHotseat(game, player, a);
   }
   // By e-mail the turn file is written once the turn change is done.
   if (game.PlayByEmail) game.HandOverPending = true;
@@ -151,7 +158,7 @@ void StartPlayerTurn(Game& game, Player& player) {
   // A new game or the end of the program replaces everything below; a new
   // game that could not start (its unit list spoilt since start-up, Phase
   // still 1) leaves the running game to finish its turn change.
-  const VictoryChoice choice = VictoryCheck(game, player);
+  const VictoryChoice choice = VictoryCheck(game, player, a.victoryChoice);
   if (choice == VictoryChoice::kQuit) return;
   if (choice == VictoryChoice::kNewGame && game.Phase != kPhaseReinforcements) return;
   const int available = CountArrived(game);
@@ -162,7 +169,7 @@ void StartPlayerTurn(Game& game, Player& player) {
                       game.ShortMessageSeconds);
   } else {
     player.MessageBox("No reinforcements this turn", game.ShortMessageSeconds);
-    AdvancePhase(game, player);
+    AdvancePhase(game, player, a);
   }
   RefreshMaps(game, player, 0);
   UpdateAttackStates(game);
@@ -171,19 +178,34 @@ void StartPlayerTurn(Game& game, Player& player) {
 
 }  // namespace
 
-void AdvancePhase(Game& game, Player& player) {
+void AdvancePhase(Game& game, Player& player, EndPhase& a) {
   game.Phase = static_cast<int16_t>(game.Phase + 1);
   game.ActionIndex = kActionSelectUnit;
   switch (game.Phase) {
     case kPhaseReinforcements: SetUpNewGame(game); break;
     case kPhaseMovement: StartMovement(game); break;
-    case kPhaseCombat: StartCombat(game, player); break;
+    case kPhaseCombat: StartCombat(game, player, a); break;
     case kPhaseExploitation: StartExploitation(game, player); break;
-    case kPhaseTurnEnd: StartPlayerTurn(game, player); break;
+    case kPhaseTurnEnd: StartPlayerTurn(game, player, a); break;
     default: break;
   }
   // The zones follow the phase (the Evacuate hexes' cost) and the selection.
   BuildZoc(game, game.SideToMove);
+}
+
+void AdvancePhase(Game& game, Player& player) {
+  EndPhase answers;
+  AdvancePhase(game, player, answers);
+}
+
+ActionOutcome EndThePhase(Game& game, Player& player, EndPhase a) {
+  if (a.victoryChoice && (*a.victoryChoice < 1 || *a.victoryChoice > 3))
+    return Refused(a, "no such choice");
+  // The Combat phase ends only with every declared attack resolved.
+  if (game.Phase == kPhaseCombat && UnresolvedAttacks(game, player))
+    return Refused(a, "Some Attacks are unresolved!");
+  AdvancePhase(game, player, a);
+  return Done(a);
 }
 
 }  // namespace ostrel

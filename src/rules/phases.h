@@ -9,6 +9,7 @@ namespace ostrel {
 // From one phase to the next, or from no game (kPhaseNoGame) to a new one;
 // an empty Combat or Reinforcements phase is skipped, and a warning may keep
 // the player in the phase.
+// (The action EndPhase does the same with answers to the questions.)
 void AdvancePhase(Game& game, Player& player);
 
 }  // namespace ostrel

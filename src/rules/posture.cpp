@@ -1,6 +1,7 @@
 // The posture chosen in the menu goes to every unit of the hex.
 #include "rules/posture.h"
 
+#include "rules/action_steps.h"
 #include "rules/stack_choice.h"
 #include "rules/unit_cells.h"
 
@@ -13,10 +14,14 @@ void ApplyPostureToHex(Game& game, int unit, int posture) {
   for (int n : UnitsOnHex(game, u.Column, u.Row)) game.Units[n].Posture = u.Posture;
 }
 
-void OpenPostureMenu(Game& game, Player& player, int unit) {
-  if (!cells::ValidUnit(game, unit)) return;
-  const int posture = player.PostureMenu(unit);
-  if (posture >= 0) ApplyPostureToHex(game, unit, posture);
+ActionOutcome SetHexPosture(Game& game, Player& player, SetPosture a) {
+  if (!cells::ValidUnit(game, a.unit) || !game.Units[a.unit].OnMap() ||
+      UnitSide(game, a.unit) != game.SideToMove)
+    return Refused(a, "not a unit of the side to move");
+  if (a.posture && (*a.posture < -1 || *a.posture > 3)) return Refused(a, "no such posture");
+  if (!a.posture) a.posture = player.PostureMenu(a.unit);
+  if (*a.posture >= 0) ApplyPostureToHex(game, a.unit, *a.posture);
+  return Done(a);
 }
 
 }  // namespace ostrel

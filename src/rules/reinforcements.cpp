@@ -1,6 +1,7 @@
 #include "rules/reinforcements.h"
 
 #include "base/geometry.h"
+#include "rules/action_steps.h"
 #include "rules/map_cells.h"
 #include "rules/reach.h"
 
@@ -9,11 +10,13 @@ namespace {
 
 constexpr int kMaxListed = 10;
 
-void Refuse(Game& game, Player& player, const char* text) {
+// A refusal keeps the pick; its text is the reason.
+const char* Refuse(Game& game, Player& player, const char* text) {
   player.MessageBox(text, game.ShortMessageSeconds);
+  return text;
 }
 
-void Place(Game& game, Player& player, UnitRecord& u, int column, int row, int moves) {
+const char* Place(Game& game, Player& player, UnitRecord& u, int column, int row, int moves) {
   u.MovesLeft = static_cast<int16_t>(moves);
   u.Column = static_cast<int16_t>(column);
   u.Row = static_cast<int16_t>(row);
@@ -22,10 +25,11 @@ void Place(Game& game, Player& player, UnitRecord& u, int column, int row, int m
   game.ActionIndex = kActionSelectUnit;
   RefreshMaps(game, player, 0);
   player.Redraw();
+  return nullptr;
 }
 
-// The landing rules of each side; a refusal keeps the pick.
-void Land(Game& game, Player& player, int column, int row) {
+// The landing rules of each side: nullptr when the unit landed, else why not.
+const char* Land(Game& game, Player& player, int column, int row) {
   UnitRecord& u = game.Units[game.SelectedUnit];
   const int m = u.MovesLeft;
   if ((game.StackMap(column, row) & 0xFF) > 2)
@@ -48,7 +52,7 @@ void Land(Game& game, Player& player, int column, int row) {
     return Refuse(game, player, "AXIS Sea borne Reinforcements |can only land at ports");
   if (terrain >= kHill) return Refuse(game, player, "Paratroopers can only land in open terrain");
   player.MessageBox("Making an air landing!", game.ShortMessageSeconds);
-  Place(game, player, u, column, row, MinOf(3, m));
+  return Place(game, player, u, column, row, MinOf(3, m));
 }
 
 }  // namespace
@@ -68,27 +72,33 @@ void ListArrivals(Game& game) {
   list[0] = int16_t(n);
 }
 
-void PickArrival(Game& game, Player& player, int slot) {
+ActionOutcome PickArrivalSlot(Game& game, Player& player, const PickArrival& a) {
   const auto& list = game.ReinforcementList;
   const int count = MinOf(list[0], kMaxListed);
-  if (count < 1 || slot < 1) return;
-  game.SelectedUnit = list[size_t(MinOf(slot, count))];
+  if (count < 1) return Refused(a, "no reinforcements to place");
+  if (a.slot < 1) return Refused(a, "no such slot");
+  game.SelectedUnit = list[size_t(MinOf(a.slot, count))];
   game.ActionIndex = kActionSelectHex;
   player.Redraw();
+  return Done(a);
 }
 
-void DropArrivalPick(Game& game, Player& player) {
+ActionOutcome DropArrivalAction(Game& game, Player& player, const DropArrival& a) {
   game.SelectedUnit = 0;
   game.ActionIndex = kActionSelectUnit;
   player.Redraw();
+  return Done(a);
 }
 
-void LandPickedArrival(Game& game, Player& player, int column, int row) {
-  if (game.ActionIndex != kActionSelectHex) return;
-  if (game.SelectedUnit < 1 || game.SelectedUnit > game.UnitCount) return;
+ActionOutcome LandArrivalOn(Game& game, Player& player, const LandArrival& a) {
+  if (game.ActionIndex != kActionSelectHex || game.SelectedUnit < 1 ||
+      game.SelectedUnit > game.UnitCount)
+    return Refused(a, "no reinforcement picked");
   // Hex (0, 0) stands for "off the map": a unit placed there would be lost.
-  if (!OnMapHex(game, column, row) || (column == 0 && row == 0)) return;
-  Land(game, player, column, row);
+  if (!OnMapHex(game, a.column, a.row) || (a.column == 0 && a.row == 0))
+    return Refused(a, "off the map");
+  if (const char* why = Land(game, player, a.column, a.row)) return Refused(a, why);
+  return Done(a);
 }
 
 }  // namespace ostrel

@@ -1,6 +1,6 @@
 #include "rules/stack_choice.h"
 
-#include "base/key_codes.h"
+#include <algorithm>
 
 #include "rules/unit_cells.h"
 
@@ -28,25 +28,28 @@ bool StackAlike(const Game& game, const std::vector<int>& units) {
   return true;
 }
 
-int ChooseFromStack(Game& game, Player& player, int count, int unit) {
+int ChooseFromStack(Game& game, Player& player, int count, int unit, bool showChooser) {
   if (!cells::ValidUnit(game, unit)) return -1;
   const UnitRecord& u = game.Units[unit];
   const std::vector<int> units = UnitsOnHex(game, u.Column, u.Row);
   if (units.empty()) return -1;
-  const bool shift = (player.ShiftState() & kShiftBits) != 0;
-  if (StackAlike(game, units) && !shift) return units.front();
+  if (StackAlike(game, units) && !showChooser) return units.front();
   return player.ChooseFromStack(count, unit);
 }
 
-int PickUnitInHex(Game& game, Player& player, int column, int row) {
+int PickUnitInHex(Game& game, Player& player, int column, int row, std::optional<int>& pick,
+                  bool showChooser) {
   const std::vector<int> units = UnitsOnHex(game, column, row);
   if (units.empty()) return 0;
+  if (pick) {
+    if (*pick == -1) return -1;
+    return std::find(units.begin(), units.end(), *pick) != units.end() ? *pick : 0;
+  }
   int s = units.back();
-  if (units.size() > 1) {
-    if ((player.ShiftState() & kCtrlBit) != 0)
-      s = cells::TopUnit(game, column, row);
-    else if (UnitSide(game, s) == game.SideToMove || game.Units[s].AttackState == kEngaged)
-      s = ChooseFromStack(game, player, static_cast<int>(units.size()), s);
+  if (units.size() > 1 &&
+      (UnitSide(game, s) == game.SideToMove || game.Units[s].AttackState == kEngaged)) {
+    s = ChooseFromStack(game, player, static_cast<int>(units.size()), s, showChooser);
+    pick = s;
   }
   return s;
 }

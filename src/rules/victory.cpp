@@ -75,7 +75,7 @@ bool AxisOnMap(const Game& game) {
   return false;
 }
 
-VictoryChoice VictoryCheck(Game& game, Player& player) {
+VictoryChoice VictoryCheck(Game& game, Player& player, std::optional<int>& choice) {
   if (game.Turn > 16) Blockade(game, player);
   const VictoryScore s = ScoreGame(game);
   const int v = s.Total();
@@ -92,7 +92,8 @@ VictoryChoice VictoryCheck(Game& game, Player& player) {
   }
   for (const char* line : OutcomeOf(game.Turn, v).lines) lines.push_back(line);
   lines.push_back("");
-  switch (player.ButtonDialog(lines, {"CONTINUE", "NEW GAME", "  QUIT  "})) {
+  if (!choice) choice = player.ButtonDialog(lines, {"CONTINUE", "NEW GAME", "  QUIT  "});
+  switch (*choice) {
     case 2: player.NewGame(); return VictoryChoice::kNewGame;
     case 3: player.Quit(); return VictoryChoice::kQuit;
     default: return VictoryChoice::kContinue;

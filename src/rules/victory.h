@@ -1,6 +1,7 @@
 // The victory points, the blockade of the late turns and the end of the game.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ bool AxisOnMap(const Game& game);
 
 // Blockade, score report and, with no AXIS unit on the map, the outcome.
 // kNewGame and kQuit come back after player.NewGame() or player.Quit().
-VictoryChoice VictoryCheck(Game& game, Player& player);
+// `choice` (1 CONTINUE, 2 NEW GAME, 3 QUIT) answers the end-of-game
+// question when given; else the player is asked and `choice` filled in.
+VictoryChoice VictoryCheck(Game& game, Player& player, std::optional<int>& choice);
+inline VictoryChoice VictoryCheck(Game& game, Player& player) {
+  std::optional<int> choice;
+  return VictoryCheck(game, player, choice);
+}
 
 }  // namespace ostrel

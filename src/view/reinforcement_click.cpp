@@ -1,13 +1,12 @@
 // Screen positions on the reinforcement panel and the map turned into the
-// phase's rule entry points.
+// phase's actions.
 #include "view/reinforcement_click.h"
 
 #include <optional>
 
 #include "base/mouse_buttons.h"
 #include "base/geometry.h"
-#include "rules/phases.h"
-#include "rules/reinforcements.h"
+#include "rules/actions.h"
 #include "view/reinforcement_panel.h"
 #include "view/hex_geometry.h"
 #include "view/map_window.h"
@@ -21,13 +20,13 @@ void LeftClick(Game& game, Player& player, int x, int y) {
   const PanelPlace panel = ReinforcementPanelPlace(game);
   const int dx = x - panel.x, dy = y - panel.y;
   if (PointInRect(dx, dy, 0, 0, panel.w, panel.h)) {
-    PickArrival(game, player, dx / kCounterStep + 1);
+    ApplyAction(game, player, PickArrival{dx / kCounterStep + 1});
   } else if (PointInRect(dx, dy, 0, -16, 8, 0)) {
-    AdvancePhase(game, player);
+    ApplyAction(game, player, EndPhase{});
     player.Redraw();
   } else if (PointInRect(x, y, kMapWindow)) {
     const std::optional<HexPos> hex = HexAtPoint(game, x, y, game.ScrollX, game.ScrollY);
-    if (hex) LandPickedArrival(game, player, hex->column, hex->row);
+    if (hex) ApplyAction(game, player, LandArrival{hex->column, hex->row});
   }
 }
 
@@ -36,7 +35,7 @@ void LeftClick(Game& game, Player& player, int x, int y) {
 void ReinforcementClick(Game& game, Player& player, int buttons, int x, int y) {
   if (buttons == kNoButton) return;
   if (buttons == kRightButton) {
-    DropArrivalPick(game, player);
+    ApplyAction(game, player, DropArrival{});
   } else if (buttons == kLeftButton || buttons == kBothButtons) {
     LeftClick(game, player, x, y);
   }

@@ -67,7 +67,7 @@ class CombatFixture {
   void Order(int u, int tc, int tr) { OrderAttack(f.game, u, tc, tr); }
   void Resolve(int buttons = 1) {
     RebuildStacks(f.game);
-    ResolveCombat(f.game, p, buttons, kC, kR);
+    CombatClick(f.game, p, buttons, kC, kR);
   }
   // The summary message (the one that starts with "Final Combat Odds").
   std::string Summary() const {

@@ -62,7 +62,7 @@ TEST(MovementBoundaries, SpottedOnceNoUndoAfterFurtherMoves) {
   m.Click(1, 8, 7);  // and away again
   EXPECT_EQ(m.U(g).Row, 7);
   EXPECT_EQ(m.U(g).UndoFlag, 'N');
-  UndoMove(m.game, m.player, g);
+  ApplyAction(m.game, m.player, UndoMove{g, {}});
   EXPECT_EQ(m.player.messages, (Msgs{"Can not undo"}));
   EXPECT_EQ(m.U(g).Row, 7);
 }

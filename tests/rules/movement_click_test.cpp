@@ -256,7 +256,7 @@ TEST_F(AlliedAttackTest, UndoRefunds) {
   Click(1, 5, 5);
   EXPECT_EQ(game.AlliedSupply, 2);
   Select(a);
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(U(a).Row, 7);
   EXPECT_EQ(game.AttackOrders[a][1], 0);
   EXPECT_EQ(game.AttackOrders[a][2], 0);
@@ -300,7 +300,7 @@ TEST_F(MovementClickTest, SpottingAHiddenEnemyMakesTheMoveFinal) {
   EXPECT_EQ(U(under).AttackState, 3);  // only the top unit of the stack
   EXPECT_EQ(U(seen).AttackState, 1);
   EXPECT_EQ(U(a).UndoFlag, 'N');
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(player.messages, (Msgs{"Can not undo"}));
   EXPECT_EQ(U(a).Row, 5);
 }

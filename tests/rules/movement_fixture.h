@@ -6,7 +6,7 @@
 #include "rules/exploitation.h"
 #include "rules/movement_phase.h"
 #include "rules/reach.h"
-#include "rules/undo.h"
+#include "rules/actions.h"
 #include "support/map_fixture.h"
 
 namespace ostrel::test {

@@ -26,25 +26,31 @@ class NavalTest : public ::testing::Test {
     u.Row = static_cast<int16_t>(row);
     u.Strength = static_cast<int16_t>(strength);
   }
+  // The naval support with the fire question left to the player.
+  int Support(Player& p, int unit) {
+    std::optional<bool> fire;
+    return NavalSupport(game, p, unit, fire);
+  }
+  int Support(int unit) { return Support(player, unit); }
   Game game;
   RecordingPlayer player;
 };
 
 TEST_F(NavalTest, AmericanDefenderNextToSupportHexGetsFourPoints) {
   Place(1, kAmerican, 9, 12);  // (9, 11) is straight above
-  EXPECT_EQ(NavalSupport(game, player, 1), -4);
+  EXPECT_EQ(Support(1), -4);
   EXPECT_EQ(player.Shown(), (std::vector<std::string>{
                                 "message: American Unit receives |Naval support (+4 Cps)"}));
   EXPECT_EQ(player.seconds, (std::vector<int>{3}));
   // No memory: the next combat gets it again.
-  EXPECT_EQ(NavalSupport(game, player, 1), -4);
+  EXPECT_EQ(Support(1), -4);
 }
 
 // The support hexes lie in neighbouring pairs, so a unit on one is always
 // next to the other; the hex itself is checked with the fire hexes below.
 TEST_F(NavalTest, SupportHexesCoverEachOther) {
   Place(1, kAmerican, 9, 11);
-  EXPECT_EQ(NavalSupport(game, player, 1), -4);
+  EXPECT_EQ(Support(1), -4);
 }
 
 TEST_F(NavalTest, NoSupportAwayOrForBritishOrCanadian) {
@@ -58,7 +64,7 @@ TEST_F(NavalTest, NoSupportAwayOrForBritishOrCanadian) {
   for (const Case& c : cases) {
     ScriptedPlayer p;
     Place(1, c.nationality, c.column, c.row);
-    EXPECT_EQ(NavalSupport(game, p, 1), 0) << c.nationality << " " << c.column << "," << c.row;
+    EXPECT_EQ(Support(p, 1), 0) << c.nationality << " " << c.column << "," << c.row;
     EXPECT_TRUE(p.log.empty());
   }
 }
@@ -67,37 +73,54 @@ TEST_F(NavalTest, OffensiveFireOncePerTurn) {
   Place(1, kGerman, 11, 12);  // next to (11, 11)
   Place(2, kItalian, 10, 10);  // next to (9, 10) (odd column 9: (9, 10) is up-left of even column 10
   player.dialogAnswers = {1};
-  EXPECT_EQ(NavalSupport(game, player, 1), 6);
+  EXPECT_EQ(Support(1), 6);
   EXPECT_EQ(game.NavyFireUsed, -1);
   ASSERT_EQ(player.log.size(), 1u);
   EXPECT_EQ(player.log[0], std::string(kFireQuestion) + " => 1   FIRE!  ");
   // A second combat in the same turn asks nothing and gets nothing.
-  EXPECT_EQ(NavalSupport(game, player, 2), 0);
-  EXPECT_EQ(NavalSupport(game, player, 1), 0);
+  EXPECT_EQ(Support(2), 0);
+  EXPECT_EQ(Support(1), 0);
   EXPECT_EQ(player.log.size(), 1u);
 }
 
 TEST_F(NavalTest, SaveItKeepsTheFireForLater) {
   Place(1, kGerman, 15, 13);  // next to (15, 12)
   player.dialogAnswers = {2, 1};
-  EXPECT_EQ(NavalSupport(game, player, 1), 0);
+  EXPECT_EQ(Support(1), 0);
   EXPECT_EQ(game.NavyFireUsed, 0);
-  EXPECT_EQ(NavalSupport(game, player, 1), 6);
+  EXPECT_EQ(Support(1), 6);
   EXPECT_EQ(game.NavyFireUsed, -1);
   EXPECT_EQ(player.log.size(), 2u);
+}
+
+TEST_F(NavalTest, AGivenFireAnswerAsksNothing) {
+  Place(1, kGerman, 11, 12);
+  for (const bool given : {false, true}) {
+    std::optional<bool> fire = given;
+    EXPECT_EQ(NavalSupport(game, player, 1, fire), given ? 6 : 0);
+    EXPECT_EQ(fire, given);
+  }
+  EXPECT_EQ(game.NavyFireUsed, -1);
+  EXPECT_TRUE(player.log.empty());
+  // Asked, the answer is filled in.
+  game.NavyFireUsed = 0;
+  player.dialogAnswers = {2};
+  std::optional<bool> fire;
+  EXPECT_EQ(NavalSupport(game, player, 1, fire), 0);
+  EXPECT_EQ(fire, false);
 }
 
 TEST_F(NavalTest, AxisDefenderOnFireHexOrAwayAsksNothing) {
   // (14, 12) and (15, 12) are neighbours; (9, 10) and (11, 11) stand alone.
   for (const NavalHex h : {NavalHex{9, 10}, NavalHex{11, 11}}) {
     Place(1, kGerman, h.column, h.row);
-    EXPECT_EQ(NavalSupport(game, player, 1), 0) << h.column << "," << h.row;
+    EXPECT_EQ(Support(1), 0) << h.column << "," << h.row;
   }
   Place(1, kItalian, 1, 1);
-  EXPECT_EQ(NavalSupport(game, player, 1), 0);
+  EXPECT_EQ(Support(1), 0);
   EXPECT_TRUE(player.log.empty());
-  EXPECT_EQ(NavalSupport(game, player, 0), 0);
-  EXPECT_EQ(NavalSupport(game, player, 500), 0);
+  EXPECT_EQ(Support(0), 0);
+  EXPECT_EQ(Support(500), 0);
 }
 
 TEST(StrengthBand, Bands) {

@@ -67,7 +67,7 @@ TEST(RandomClicks, HandlersKeepTheStateConsistent) {
         r = near.Row + pick(5) - 2;
       }
       if (pick(15) == 0) {
-        UndoMove(m.game, m.player, m.game.SelectedUnit);
+        ApplyAction(m.game, m.player, UndoMove{m.game.SelectedUnit, {}});
       } else if (pick(40) == 0) {
         // A phase change of the turn sequence, in short.
         m.game.SideToMove ^= 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/actions.h"
 #include "rules/stacks.h"
 #include "support/scripted_player.h"
 #include "support/reinforcements_game.h"
@@ -64,8 +65,8 @@ TEST(ReinforcementLanding, RulesOfEachSide) {
     RebuildStacks(g);
     const int n = test::AddArrival(g, c.nationality, c.type, c.moves);
     CountingPlayer p;
-    PickArrival(g, p, 1);
-    LandPickedArrival(g, p, 5, 3);
+    ApplyAction(g, p, PickArrival{1});
+    ApplyAction(g, p, LandArrival{5, 3});
     const UnitRecord& u = g.Units[n];
     if (c.movesAfter == -99) {
       EXPECT_EQ(p.messages, std::vector<std::string>{c.message}) << "case " << i;
@@ -91,8 +92,8 @@ TEST(ReinforcementLanding, ParatroopsOnOpenTerrainAnnounceTheAirLanding) {
       g.TerrainMap(6, 2) = terrain;
       const int n = test::AddArrival(g, kGerman, kPara, moves);
       CountingPlayer p;
-      PickArrival(g, p, 1);
-      LandPickedArrival(g, p, 6, 2);
+      ApplyAction(g, p, PickArrival{1});
+      ApplyAction(g, p, LandArrival{6, 2});
       EXPECT_EQ(g.Units[n].MovesLeft, std::min(moves, 3)) << terrain;
       EXPECT_EQ(g.Units[n].Column, 6);
       // The message comes before the unit is placed and drawn.
@@ -109,16 +110,16 @@ TEST(ReinforcementLanding, OffTheMapTheCornerHexAndNoPickDoNothing) {
   g.ControlMap.Fill(1);
   const int n = test::AddArrival(g, kBritish, kInf, 4);
   CountingPlayer p;
-  LandPickedArrival(g, p, 4, 4);  // nothing picked yet
+  ApplyAction(g, p, LandArrival{4, 4});  // nothing picked yet
   EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
-  PickArrival(g, p, 1);
+  ApplyAction(g, p, PickArrival{1});
   for (const auto& [column, row] : {std::pair{12, 3}, {3, 8}, {-1, 2}, {2, -1}, {0, 0}})
-    LandPickedArrival(g, p, column, row);
+    ApplyAction(g, p, LandArrival{column, row});
   EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
   EXPECT_EQ(g.SelectedUnit, n);
   EXPECT_EQ(p.redraws, 1);
   EXPECT_TRUE(p.messages.empty());
-  LandPickedArrival(g, p, 4, 4);
+  ApplyAction(g, p, LandArrival{4, 4});
   EXPECT_EQ(g.Units[n].Column, 4);
   EXPECT_EQ(g.Units[n].ArrivalTurn, 0);
 }
@@ -144,19 +145,19 @@ TEST(ReinforcementPick, SlotsPastTheLastPickTheLastAndAnEmptyListNothing) {
   Game g = test::ReinforcementsGame(kAllied);
   CountingPlayer p;
   ListArrivals(g);
-  PickArrival(g, p, 1);
+  ApplyAction(g, p, PickArrival{1});
   EXPECT_TRUE(SelectionDropped(g));
   const int a = test::AddArrival(g, kBritish, kInf, 5);
   const int b = test::AddArrival(g, kAmerican, kInf, 5);
-  PickArrival(g, p, 0);
+  ApplyAction(g, p, PickArrival{0});
   EXPECT_EQ(g.SelectedUnit, 0);
   EXPECT_EQ(p.redraws, 0);
-  PickArrival(g, p, 7);
+  ApplyAction(g, p, PickArrival{7});
   EXPECT_EQ(g.SelectedUnit, b);
   EXPECT_EQ(g.ActionIndex, 2);
-  PickArrival(g, p, 1);
+  ApplyAction(g, p, PickArrival{1});
   EXPECT_EQ(g.SelectedUnit, a);
-  DropArrivalPick(g, p);
+  ApplyAction(g, p, DropArrival{});
   EXPECT_TRUE(SelectionDropped(g));
   EXPECT_EQ(p.redraws, 3);
 }

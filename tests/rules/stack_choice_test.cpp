@@ -36,7 +36,7 @@ TEST(StackChoice, AlikeIsStrengthMovesDivisionAndTarget) {
       m.player.stackAnswers = {b};
       const bool shown = !c.alike || (shift & 3) != 0;
       EXPECT_EQ(StackAlike(m.game, UnitsOnHex(m.game, 3, 3)), c.alike) << c.what;
-      EXPECT_EQ(ChooseFromStack(m.game, m.player, 2, b), shown ? b : a) << c.what << " " << shift;
+      EXPECT_EQ(ChooseFromStack(m.game, m.player, 2, b, (shift & 3) != 0), shown ? b : a) << c.what << " " << shift;
       EXPECT_EQ(m.player.choosers, shown ? 1 : 0) << c.what << " " << shift;
     }
   }
@@ -48,7 +48,7 @@ TEST(StackChoice, OffMapUnitsAreNoStack) {
   const int a = m.AddUnit(kGerman, kInf, 0, 0, 4, 4);
   m.AddUnit(kGerman, kInf, 0, 0, 4, 4);
   EXPECT_TRUE(UnitsOnHex(m.game, 0, 0).empty());
-  EXPECT_EQ(ChooseFromStack(m.game, m.player, 2, a), -1);
+  EXPECT_EQ(ChooseFromStack(m.game, m.player, 2, a, false), -1);
   m.Refresh();
   m.Click(1, 0, 0);
   EXPECT_EQ(m.game.SelectedUnit, 0);

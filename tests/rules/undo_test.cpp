@@ -13,12 +13,12 @@ class UndoTest : public ::testing::Test, public MovementMap {};
 TEST_F(UndoTest, NothingSelectedOrNotMovedOrBlocked) {
   const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   Refresh();
-  UndoMove(game, player, 0);
+  ApplyAction(game, player, UndoMove{0, {}});
   EXPECT_TRUE(player.log.empty());
-  UndoMove(game, player, a);  // not moved
+  ApplyAction(game, player, UndoMove{a, {}});  // not moved
   game.Units[a].Row = 5;
   game.Units[a].UndoFlag = 'N';
-  UndoMove(game, player, a);  // blocked
+  ApplyAction(game, player, UndoMove{a, {}});  // blocked
   EXPECT_EQ(player.messages, (Msgs{"Can not undo", "Can not undo"}));
   EXPECT_EQ(player.seconds, (std::vector<int>{3, 3}));
   EXPECT_EQ(U(a).Row, 5);
@@ -33,11 +33,11 @@ TEST_F(UndoTest, AsksWithTheUnitNameThenRestores) {
   Click(1, 4, 6);  // a Hill without a road: undo stays open
   EXPECT_EQ(U(a).MovesLeft, 2);
   player.dialogAnswers = {2};
-  UndoMove(game, player, a);  // CANCEL
+  ApplyAction(game, player, UndoMove{a, {}});  // CANCEL
   EXPECT_EQ(player.Shown(),
             (Msgs{"dialog:   Undo last move  | Unit: 3A/ 15| => 2 CANCEL"}));
   EXPECT_EQ(U(a).Row, 6);
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(U(a).Row, 4);
   EXPECT_EQ(U(a).MovesLeft, 4);
   EXPECT_EQ(game.SelectedUnit, a);
@@ -53,7 +53,7 @@ TEST_F(UndoTest, HillWithARoadBlocks) {
   Refresh();
   Select(a);
   Click(1, 4, 5);
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(player.messages, (Msgs{"Can not undo"}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(UndoTest, LandedReinforcementGetsTheTurnStartPoints) {
   Select(a);
   Click(1, 4, 5);
   EXPECT_EQ(U(a).MovesLeft, 1);
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(U(a).Row, 4);
   EXPECT_EQ(U(a).MovesLeft, 6);
   EXPECT_EQ(game.AlliedSupply, 0);  // no order, no point
@@ -76,16 +76,16 @@ TEST_F(UndoTest, LandedReinforcementGetsTheTurnStartPoints) {
 TEST_F(UndoTest, UnsetStartHexOrUnitOffTheMap) {
   const int a = AddUnit(kGerman, kInf, 4, 4, 4, 4);
   game.Units[a].StartHex = 0;  // never set: (0, 0) is no place to return to
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(player.messages, (Msgs{"Can not undo"}));
   EXPECT_EQ(U(a).Column, 4);
   game.Units[a].StartHex = 4 * 256 + 5;
   game.Units[a].Column = 0;
   game.Units[a].Row = 0;
-  UndoMove(game, player, a);
+  ApplyAction(game, player, UndoMove{a, {}});
   EXPECT_EQ(player.log.size(), 1u);
   EXPECT_FALSE(U(a).OnMap());
-  UndoMove(game, player, 300);
+  ApplyAction(game, player, UndoMove{300, {}});
   EXPECT_EQ(player.log.size(), 1u);
 }
 
