@@ -27,9 +27,9 @@ rm -rf "$out/base" "$out/work"
 mkdir -p "$out"
 
 build() {  # source folder, build folder
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release >"$2.cmake.log" 2>&1 &&
-    cmake --build "$2" -j"$jobs" --target ostrel test_e2e >"$2.build.log" 2>&1 ||
-    { echo "build of $1 failed; see $2.build.log" >&2; exit 1; }
+  mkdir -p "$2" && cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release >"$2/cmake.log" 2>&1 &&
+    cmake --build "$2" -j"$jobs" --target ostrel test_e2e >"$2/build.log" 2>&1 ||
+    { echo "build of $1 failed; see $2/build.log" >&2; exit 1; }
 }
 
 basedir="$tmp/ostrel-compare-base-$base"
