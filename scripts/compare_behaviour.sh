@@ -32,14 +32,19 @@ build() {  # source folder, build folder
     { echo "build of $1 failed; see $2/build.log" >&2; exit 1; }
 }
 
+# Comparisons run at the same time (from other work trees too) share the
+# base build: one builds it, the others wait for it.
 basedir="$tmp/ostrel-compare-base-$base"
-if [[ ! -x "$basedir/build/tests/test_e2e" ]]; then
+exec 9>"$basedir.lock"
+flock 9
+if [[ ! -e "$basedir/built" ]]; then
   rm -rf "$basedir"
   mkdir -p "$basedir/src"
   git -C "$root" archive "$base" | tar -x -C "$basedir/src"
-  mkdir -p "$basedir/build"
   build "$basedir/src" "$basedir/build"
+  touch "$basedir/built"
 fi
+flock -u 9
 mkdir -p "$root/build-compare"
 build "$root" "$root/build-compare"
 
