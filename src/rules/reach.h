@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/layer.h"
 #include "state/player.h"
 
 namespace ostrel {
@@ -11,5 +12,9 @@ namespace ostrel {
 // the points `unit` has left on each hex it can reach (-1 elsewhere). Ctrl
 // and Alt held together abort the sweeps.
 void RefreshMaps(Game& game, Player& player, int unit);
+// The ReachMap RefreshMaps gives `unit`, read from a game whose stacks are
+// up to date (the rules rebuild them after every change), with the zones
+// of control for SideToMove worked out afresh; the game is left as it is.
+Layer ReachOf(const Game& game, int unit);
 
 }  // namespace ostrel

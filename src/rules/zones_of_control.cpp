@@ -12,12 +12,12 @@ namespace {
 // A zone reaches the neighbours it could enter by terrain alone.
 constexpr int kZocEntryLimit = 10;
 
-void MarkAround(Game& game, int c, int r) {
-  game.ZocMap(c, r) = -1;
+void MarkAround(const Game& game, Layer& zoc, int c, int r) {
+  zoc(c, r) = -1;
   for (int d : kDirections) {
     int nc, nr;
     if (NeighbourOnMap(game, d, c, r, nc, nr) && HexsideCost(game, nc, nr, 0, 0) <= kZocEntryLimit)
-      game.ZocMap(nc, nr) = -1;
+      zoc(nc, nr) = -1;
   }
 }
 
@@ -34,20 +34,23 @@ bool DivisionPartnerHere(const Game& game, int i) {
 
 }  // namespace
 
-void BuildZoc(Game& game, int side) {
-  SizeToMap(game, game.ZocMap);
+Layer ZocOf(const Game& game, int side) {
+  Layer zoc(game.MapColumns, game.MapRows);
   for (int i = 1; i <= game.UnitCount && i <= kMaxUnits; ++i) {
     if (!UnitPlaced(game, i)) continue;
     const UnitRecord& u = game.Units[i];
     const bool axisUnit = u.Nationality == kGerman || u.Nationality == kItalian;
     if (side == kAllied) {
-      if (u.Nationality == kGerman) MarkAround(game, u.Column, u.Row);
-      else if (u.Nationality == kItalian) game.ZocMap(u.Column, u.Row) = -1;
+      if (u.Nationality == kGerman) MarkAround(game, zoc, u.Column, u.Row);
+      else if (u.Nationality == kItalian) zoc(u.Column, u.Row) = -1;
     } else if (!axisUnit) {
-      game.ZocMap(u.Column, u.Row) = -1;
-      if (DivisionPartnerHere(game, i)) MarkAround(game, u.Column, u.Row);
+      zoc(u.Column, u.Row) = -1;
+      if (DivisionPartnerHere(game, i)) MarkAround(game, zoc, u.Column, u.Row);
     }
   }
+  return zoc;
 }
+
+void BuildZoc(Game& game, int side) { game.ZocMap = ZocOf(game, side); }
 
 }  // namespace ostrel

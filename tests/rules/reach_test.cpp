@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/reach.h"
+#include "rules/zones_of_control.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
 
@@ -14,13 +15,27 @@ using test::MapFixture;
 using test::ScriptedPlayer;
 using Rows = std::vector<std::string>;
 
+// The refresh the cases check, and ReachOf, which must read the same reach
+// from the refreshed game without changing it.
+void Refresh(MapFixture& f, ScriptedPlayer& p, int unit) {
+  RefreshMaps(f.game, p, unit);
+  const Layer reach = f.game.ReachMap, zoc = f.game.ZocMap;
+  // Neither the reach nor the zones the game holds are read.
+  f.game.ReachMap.Fill(7);
+  f.game.ZocMap.Fill(0);
+  EXPECT_EQ(ReachOf(f.game, unit), reach);
+  EXPECT_EQ(ZocOf(f.game, f.game.SideToMove), zoc);
+  f.game.ReachMap = reach;
+  f.game.ZocMap = zoc;
+}
+
 TEST(RefreshMaps, EnteringAZoneEndsTheMove) {
   MapFixture f(9, 1);
   f.game.SideToMove = kAllied;
   const int u = f.AddUnit(kBritish, kInf, 1, 0, 3, 6);
   f.AddUnit(kGerman, kInf, 5, 0, 3);
   ScriptedPlayer p;
-  RefreshMaps(f.game, p, u);
+  Refresh(f, p, u);
   EXPECT_EQ(LayerRows(f.game.ReachMap), (Rows{"  5  6  5  4  0 -1 -1 -1 -1"}));
 }
 
@@ -41,7 +56,7 @@ TEST(RefreshMaps, StackingAndEnemyUnits) {
     const int u = f.AddUnit(kBritish, kInf, 1, 0, 3, 3);
     for (int16_t n : k.inHex2) f.AddUnit(n, kInf, 2, 0, 2);
     ScriptedPlayer p;
-    RefreshMaps(f.game, p, u);
+    Refresh(f, p, u);
     EXPECT_EQ(LayerRows(f.game.ReachMap), k.expected) << k.name;
   }
 }
@@ -52,7 +67,7 @@ TEST(RefreshMaps, NoStepFromZoneToZoneButOutOfIt) {
   const int u = f.AddUnit(kBritish, kInf, 3, 2, 3, 1);
   f.AddUnit(kGerman, kInf, 3, 1, 3);  // its zone holds (3,2), (4,2) and (2,2)
   ScriptedPlayer p;
-  RefreshMaps(f.game, p, u);
+  Refresh(f, p, u);
   EXPECT_EQ(LayerRows(f.game.ReachMap), (Rows{" -1 -1 -1 -1 -1 -1 -1",
                                               " -1 -1 -1 -1 -1 -1 -1",
                                               " -1 -1 -1  1 -1 -1 -1",
@@ -60,7 +75,7 @@ TEST(RefreshMaps, NoStepFromZoneToZoneButOutOfIt) {
                                               " -1 -1 -1 -1 -1 -1 -1"}));
   // With more points the zone hexes are reached round the side, and stop.
   f.game.Units[u].MovesLeft = 3;
-  RefreshMaps(f.game, p, u);
+  Refresh(f, p, u);
   EXPECT_EQ(f.game.ReachMap(4, 2), 0);
   EXPECT_EQ(f.game.ReachMap(2, 2), 0);
   EXPECT_EQ(f.game.ReachMap(4, 3), 2);
@@ -101,7 +116,7 @@ TEST(RefreshMaps, MinimumMove) {
     f.game.Units[u].MovesLeft = static_cast<int16_t>(k.moves);
     if (k.moved) f.game.Units[u].StartHex = 3 * 256;
     ScriptedPlayer p;
-    RefreshMaps(f.game, p, u);
+    Refresh(f, p, u);
     EXPECT_EQ(LayerRows(f.game.ReachMap), k.expected) << k.name;
   }
 }
@@ -113,7 +128,7 @@ TEST(RefreshMaps, GermanMinimumMoveFromZoneToZone) {
     f.AddUnit(kBritish, kInf, 3, 2, 3, 0, "50");
     f.AddUnit(kBritish, kInf, 3, 2, 3, 0, "50");  // their zone: (3,1) (2,3) (2,2) ...
     ScriptedPlayer p;
-    RefreshMaps(f.game, p, u);
+    Refresh(f, p, u);
     const int expected = nationality == kGerman ? 0 : -1;
     EXPECT_EQ(f.game.ReachMap(3, 1), expected) << nationality;
     EXPECT_EQ(f.game.ReachMap(2, 3), expected) << nationality;
