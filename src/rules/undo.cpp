@@ -43,7 +43,7 @@ ActionOutcome UndoToStart(Game& game, Player& player, UndoMove a) {
   u.Row = static_cast<int16_t>(row);
   u.MovesLeft = static_cast<int16_t>(u.SavedMoves());
   cells::CancelAttackOrder(game, a.unit);
-  RefreshMaps(game, player, a.unit);
+  RefreshMaps(game, player, game.SelectedUnit);  // the reach stays the selected unit's
   return Done(a);
 }
 
