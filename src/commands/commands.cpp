@@ -58,10 +58,20 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"GLOG", [](Session& s) { ShowGameLog(s.kit); }},
 }};
 
+// By e-mail the game changes only through the turn's actions, which the
+// opponent plays again: no load, no new game, no hotseat in the middle.
+bool RefusedByEmail(Session& s) {
+  const std::string& c = s.game.Command;
+  if (!s.game.PlayByEmail || (c != "LOAD" && c != "NEWG" && c != "HOTS")) return false;
+  s.player.MessageBox("Not in a game by e-mail:|it goes on only from its turn files",
+                      s.game.ShortMessageSeconds);
+  return true;
+}
+
 }  // namespace
 
 void DispatchCommand(Session& session) {
-  if (session.game.Command.empty()) return;
+  if (session.game.Command.empty() || RefusedByEmail(session)) return;
   for (const CommandEntry& entry : kCommands) {
     if (entry.code == session.game.Command) {
       entry.run(session);

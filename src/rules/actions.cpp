@@ -1,6 +1,7 @@
 // ApplyAction: the phase check, then the rules' entry point for the action.
 #include "rules/actions.h"
 
+#include "rules/action_observer.h"
 #include "rules/action_steps.h"
 
 namespace ostrel {
@@ -15,9 +16,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 ActionOutcome WrongPhase(const Action& action) { return Refused(action, "not this phase"); }
 
-}  // namespace
-
-ActionOutcome ApplyAction(Game& game, Player& player, const Action& action) {
+ActionOutcome ApplyRule(Game& game, Player& player, const Action& action) {
   const int phase = game.Phase;
   const bool movement = phase == kPhaseMovement, exploitation = phase == kPhaseExploitation;
   const bool reinforcements = phase == kPhaseReinforcements;
@@ -63,6 +62,18 @@ ActionOutcome ApplyAction(Game& game, Player& player, const Action& action) {
           [&](const EndPhase& a) { return EndThePhase(game, player, a); },
       },
       action);
+}
+
+}  // namespace
+
+// The observer, when the player names one, sees every action before and
+// after (a game record, a turn file, a network peer).
+ActionOutcome ApplyAction(Game& game, Player& player, const Action& action) {
+  ActionObserver* observer = player.Observer();
+  if (observer) observer->Before(game);
+  ActionOutcome outcome = ApplyRule(game, player, action);
+  if (observer) observer->After(game, outcome);
+  return outcome;
 }
 
 }  // namespace ostrel
