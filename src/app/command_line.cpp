@@ -56,6 +56,8 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
   if (arg == "--log") return TakeValue(argc, argv, i, &out->log, error);
   if (arg == "--record") return TakeValue(argc, argv, i, &out->record, error);
   if (arg == "--replay") return TakeValue(argc, argv, i, &out->replay, error);
+  if (arg == "--record-game") return TakeValue(argc, argv, i, &out->recordGame, error);
+  if (arg == "--play-record") return TakeValue(argc, argv, i, &out->playRecord, error);
   if (arg == "--pbem") {
     out->pbem = true;
     // The turn file is optional: without one a new game by e-mail starts.
@@ -170,6 +172,18 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* erro
     *error = "--pbem replays the opponent's turn itself; it takes no --replay";
     return false;
   }
+  for (const std::string& option : given) {
+    if (out->playRecord.empty() || option == "--play-record" || option == "--dir" ||
+        option == "--log")
+      continue;
+    *error = "--play-record plays the record alone, with no window and no input: it takes no " +
+             option;
+    return false;
+  }
+  if (out->pbem && !out->recordGame.empty()) {
+    *error = "--pbem keeps each turn's actions in its turn file; it takes no --record-game";
+    return false;
+  }
   return CheckSelfPlayPairs(*out, given, error);
 }
 
@@ -188,6 +202,10 @@ std::string UsageText() {
          "                  change the speed), then go on playing from its end\n"
          "  --pbem [FILE]   play by e-mail: each turn ends in a turn file for the\n"
          "                  opponent; FILE is the opponent's last turn file\n"
+         "  --record-game FILE  write the game record to FILE: every action, one\n"
+         "                  line each, with a check of the state at each phase's end\n"
+         "  --play-record FILE  no window: play a game record through its actions\n"
+         "                  and check every state it names\n"
          "  --fullscreen    start in fullscreen (F11 toggles)\n"
          "  --scale N       initial window size 800N x 600N\n"
          "  --ai SIDES      the computer plays axis, allied, both or none; the\n"

@@ -32,6 +32,8 @@ struct CommandLine {
   std::string replay;  // --replay: play this recording in the window, then go on live
   bool pbem = false;   // --pbem [FILE]: play by e-mail
   std::string pbemFile;  // the opponent's turn file to go on from
+  std::string recordGame;  // --record-game: write the game record (its actions) to this file
+  std::string playRecord;  // --play-record: play a game record headless and check it
 };
 
 // False with a message in *error for an unknown option or a bad value.

@@ -9,6 +9,8 @@
 
 #include "app/command_line.h"
 #include "app/installed_places.h"
+#include "app/play_record.h"
+#include "pbem/game_record.h"
 #include "pbem/pbem.h"
 #include "app/program.h"
 #include "pbem/recording_facts.h"
@@ -89,7 +91,7 @@ struct Backends {
 };
 
 bool MakeBackends(const CommandLine& cl, Input& input, Backends* b, int* status) {
-  if (cl.selfPlayGames > 0) {
+  if (cl.selfPlayGames > 0 || !cl.playRecord.empty()) {
     b->headless = std::make_unique<HeadlessBackend>();
     b->input = b->headless.get();
     return true;
@@ -201,30 +203,21 @@ bool CheckRecording(const Input& input, const Game& game, const CommandLine& cl)
   return true;
 }
 
-// Play by e-mail: a new game, or the opponent's turn file played again
-// before the player's own input (the window's or a script's) takes over.
-bool MakePbem(const CommandLine& cl, Game& game, Backends& backends, std::unique_ptr<Pbem>* out) {
+// Play by e-mail: a new game, or the opponent's turn file, checked against
+// the turn files of the game folder. The folders are found first: an
+// installed game keeps its turn files in the player's data folder.
+bool MakePbem(const CommandLine& cl, Game& game, std::unique_ptr<Pbem>* out) {
   std::string error;
+  Game probe;
+  probe.Places = game.Places;
+  if (!FindScenario(probe, &error)) return true;  // start-up says what is missing
+  game.Places = probe.Places;
   *out = cl.pbemFile.empty() ? Pbem::NewGame(game, &error)
                              : Pbem::FromFile(cl.pbemFile, game, &error);
   if (!*out) {
     std::cerr << "ostrel: " << error << "; nothing was changed\n";
     return false;
   }
-  if (!(*out)->Replays()) return true;
-  std::vector<ScriptStep> steps;
-  if (!ParseScript((*out)->OpponentsTurn(), cl.pbemFile, "", &steps, &error)) {
-    std::cerr << "ostrel: " << error << '\n';
-    return false;
-  }
-  const bool window = backends.window != nullptr;
-  backends.replay = std::make_unique<ReplayBackend>(*backends.input, std::move(steps), window);
-  if (window) {
-    SdlBackend* sdl = backends.window.get();
-    backends.replay->onNote = [sdl](const std::string& note) { sdl->SetTitleNote(note); };
-    backends.replay->Announce();
-  }
-  backends.input = backends.replay.get();
   return true;
 }
 
@@ -245,14 +238,11 @@ int main(int argc, char** argv) {
     std::cout << "ostrel " OSTREL_VERSION "\n";
     return 0;
   }
-  if (cl.pbem && (!cl.record.empty() || !cl.ai.empty())) {
-    std::cerr << "ostrel: --pbem records each turn itself and is for two people: it takes "
-                 "neither --record nor --ai\n";
-    return 2;
-  }
   cl.log = Absolute(cl.log);
   cl.record = Absolute(cl.record);
   cl.pbemFile = Absolute(cl.pbemFile);
+  cl.recordGame = Absolute(cl.recordGame);
+  cl.playRecord = Absolute(cl.playRecord);
   int status = 0;
   Input input;
   const std::string inputFile = cl.script.empty() ? cl.replay : cl.script;
@@ -271,13 +261,14 @@ int main(int argc, char** argv) {
   if (!ChooseSeed(cl, input, game)) return 2;
   if (!CheckRecording(input, game, cl)) return 1;
   std::unique_ptr<Pbem> pbem;
-  if (cl.pbem && !MakePbem(cl, game, backends, &pbem)) return 1;
+  if (cl.pbem && !MakePbem(cl, game, &pbem)) return 1;
   RecordingBackend recorder(*backends.input);
   Kit kit(recorder);
   if (!cl.log.empty() && !kit.Log().Open(cl.log)) {
     std::cerr << "ostrel: can not open the log file " << cl.log << '\n';
     return 1;
   }
+  if (!cl.playRecord.empty()) return PlayGameRecord(cl.playRecord, game.Places, kit, std::cout);
   if (cl.selfPlayGames > 0) {
     SelfPlayOptions options;
     options.games = cl.selfPlayGames;
@@ -302,14 +293,24 @@ int main(int argc, char** argv) {
   }
   WireScriptSteps(backends.script.get(), kit, game);
   ProgramHooks hooks;
+  GameRecordWriter gameRecord;
+  if (!cl.recordGame.empty()) {
+    if (!gameRecord.Open(cl.recordGame, game)) {
+      std::cerr << "ostrel: can not write the game record " << cl.recordGame << '\n';
+      return 1;
+    }
+    hooks.observer = &gameRecord;
+  }
   if (pbem) {
-    Pbem::Hooks pbemHooks = pbem->Wire(recorder, backends.replay.get());
+    Pbem::Hooks pbemHooks = pbem->Wire(AiDelayMs(cl));
     hooks.afterPass = std::move(pbemHooks.afterPass);
     hooks.startGame = std::move(pbemHooks.startGame);
-  }
-  else if (ReplayBackend* replay = backends.replay.get())
+    hooks.observer = pbem.get();
+  } else if (ReplayBackend* replay = backends.replay.get()) {
     hooks.quitGoesLive = [replay] { return replay->TakeOverQuit(); };
+  }
   status = RunProgram(game, kit, AiDelayMs(cl), cl.aiKind, hooks);
+  gameRecord.Finish(game);
   recorder.Finish();
   return status;
 }

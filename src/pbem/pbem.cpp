@@ -1,18 +1,18 @@
 #include "pbem/pbem.h"
 
-#include <cstdio>
-#include <fstream>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
 
-#include "pbem/pbem_position.h"
-#include "commands/session.h"
-#include "rules/reach.h"
-#include "view/map_redraw.h"
-#include "view/menu_bar/menu_table.h"
-#include "platform/file_checks.h"
+#include "base/printable.h"
+#include "pbem/replay_player.h"
+#include "pbem/turn_files.h"
 #include "platform/program_exit.h"
 #include "platform/writable_files.h"
+#include "rules/rules_version.h"
+#include "scenario/game_state.h"
+#include "view/map_redraw.h"
+#include "view/menu_bar/menu_table.h"
 
 namespace ostrel {
 namespace {
@@ -27,15 +27,40 @@ std::pair<int, int> PreviousTurn(int turn, int side) {
   return side == 1 ? std::make_pair(turn, 0) : std::make_pair(turn - 1, 1);
 }
 
-bool ReadText(const std::string& path, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 std::string InGameFolder(const Game& game, const std::string& name) {
   return WritableGamePath(game.Places, name);
+}
+
+std::string FolderName(const Game& game) {
+  std::error_code ec;
+  const std::string dir = WritableGameDir(game.Places);
+  const std::filesystem::path abs = std::filesystem::absolute(dir, ec);
+  return ec ? dir : abs.lexically_normal().string();
+}
+
+std::string StateHashOf(const std::vector<uint8_t>& bytes) {
+  return DigestHex(Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+// The checks every turn makes first: the game folder takes files, and the
+// turn about to be played was not played already (a whole file of it is
+// there; a torn one, left by a kill, counts as none).
+bool ReadyToPlay(const Game& game, int turn, int side, std::string* error) {
+  std::string fault;
+  if (!PrepareWritableGameDir(game.Places, &fault) || !FolderWritable(WritableGameDir(game.Places), &fault)) {
+    *error = "the game folder " + FolderName(game) + " cannot be written (" + fault +
+             "): the turn could not be handed over";
+    return false;
+  }
+  const std::string name = TurnFileName(turn, side);
+  TurnFile file;
+  std::string text;
+  if (ReadOwnTurnFile(InGameFolder(game, name), &file, &text, &fault) == OwnTurnFile::kWhole) {
+    *error = name + " exists already in the game folder " + FolderName(game) +
+             ": that turn was played; nothing is overwritten";
+    return false;
+  }
+  return true;
 }
 
 void SetUpGame(Game& game, int localSide) {
@@ -44,24 +69,32 @@ void SetUpGame(Game& game, int localSide) {
   game.ViewingSide = int16_t(localSide);
 }
 
+// The opponent's file must be named for the turn it holds (a name of another
+// form, as a mail program may give it, is left alone).
+bool NameFitsContent(const std::string& path, const TurnFile& in, std::string* error) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  int turn = 0, side = 0;
+  if (!ParseTurnFileName(name, &turn, &side) || (turn == in.turn && side == in.side)) return true;
+  *error = path + " holds " + SideName(in.side) + "'s turn " + std::to_string(in.turn) +
+           ", not the turn its name says: it was renamed";
+  return false;
+}
+
 }  // namespace
+
+std::string TurnWrittenMessage(const Game& game, const std::string& name) {
+  (void)game;
+  return "Turn file " + name + " written:|send it to your opponent";
+}
 
 std::unique_ptr<Pbem> Pbem::NewGame(Game& game, std::string* error) {
   std::unique_ptr<Pbem> p(new Pbem(game));
   p->localSide_ = 1;
-  TurnFile& out = p->outgoing_;
-  out.turn = 1;
-  out.side = 1;
-  out.startNew = true;
-  out.seedGiven = game.FixedSeed.has_value();
-  out.seed = game.FixedSeed ? *game.FixedSeed : game.DrawnSeed.value_or(0);
-  out.diceSeed = out.seed;
-  const std::string name = TurnFileName(1, 1);
-  if (FileExists(InGameFolder(game, name))) {
-    *error = name + " exists already in the game folder: that turn was played; nothing is "
-                    "overwritten";
-    return nullptr;
-  }
+  p->outgoing_.turn = 1;
+  p->outgoing_.side = 1;
+  p->outgoing_.seedGiven = game.FixedSeed.has_value();
+  p->outgoing_.seed = game.FixedSeed ? *game.FixedSeed : game.DrawnSeed.value_or(0);
+  if (!ReadyToPlay(game, 1, 1, error)) return nullptr;
   SetUpGame(game, 1);
   return p;
 }
@@ -69,43 +102,46 @@ std::unique_ptr<Pbem> Pbem::NewGame(Game& game, std::string* error) {
 std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, std::string* error) {
   std::unique_ptr<Pbem> p(new Pbem(game));
   std::string text, fault;
-  if (!ReadText(path, &text)) return *error = path + ": the turn file cannot be read", nullptr;
   TurnFile& in = p->incoming_;
-  if (!DecodeTurnFile(text, &in, &fault)) return *error = path + ": " + fault, nullptr;
-  if (in.version != OSTREL_VERSION)
-    return *error = path + " was written by ostrel " + in.version + ", this is ostrel " OSTREL_VERSION,
+  if (!ReadIncomingTurnFile(path, &in, &text, &fault)) return *error = path + ": " + fault, nullptr;
+  if (in.rules != kRulesVersion)
+    return *error = path + " was played under the rules of version " + std::to_string(in.rules) +
+                    "; this program plays version " + std::to_string(kRulesVersion),
            nullptr;
+  if (!NameFitsContent(path, in, error)) return nullptr;
   p->incomingName_ = path;
   p->localSide_ = 1 - in.side;
   const auto [prevTurn, prevSide] = PreviousTurn(in.turn, in.side);
   const std::string prevName = TurnFileName(prevTurn, prevSide);
-  std::string prevText;
   TurnFile prev;
-  if (ReadText(InGameFolder(game, prevName), &prevText)) {
-    if (!DecodeTurnFile(prevText, &prev, &fault))
-      return *error = prevName + " (your last turn): " + fault, nullptr;
-    if (in.follows != TurnFileCheck(prevText))
-      return *error = path + " does not follow " + prevName +
-                      ", the turn file of your last turn: it was changed, or belongs to another game",
-             nullptr;
-    p->checkStart_ = true;
-    p->ownEnd_ = prev.endState;
-  } else if (in.follows != "none") {
-    return *error = path + " follows " + prevName + ", which is not in the game folder", nullptr;
-  } else if (!in.startNew) {
-    return *error = path + " follows no turn file, yet does not start a new game", nullptr;
+  std::string prevText;
+  switch (ReadOwnTurnFile(InGameFolder(game, prevName), &prev, &prevText, &fault)) {
+    case OwnTurnFile::kDamaged:
+      return *error = prevName + " (your last turn, in " + FolderName(game) + "): " + fault, nullptr;
+    case OwnTurnFile::kWhole:
+      if (in.follows != TurnFileHash(prevText))
+        return *error = path + " does not follow " + prevName +
+                        ", the turn file of your last turn: it was changed, or belongs to another game",
+               nullptr;
+      if (StateHashOf(in.start) != prev.end)
+        return *error = path + " does not start where your last turn ended: it was changed", nullptr;
+      break;
+    case OwnTurnFile::kAbsent:
+      if (in.follows != "none")
+        return *error = path + " follows " + prevName + ", which is not in the game folder " +
+                        FolderName(game),
+               nullptr;
+      if (in.turn != 1 || in.side != 1)
+        return *error = path + " follows no turn file, yet is not the game's first turn", nullptr;
+      break;
   }
   const auto [nextTurn, nextSide] = NextTurn(in.turn, in.side);
-  const std::string next = TurnFileName(nextTurn, nextSide);
-  if (FileExists(InGameFolder(game, next)))
-    return *error = next + " exists already in the game folder: that turn was played; nothing is "
-                           "overwritten",
-           nullptr;
+  if (!ReadyToPlay(game, nextTurn, nextSide, error)) return nullptr;
   p->outgoing_.turn = nextTurn;
   p->outgoing_.side = nextSide;
   p->outgoing_.seed = in.seed;
   p->outgoing_.seedGiven = in.seedGiven;
-  p->follows_ = TurnFileCheck(text);
+  p->outgoing_.follows = TurnFileHash(text);
   p->replaying_ = true;
   game.FixedSeed.reset();
   game.DrawnSeed.reset();
@@ -117,25 +153,11 @@ std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, std::s
   return p;
 }
 
-Pbem::Hooks Pbem::Wire(RecordingBackend& recorder, ReplayBackend* replay) {
+Pbem::Hooks Pbem::Wire(int pauseMs) {
+  pauseMs_ = pauseMs;
   Hooks hooks;
-  recorder_ = &recorder;
-  replay_ = replay;
   hooks.afterPass = [this](Session& s) { AfterPass(s); };
-  if (replay) {
-    // The opponent's turn ends at the change of player, never before.
-    replay->onUsedUp = [this] {
-      std::cerr << "ostrel: " << incomingName_
-                << ": its recording ends before the turn does: it was changed, or written by "
-                   "another build\n";
-      throw ProgramExit{1};
-    };
-  }
-  if (replaying_ && !incoming_.startNew) {
-    hooks.startGame = [this](Session& s) { StartGame(s); };
-    if (replay) replay->Hold(true);  // the turn begins after the position is in place
-  }
-  if (!replaying_) recorder.Begin(&turn_);  // a new game: from the program's start
+  if (replaying_) hooks.startGame = [this](Session& s) { PlayOpponentsTurn(s); };
   return hooks;
 }
 
@@ -145,79 +167,92 @@ void Pbem::Stop(Session& s, const std::string& text, int status) {
   throw ProgramExit{status};
 }
 
-void Pbem::StartGame(Session& s) {
+void Pbem::PlayOpponentsTurn(Session& s) {
   std::string fault;
-  if (!ApplyPosition(game_, incoming_.position, &fault)) Stop(s, incomingName_ + ": " + fault, 1);
-  game_.dice.Restore(incoming_.diceSeed, incoming_.diceDraws);
-  if (replay_) replay_->Hold(false);
-  recorder_->SetClock(incoming_.clock);
+  if (incoming_.follows == "none") {
+    // The first turn: it must start as a new game of this scenario does here.
+    if (StateHashOf(incoming_.start) != DigestHex(GameStateHash(game_)))
+      Stop(s, incomingName_ + " does not start as a new game of this scenario does: it was "
+                              "changed, or played with other scenario files",
+           1);
+  } else if (!PutGameState(game_, s.player, incoming_.start, &fault)) {
+    Stop(s, incomingName_ + ": " + fault, 1);
+  }
   BuildMenus(game_, s.player);
   if (game_.CheckDraw) RelabelMenuItem(game_, s.player, "CkDraw    ON", "CKDR");
-  RefreshMaps(game_, s.player, game_.SelectedUnit);
   MapRedraw(game_, s.kit);
-  if (checkStart_ && StateCheck(game_) != ownEnd_)
-    Stop(s, incomingName_ + " does not start where your last turn ended", 1);
+  ReplayPlayer replay(s.player, pauseMs_ > 0);
+  const auto pause = [this, &s] {
+    const double until = s.kit.Seconds() + pauseMs_ / 1000.0;
+    while (s.kit.Seconds() < until) s.kit.Poll();
+  };
+  const bool played = PlayLog(game_, replay, incoming_.lines, incoming_.firstLine, &fault,
+                              pauseMs_ > 0 ? std::function<void()>(pause) : nullptr);
+  if (!played) Stop(s, incomingName_ + " " + fault + ": it was changed, or played by other rules", 1);
+  if (replay.asked)
+    Stop(s, incomingName_ + ": its actions leave open a question the rules asked: it was changed", 1);
+  if (!game_.HandOverPending)
+    Stop(s, incomingName_ + ": its actions end before the turn does: it was changed", 1);
+  if (DigestHex(GameStateHash(game_)) != incoming_.end)
+    Stop(s, incomingName_ + ": its actions, played again, do not end in the state it names: it "
+                            "was changed, or played by other rules",
+         1);
+  game_.HandOverPending = false;
+  replaying_ = false;
+  MapRedraw(game_, s.kit);
+  s.player.MessageBox("Your turn, " + std::string(SideName(localSide_)), game_.ShortMessageSeconds);
+  BeginOwnTurn();
+}
+
+void Pbem::BeginOwnTurn() {
+  outgoing_.start = EncodeGameState(game_);
+  expected_ = StateLine(game_);
+  started_ = true;
+  log_.Clear();
+}
+
+void Pbem::Before(const Game& game) {
+  if (&game != &game_) return;  // the computer's look-ahead on a copy
+  if (depth_++ > 0 || replaying_) return;
+  if (!started_) BeginOwnTurn();  // a new game: the turn starts at its first action
+  if (StateLine(game) != expected_) replaced_ = true;
+}
+
+void Pbem::After(const Game& game, const ActionOutcome& outcome) {
+  if (&game != &game_) return;
+  if (--depth_ > 0 || replaying_) return;
+  if (outcome.done) log_.Applied(game, outcome.applied);
+  expected_ = StateLine(game);
 }
 
 void Pbem::AfterPass(Session& s) {
-  if (!game_.HandOverPending) return;
+  if (!game_.HandOverPending || replaying_) return;
   game_.HandOverPending = false;
-  if (replaying_)
-    OpponentDone(s);
-  else
-    OwnTurnDone(s);
-}
-
-void Pbem::BeginTurn(bool whole) {
-  outgoing_.startNew = false;
-  outgoing_.position = EncodePosition(game_);
-  outgoing_.diceSeed = game_.dice.LastSeed();
-  outgoing_.diceDraws = game_.dice.Draws();
-  outgoing_.clock = recorder_->Now();
-  turn_.str("");
-  recorder_->Begin(&turn_, whole);
-}
-
-void Pbem::OpponentDone(Session& s) {
-  replaying_ = false;
-  if (replay_) replay_->onUsedUp = nullptr;
-  const bool usedUp = replay_ && replay_->EndReplay();
-  if (!usedUp || StateCheck(game_) != incoming_.endState)
-    Stop(s, incomingName_ + ": its turn played again does not end as the file says: it was "
-                            "changed, or written by another build",
-         1);
-  // The turn file's recording starts after this message: the opponent's
-  // program, taking the game over from the position, shows none.
-  s.player.MessageBox("Your turn, " + std::string(SideName(localSide_)),
-                      game_.ShortMessageSeconds);
-  BeginTurn(true);
+  OwnTurnDone(s);
 }
 
 void Pbem::OwnTurnDone(Session& s) {
-  recorder_->Finish();
-  outgoing_.version = OSTREL_VERSION;
-  outgoing_.follows = follows_;
-  outgoing_.recording = turn_.str();
-  outgoing_.endState = StateCheck(game_);
   const std::string name = TurnFileName(outgoing_.turn, outgoing_.side);
+  if (replaced_)
+    Stop(s, "The game changed outside the turn's actions: " + name +
+            " is not written, as the opponent could not play the turn again",
+         1);
+  outgoing_.rules = kRulesVersion;
+  outgoing_.lines = log_.Lines();
+  outgoing_.end = DigestHex(GameStateHash(game_));
   const std::string path = InGameFolder(game_, name);
   std::string error;
-  PrepareWritableGameDir(game_.Places, &error);
-  // "x": never over a file that is there.
-  std::FILE* f = std::fopen(path.c_str(), "wbx");
-  if (!f)
-    Stop(s, "The turn file " + name + " could not be written (it exists, or the folder is "
-            "not writable): the turn is not handed over", 1);
-  const std::string text = EncodeTurnFile(outgoing_);
-  bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  written = std::fclose(f) == 0 && written;
-  if (!written) {
-    std::remove(path.c_str());  // ours, half written
-    Stop(s, "The turn file " + name + " could not be written: the turn is not handed over", 1);
-  }
+  TurnFile there;
+  std::string thereText;
+  if (ReadOwnTurnFile(path, &there, &thereText, &error) == OwnTurnFile::kWhole)
+    Stop(s, "The turn file " + name + " exists already: the turn is not handed over", 1);
+  if (!PrepareWritableGameDir(game_.Places, &error) ||
+      !WriteTurnFile(path, EncodeTurnFile(outgoing_), &error))
+    Stop(s, "The turn file " + name + " could not be written (" + error +
+            "): the turn is not handed over",
+         1);
   std::cout << "ostrel: wrote " << path << ": send it to your opponent\n";
-  s.player.MessageBox("Turn file " + name + " written:|send it to your opponent", 
-                      game_.LongMessageSeconds);
+  s.player.MessageBox(TurnWrittenMessage(game_, name), game_.LongMessageSeconds);
   throw ProgramExit{0};
 }
 

@@ -1,24 +1,25 @@
 // Play by e-mail. A new game (`--pbem`) is played by AXIS until the change of
 // player; the game then writes the turn file ostrel-<turn>-<side>.turn in the
-// game folder and ends. The other player goes on with `--pbem FILE`: the turn
-// is played again from the position it started in, on the map seen from
-// their own side, and must end in the state the file names; then the player
-// plays their own turn, which ends in the next turn file.
+// game folder and ends. The other player goes on with `--pbem FILE`: the
+// turn's actions are played again from the state it started in, which must
+// be where the receiver's own last turn ended, and must end in the state the
+// file names; then the player plays their own turn, which ends in the next
+// turn file. The game's folders must be known (FindScenario) before a Pbem
+// is made: the player's turn files are looked for where the game writes.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "commands/session.h"
+#include "pbem/action_log.h"
 #include "pbem/turn_file.h"
-#include "platform/recording_backend.h"
-#include "platform/replay_backend.h"
+#include "rules/action_observer.h"
 
 namespace ostrel {
 
-class Pbem {
+class Pbem : public ActionObserver {
  public:
   // A new game by e-mail, AXIS to play; nullptr with the fault in *error.
   static std::unique_ptr<Pbem> NewGame(Game& game, std::string* error);
@@ -26,40 +27,43 @@ class Pbem {
   // files in the game folder); nullptr with the fault in *error.
   static std::unique_ptr<Pbem> FromFile(const std::string& path, Game& game, std::string* error);
 
-  // The recorded steps of the opponent's turn, for the replay.
-  const std::string& OpponentsTurn() const { return incoming_.recording; }
-  bool Replays() const { return replaying_; }
-  // What the program calls: after each change of phase (the hand-over), and
-  // in place of the credits (the position put in place); empty when not needed.
+  // What the program calls: after each pass of the main loop (the hand-over),
+  // and in place of the credits (the opponent's turn played again).
   struct Hooks {
     std::function<void(Session&)> afterPass;
     std::function<void(Session&)> startGame;
   };
-  // The recorder takes each turn, `replay` (with a turn file) plays the opponent's.
-  Hooks Wire(RecordingBackend& recorder, ReplayBackend* replay);
+  // `pauseMs`: the pause before each of the opponent's actions as they are
+  // played again (0: none, and no message waits, as under a script).
+  Hooks Wire(int pauseMs);
+
+  // The player's own actions, for the turn file.
+  void Before(const Game& game) override;
+  void After(const Game& game, const ActionOutcome& outcome) override;
 
  private:
   explicit Pbem(Game& game) : game_(game) {}
-  void StartGame(Session& s);
+  void PlayOpponentsTurn(Session& s);
   void AfterPass(Session& s);
-  void OpponentDone(Session& s);
+  void BeginOwnTurn();
   void OwnTurnDone(Session& s);
-  // The turn begins here: the position, dice and clock noted, the recording begun.
-  void BeginTurn(bool whole);
   [[noreturn]] void Stop(Session& s, const std::string& text, int status);
 
   Game& game_;
-  RecordingBackend* recorder_ = nullptr;
-  std::string incomingName_;
-  bool checkStart_ = false;        // the start must be where our last turn ended
-  uint32_t ownEnd_ = 0;
-  ReplayBackend* replay_ = nullptr;
-  TurnFile incoming_;
-  std::string follows_ = "none";   // the check of the file this turn follows
-  bool replaying_ = false;         // the opponent's turn is being played again
+  int pauseMs_ = 0;
   int localSide_ = 1;
-  TurnFile outgoing_;              // the start of the turn being played
-  std::ostringstream turn_;        // its recording
+  std::string incomingName_;     // the opponent's file, as named on the command line
+  TurnFile incoming_;
+  bool replaying_ = false;       // the opponent's turn is being played again
+  TurnFile outgoing_;            // the turn being played
+  bool started_ = false;         // its start is noted
+  std::string expected_;         // the state after its last action
+  bool replaced_ = false;        // the game changed outside its actions (a load)
+  int depth_ = 0;
+  ActionLog log_;
 };
+
+// The message at the end of a turn: the file is written, where, and to send it.
+std::string TurnWrittenMessage(const Game& game, const std::string& name);
 
 }  // namespace ostrel

@@ -3,16 +3,18 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
+
+#include "base/printable.h"
+#include "pbem/action_log.h"
+#include "platform/sha256.h"
 
 namespace ostrel {
 namespace {
 
-constexpr const char* kMark = "ostrel turn file";
-constexpr size_t kMaxPositionBytes = 1 << 20;
-constexpr long kMaxLines = 10000000;
+constexpr std::string_view kMark = "ostrel turn file\n";
+constexpr size_t kMaxStateBytes = 1 << 18;
 
 std::string Hex32(uint32_t v) {
   char text[9];
@@ -20,142 +22,135 @@ std::string Hex32(uint32_t v) {
   return text;
 }
 
-uint32_t Crc(const std::string& text) {
+uint32_t Crc(std::string_view text) {
   return uint32_t(crc32_z(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()),
                           text.size()));
 }
 
-bool ParseU64(const std::string& s, uint64_t max, uint64_t* out) {
-  if (s.empty() || s.size() > 20 || s.find_first_not_of("0123456789") != std::string::npos)
+bool IsHex(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool ParseNumber(std::string_view s, uint64_t max, uint64_t* out) {
+  if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789") != std::string_view::npos ||
+      (s.size() > 1 && s[0] == '0'))
     return false;
-  errno = 0;
-  const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
-  if (errno != 0 || v > max) return false;
+  const uint64_t v = std::strtoull(std::string(s).c_str(), nullptr, 10);
+  if (v > max) return false;
   *out = v;
   return true;
 }
 
-bool ParseHex32(const std::string& s, uint32_t* out) {
-  if (s.size() != 8 || s.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
-  *out = uint32_t(std::strtoul(s.c_str(), nullptr, 16));
-  return true;
-}
-
-bool ParseBytes(const std::string& s, std::vector<uint8_t>* out) {
-  if (s.size() % 2 != 0 || s.size() / 2 > kMaxPositionBytes ||
-      s.find_first_not_of("0123456789abcdef") != std::string::npos)
-    return false;
-  out->clear();
-  for (size_t i = 0; i < s.size(); i += 2)
-    out->push_back(uint8_t(std::strtoul(s.substr(i, 2).c_str(), nullptr, 16)));
-  return true;
-}
-
-// Reads "key value..." lines in their order.
-class Reader {
+// The lines of a text that ends in a newline, without their newlines.
+class Lines {
  public:
-  explicit Reader(const std::string& text) : in_(text) {}
-  // The words after `key` on the next line; false with the fault.
-  bool Line(const std::string& key, size_t words, std::vector<std::string>* w,
-            std::string* fault) {
-    std::string line;
+  explicit Lines(std::string_view text) : text_(text) {}
+  // The next line; false at the end.
+  bool Next(std::string_view* line) {
+    if (at_ >= text_.size()) return false;
+    const size_t end = text_.find('\n', at_);
+    *line = text_.substr(at_, end - at_);
+    at_ = end + 1;
     ++number_;
-    if (!std::getline(in_, line)) {
-      *fault = "it ends before its \"" + key + "\" line";
-      return false;
-    }
-    std::istringstream words_in(line);
-    std::string first;
-    words_in >> first;
-    w->clear();
-    for (std::string s; words_in >> s;) w->push_back(s);
-    if (first != key || w->size() != words) {
-      *fault = "line " + std::to_string(number_) + " is not a \"" + key + "\" line";
-      return false;
-    }
     return true;
-  }
-  bool Raw(std::string* line) {
-    ++number_;
-    return bool(std::getline(in_, *line));
   }
   int Number() const { return number_; }
 
  private:
-  std::istringstream in_;
+  std::string_view text_;
+  size_t at_ = 0;
   int number_ = 0;
 };
 
-std::string Bad(const Reader& r, const std::string& what) {
-  return "line " + std::to_string(r.Number()) + ": " + what;
-}
+class Reader {
+ public:
+  explicit Reader(std::string_view body) : lines_(body) {}
+  // The value after "key " on the next line; false with the fault.
+  bool Value(std::string_view key, std::string_view* value, std::string* fault) {
+    std::string_view line;
+    if (!lines_.Next(&line)) return Fail("it ends before its \"" + std::string(key) + "\" line", fault);
+    if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ')
+      return Fail(Here() + "is not its \"" + std::string(key) + "\" line", fault);
+    *value = line.substr(key.size() + 1);
+    return true;
+  }
+  bool Number(std::string_view key, uint64_t lo, uint64_t hi, uint64_t* v, std::string* fault) {
+    std::string_view text;
+    if (!Value(key, &text, fault)) return false;
+    if (!ParseNumber(text, hi, v) || *v < lo)
+      return Fail(Here() + "the " + std::string(key) + " is not " + std::to_string(lo) + ".." +
+                      std::to_string(hi),
+                  fault);
+    return true;
+  }
+  bool Raw(std::string_view* line) { return lines_.Next(line); }
+  std::string Here() const { return "line " + std::to_string(lines_.Number()) + ": "; }
+  int Number() const { return lines_.Number(); }
+  static bool Fail(const std::string& what, std::string* fault) {
+    *fault = what;
+    return false;
+  }
+
+ private:
+  Lines lines_;
+};
 
 bool ReadHead(Reader& r, TurnFile* f, std::string* fault) {
-  std::vector<std::string> w;
   uint64_t v = 0;
-  if (!r.Line("version", 1, &w, fault)) return false;
-  f->version = w[0];
-  if (!r.Line("turn", 1, &w, fault)) return false;
-  if (!ParseU64(w[0], 1000, &v) || v < 1) return *fault = Bad(r, "the turn is not 1..1000"), false;
+  std::string_view w;
+  if (!r.Value("format", &w, fault)) return false;
+  if (w != std::to_string(kTurnFileFormat))
+    return Reader::Fail("it is a turn file of format \"" + Printable(w, 12) +
+                            "\"; this program reads format " + std::to_string(kTurnFileFormat),
+                        fault);
+  if (!r.Number("rules", 1, 999999, &v, fault)) return false;
+  f->rules = int(v);
+  if (!r.Number("turn", 1, 255, &v, fault)) return false;
   f->turn = int(v);
-  if (!r.Line("side", 1, &w, fault)) return false;
-  if (w[0] != "AXIS" && w[0] != "ALLIED")
-    return *fault = Bad(r, "the side is neither AXIS nor ALLIED"), false;
-  f->side = w[0] == "AXIS" ? 1 : 0;
-  if (!r.Line("follows", 1, &w, fault)) return false;
-  uint32_t crc = 0;
-  if (w[0] != "none" && !ParseHex32(w[0], &crc))
-    return *fault = Bad(r, "\"follows\" names no check"), false;
-  f->follows = w[0];
-  if (!r.Line("seed", 2, &w, fault)) return false;
-  if (!ParseU64(w[0], 0xFFFFFFFFu, &v) || (w[1] != "given" && w[1] != "drawn"))
-    return *fault = Bad(r, "the seed is not 0..4294967295 given or drawn"), false;
+  if (!r.Value("side", &w, fault)) return false;
+  if (w != "AXIS" && w != "ALLIED")
+    return Reader::Fail(r.Here() + "the side is neither AXIS nor ALLIED", fault);
+  f->side = w == "AXIS" ? 1 : 0;
+  if (!r.Value("follows", &w, fault)) return false;
+  if (w != "none" && !(w.size() == 64 && IsHex(w)))
+    return Reader::Fail(r.Here() + "\"follows\" names no turn file", fault);
+  f->follows = std::string(w);
+  if (!r.Value("seed", &w, fault)) return false;
+  const size_t blank = w.find(' ');
+  const std::string_view how = blank == std::string_view::npos ? "" : w.substr(blank + 1);
+  if (!ParseNumber(w.substr(0, blank), 0xFFFFFFFFu, &v) || (how != "given" && how != "drawn"))
+    return Reader::Fail(r.Here() + "the seed is not 0..4294967295 given or drawn", fault);
   f->seed = uint32_t(v);
-  f->seedGiven = w[1] == "given";
+  f->seedGiven = how == "given";
   return true;
 }
 
-bool ReadStart(Reader& r, TurnFile* f, std::string* fault) {
-  std::vector<std::string> w;
-  uint64_t v = 0;
-  if (!r.Line("start", 1, &w, fault)) return false;
-  if (w[0] != "new" && w[0] != "position")
-    return *fault = Bad(r, "the start is neither new nor position"), false;
-  f->startNew = w[0] == "new";
-  if (!r.Line("dice", 2, &w, fault)) return false;
-  if (!ParseU64(w[0], 0xFFFFFFFFu, &v)) return *fault = Bad(r, "the dice's seed is bad"), false;
-  f->diceSeed = uint32_t(v);
-  if (!ParseU64(w[1], uint64_t(1) << 40, &f->diceDraws))
-    return *fault = Bad(r, "the dice's draws are bad"), false;
-  if (!r.Line("clock", 1, &w, fault)) return false;
-  char* end = nullptr;
-  f->clock = std::strtod(w[0].c_str(), &end);
-  if (*end != '\0' || !(f->clock >= 0 && f->clock < 1e9))
-    return *fault = Bad(r, "the clock is not 0 or more seconds"), false;
-  f->position.clear();
-  if (!f->startNew) {
-    if (!r.Line("position", 1, &w, fault)) return false;
-    if (!ParseBytes(w[0], &f->position) || f->position.empty())
-      return *fault = Bad(r, "the position is not hex bytes"), false;
+bool ReadBody(Reader& r, TurnFile* f, std::string* fault) {
+  std::string_view w;
+  if (!r.Value("start", &w, fault)) return false;
+  if (w.size() % 2 != 0 || w.size() / 2 > kMaxStateBytes || !IsHex(w))
+    return Reader::Fail(r.Here() + "the start is not a game state in hex bytes", fault);
+  f->start.clear();
+  for (size_t i = 0; i < w.size(); i += 2)
+    f->start.push_back(uint8_t(std::strtoul(std::string(w.substr(i, 2)).c_str(), nullptr, 16)));
+  uint64_t count = 0;
+  if (!r.Number("actions", 0, kMaxLogLines, &count, fault)) return false;
+  f->firstLine = r.Number() + 1;
+  f->lines.clear();
+  for (uint64_t i = 0; i < count; ++i) {
+    std::string_view line;
+    if (!r.Raw(&line)) return Reader::Fail("it ends before its " + std::to_string(count) +
+                                               " lines of actions",
+                                           fault);
+    if (const std::string bad = CheckLogLine(line); !bad.empty())
+      return Reader::Fail(r.Here() + bad, fault);
+    f->lines.emplace_back(line);
   }
-  return true;
-}
-
-bool ReadTail(Reader& r, TurnFile* f, std::string* fault) {
-  std::vector<std::string> w;
-  uint64_t v = 0;
-  if (!r.Line("end", 1, &w, fault)) return false;
-  if (!ParseHex32(w[0], &f->endState)) return *fault = Bad(r, "the end state is no check"), false;
-  if (!r.Line("lines", 1, &w, fault)) return false;
-  if (!ParseU64(w[0], kMaxLines, &v)) return *fault = Bad(r, "the count of lines is bad"), false;
-  f->recording.clear();
-  for (uint64_t i = 0; i < v; ++i) {
-    std::string line;
-    if (!r.Raw(&line)) return *fault = "the recording ends before its " + w[0] + " lines", false;
-    f->recording += line + "\n";
-  }
-  std::string extra;
-  if (r.Raw(&extra)) return *fault = Bad(r, "more follows the check line"), false;
+  if (!r.Value("end", &w, fault)) return false;
+  if (!(w.size() == 64 && IsHex(w))) return Reader::Fail(r.Here() + "the end names no state", fault);
+  f->end = std::string(w);
+  std::string_view extra;
+  if (r.Raw(&extra)) return Reader::Fail(r.Here() + "more follows the end line", fault);
   return true;
 }
 
@@ -165,59 +160,70 @@ std::string TurnFileName(int turn, int side) {
   return "ostrel-" + std::to_string(turn) + "-" + (side == 1 ? "AXIS" : "ALLIED") + ".turn";
 }
 
-std::string EncodeTurnFile(const TurnFile& f) {
-  std::ostringstream out;
-  out << kMark << "\nversion " << f.version << "\nturn " << f.turn << "\nside "
-      << (f.side == 1 ? "AXIS" : "ALLIED") << "\nfollows " << f.follows << "\nseed " << f.seed
-      << (f.seedGiven ? " given" : " drawn") << "\nstart " << (f.startNew ? "new" : "position")
-      << "\ndice " << f.diceSeed << ' ' << f.diceDraws << "\n";
-  char clock[40];
-  std::snprintf(clock, sizeof clock, "%a", f.clock);
-  out << "clock " << clock << "\n";
-  if (!f.startNew) {
-    out << "position ";
-    for (uint8_t b : f.position) {
-      char hex[3];
-      std::snprintf(hex, sizeof hex, "%02x", b);
-      out << hex;
-    }
-    out << "\n";
+bool ParseTurnFileName(const std::string& name, int* turn, int* side) {
+  const std::string head = "ostrel-";
+  for (int s : {1, 0}) {
+    const std::string tail = std::string("-") + (s == 1 ? "AXIS" : "ALLIED") + ".turn";
+    if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+      continue;
+    uint64_t t = 0;
+    if (!ParseNumber(std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size()),
+                     100000, &t))
+      return false;
+    *turn = int(t);
+    *side = s;
+    return true;
   }
-  long lines = 0;
-  for (char c : f.recording) lines += c == '\n';
-  out << "end " << Hex32(f.endState) << "\nlines " << lines << "\n" << f.recording;
-  const std::string body = out.str();
+  return false;
+}
+
+std::string EncodeTurnFile(const TurnFile& f) {
+  std::string out(kMark);
+  out += "format " + std::to_string(f.format) + "\nrules " + std::to_string(f.rules) + "\nturn " +
+         std::to_string(f.turn) + "\nside " + (f.side == 1 ? "AXIS" : "ALLIED") + "\nfollows " +
+         f.follows + "\nseed " + std::to_string(f.seed) + (f.seedGiven ? " given" : " drawn") +
+         "\nstart ";
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (uint8_t b : f.start) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  out += "\nactions " + std::to_string(f.lines.size()) + "\n";
+  for (const std::string& line : f.lines) out += line + "\n";
+  out += "end " + f.end + "\n";
+  return out + "check " + Hex32(Crc(out)) + "\n";
+}
+
+std::string TurnFileHash(const std::string& text) { return DigestHex(Sha256(text)); }
+
+std::string WithFreshCheck(const std::string& text) {
+  const size_t at = text.rfind("\ncheck ");
+  const std::string body = text.substr(0, at == std::string::npos ? text.size() : at + 1);
   return body + "check " + Hex32(Crc(body)) + "\n";
 }
 
-std::string TurnFileCheck(const std::string& text) {
-  const size_t at = text.rfind("check ");
-  return at == std::string::npos ? "" : text.substr(at + 6, 8);
-}
-
 bool DecodeTurnFile(const std::string& text, TurnFile* out, std::string* fault) {
-  const size_t at = text.rfind("\ncheck ");
-  uint32_t crc = 0;
-  if (text.compare(0, std::string(kMark).size() + 1, std::string(kMark) + "\n") != 0) {
-    *fault = "it is not a turn file (it does not start with \"" + std::string(kMark) + "\")";
+  if (text.compare(0, kMark.size(), kMark) != 0) {
+    *fault = "it is not a turn file (it does not start with \"ostrel turn file\")";
     return false;
   }
+  const size_t at = text.rfind("\ncheck ");
   if (at == std::string::npos || text.size() != at + 16 || text.back() != '\n' ||
-      !ParseHex32(text.substr(at + 7, 8), &crc)) {
+      !IsHex(std::string_view(text).substr(at + 7, 8))) {
     *fault = "its last line is not its check: the file is cut short or damaged";
     return false;
   }
-  const std::string body = text.substr(0, at + 1);
-  if (Crc(body) != crc) {
+  const std::string_view body = std::string_view(text).substr(0, at + 1);
+  if (Crc(body) != uint32_t(std::strtoul(text.substr(at + 7, 8).c_str(), nullptr, 16))) {
     *fault = "its check does not match its content: the file was damaged or changed by hand";
     return false;
   }
   Reader r(body);
-  std::string mark;
+  std::string_view mark;
   r.Raw(&mark);
   TurnFile f;
-  if (!ReadHead(r, &f, fault) || !ReadStart(r, &f, fault) || !ReadTail(r, &f, fault))
-    return false;
+  if (!ReadHead(r, &f, fault) || !ReadBody(r, &f, fault)) return false;
   *out = std::move(f);
   return true;
 }

@@ -1,26 +1,25 @@
 // Play by e-mail: the turn file one player sends the other. Text, one item a
-// line; the last line is a crc32 of all the lines before it:
+// line; the last line is a crc32 of all the lines before it (it finds damage
+// in the mail and tells it apart from a file that does not follow):
 //
 //   ostrel turn file
-//   version 1.0.0
+//   format 2                    this file's layout
+//   rules 1                     the rules' version the turn was played under
 //   turn 3                      the turn just played
 //   side ALLIED                 the side that played it
-//   follows 1a2b3c4d            the check of the turn file it follows, or none
-//   seed 1943 given             the seed of the game's dice (as in a recording)
-//   start position              or "start new": the turn began a new game
-//   dice 1943 517               the dice at the start: seed and draws since
-//   clock 0x1.8p+6              the program's clock at the start
-//   position 0a00...            the position at the start (hex), with "start position"
-//   end 5e6f7a8b                crc32 of the state the turn ended in
-//   lines 120                   the recording of the turn: that many lines follow
-//   ...
+//   follows 9f86d0...           SHA-256 of the turn file it follows, or none
+//   seed 1943 given             the seed of the game's dice (--seed or drawn)
+//   start 01030002...           the game state the turn began in (hex bytes)
+//   actions 57                  the turn's lines: that many follow
+//   select 1207 4 plain         each action as the rules applied it, and
+//   ...                         "state <SHA-256>" after each end of a phase
+//   end 2c26b4...               SHA-256 of the game state the turn ended in
 //   check 9c8d7e6f
 //
-// A checksum only finds damage: anyone can write a new one. What a player
-// could change by hand is found by the one who receives the file, who plays
-// the turn again from the position and dice they handed over themselves and
-// refuses a file whose start is not where their own turn ended, or whose
-// recording does not end where the file says.
+// The receiver takes nothing on trust: the file must follow the receiver's
+// own last turn file (its SHA-256), start in exactly the state that turn
+// ended in, and its actions, played again by the receiver's rules, must end
+// in the state it names.
 #pragma once
 
 #include <cstdint>
@@ -29,30 +28,39 @@
 
 namespace ostrel {
 
+constexpr int kTurnFileFormat = 2;
+// A turn holds tens of KB; anything far beyond that is refused unread.
+constexpr size_t kMaxTurnFileBytes = size_t(1) << 20;
+
 struct TurnFile {
-  std::string version;
+  int format = kTurnFileFormat;
+  int rules = 0;
   int turn = 0;
   int side = 0;  // 1 AXIS, 0 ALLIED
   std::string follows = "none";
   uint32_t seed = 0;
   bool seedGiven = false;
-  bool startNew = true;
-  uint32_t diceSeed = 0;
-  uint64_t diceDraws = 0;
-  double clock = 0;
-  std::vector<uint8_t> position;  // with startNew false
-  uint32_t endState = 0;
-  std::string recording;  // script lines, each ending in a newline
+  std::vector<uint8_t> start;       // EncodeGameState
+  std::vector<std::string> lines;   // actions and state lines
+  std::string end;                  // 64 hex digits
+  int firstLine = 0;                // the file's line number of lines[0], when read
 };
 
 // The file's name: ostrel-<turn>-<side>.turn.
 std::string TurnFileName(int turn, int side);
+// True when `name` (without its folder) is of that form; then the turn and
+// side it names.
+bool ParseTurnFileName(const std::string& name, int* turn, int* side);
 // The text of the file, its check line last.
 std::string EncodeTurnFile(const TurnFile& file);
-// Reads a turn file's text; false with the fault (without the file's name).
-// Nothing is taken from a file whose check does not match.
+// Reads a turn file's text; false with the fault (without the file's name),
+// counting lines as the file does. Nothing is taken from a file whose check
+// does not match.
 bool DecodeTurnFile(const std::string& text, TurnFile* out, std::string* fault);
-// The crc32 a turn file's text ends with: what the next file's "follows" names.
-std::string TurnFileCheck(const std::string& text);
+// SHA-256 of a turn file's whole text: what the next file's "follows" names.
+std::string TurnFileHash(const std::string& text);
+// The text with its check line made anew (for tests and the fuzz target,
+// which change a file and must get past the check).
+std::string WithFreshCheck(const std::string& text);
 
 }  // namespace ostrel
