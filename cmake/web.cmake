@@ -34,7 +34,7 @@ target_link_options(ostrel_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web -sFORCE_FILESYSTEM -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_free','_ostrel_web_state']"
+  "-sEXPORTED_FUNCTIONS=['_main','_free','_ostrel_web_state','_ostrel_web_time_redraw']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"
   --preload-file ${OSTREL_WEB_DATA}@/)
 

@@ -25,7 +25,7 @@
   let scale = 1;
   let cursorAt = { visible: false, x: 0, y: 0 };
   let audio = null;
-  let gameHandle = 0;
+  let gameHandle = 0, kitHandle = 0;
   let storage = Promise.resolve();
 
   // The address's options as the program's command line.
@@ -38,6 +38,19 @@
     if (delay && /^[0-9]{1,5}$/.test(delay)) args.push("--ai-delay", delay);
     const seed = q.get("seed");
     if (seed && /^[0-9]{1,10}$/.test(seed)) args.push("--seed", seed);
+    const level = q.get("ai-level");
+    if (level && /^[a-z]{1,12}$/.test(level)) args.push("--ai-level", level);
+    // The benchmark's headless games.
+    const games = q.get("selfplay");
+    if (games && /^[0-9]{1,4}$/.test(games)) {
+      args.push("--selfplay", games);
+      for (const side of ["axis", "allied"]) {
+        const kind = q.get(side);
+        if (kind && /^[a-z]{1,12}$/.test(kind)) args.push("--" + side, kind);
+      }
+      const turns = q.get("turns");
+      if (turns && /^[0-9]{1,3}$/.test(turns)) args.push("--turns", turns);
+    }
     const pbem = q.get("pbem");
     if (pbem === "new") args.push("--pbem");
     if (pbem === "open") args.push("--pbem", INCOMING);
@@ -199,9 +212,12 @@
       beep: Beep,
       setNote: Note,
       canvasRect() { return canvas.getBoundingClientRect(); },
-      started(handle) { gameHandle = handle; },
+      started(game, kit) { gameHandle = game; kitHandle = kit; },
+      // The benchmark's hook: milliseconds of one full redraw, shown.
+      timeRedraw(count) { return Module._ostrel_web_time_redraw(gameHandle, kitHandle, count); },
       ended(status) {
         gameHandle = 0;
+        kitHandle = 0;
         this.exitStatus = status;
         Cover(status === 0 ? "The game has ended. Reload the page to play again."
                            : "The game could not go on (see the line below). Reload the page to start again.");

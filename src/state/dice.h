@@ -41,8 +41,7 @@ class Dice {
       queued_.pop_front();
       return v;
     }
-    Counted counted{*this};
-    return std::uniform_int_distribution<int>(0, n - 1)(counted);
+    return int(Below(uint32_t(n)));
   }
   // A die roll 1..6.
   int Roll() { return 1 + Next(6); }
@@ -53,17 +52,27 @@ class Dice {
   bool QueueEmpty() const { return queued_.empty(); }
 
  private:
-  // The engine as the distribution draws from it, counting the draws.
-  struct Counted {
-    using result_type = std::mt19937::result_type;
-    Dice& dice;
-    static constexpr result_type min() { return std::mt19937::min(); }
-    static constexpr result_type max() { return std::mt19937::max(); }
-    result_type operator()() {
-      ++dice.draws_;
-      return dice.engine_();
+  // 0 .. range - 1 from the 32-bit engine by Lemire's multiply-and-shift,
+  // drawing again only to stay unbiased: what g++'s library does for
+  // std::uniform_int_distribution, written out so that every standard
+  // library (the browser build's too) rolls the same dice for a seed.
+  uint32_t Below(uint32_t range) {
+    uint64_t product = uint64_t(Draw()) * range;
+    auto low = uint32_t(product);
+    if (low < range) {
+      const uint32_t threshold = uint32_t(-range) % range;
+      while (low < threshold) {
+        product = uint64_t(Draw()) * range;
+        low = uint32_t(product);
+      }
     }
-  };
+    return uint32_t(product >> 32);
+  }
+  // One 32-bit value of the engine, counted.
+  uint32_t Draw() {
+    ++draws_;
+    return uint32_t(engine_());
+  }
 
   std::mt19937 engine_{1943};
   uint32_t seed_ = 1943;

@@ -2,7 +2,8 @@
 // page in /game/ostrel, the player's files (saved game, palette, turn files) in
 // /persist, which the page keeps in the browser's storage. The page passes
 // the options of its address as the command line (--ai, --ai-delay,
-// --seed, --pbem [FILE]).
+// --ai-level, --seed, --pbem [FILE]; --selfplay N with --axis, --allied
+// and --turns for the page's benchmark).
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/self_play.h"
+#include "platform/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/recording_backend.h"
 #include "platform/replay_backend.h"
@@ -19,9 +22,12 @@
 #include "platform/web/web_backend.h"
 #include "pbem/pbem.h"
 #include "scenario/state_dump.h"
+#include "view/map_redraw.h"
 #include "state/dice.h"
 
-EM_JS(void, ostrel_page_started, (const void* game), { Module.ostrel.started(game); });
+EM_JS(void, ostrel_page_started, (const void* game, const void* kit), {
+  Module.ostrel.started(game, kit);
+});
 EM_JS(void, ostrel_page_ended, (int status), { Module.ostrel.ended(status); });
 
 // The test hook of the page: the state dump of the running game, as JSON
@@ -33,9 +39,41 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* ostrel_web_state(const void* game) {
   return out;
 }
 
+// The page benchmark's hook: `count` full redraws of the running game's
+// screen, each shown on the canvas (the hex numbers switched on and off in
+// turn, so that each shows a changed page); milliseconds each.
+extern "C" EMSCRIPTEN_KEEPALIVE double ostrel_web_time_redraw(void* game, void* kit, int count) {
+  auto& g = *static_cast<ostrel::Game*>(game);
+  const int16_t numbers = g.ShowHexNumbers;
+  const double start = emscripten_get_now();
+  for (int i = 0; i < count; ++i) {
+    g.ShowHexNumbers = int16_t(i % 2 ? 0 : -1);
+    ostrel::MapRedraw(g, *static_cast<ostrel::Kit*>(kit));
+  }
+  const double each = count > 0 ? (emscripten_get_now() - start) / count : 0;
+  g.ShowHexNumbers = numbers;
+  ostrel::MapRedraw(g, *static_cast<ostrel::Kit*>(kit));
+  return each;
+}
+
 namespace {
 
 using namespace ostrel;
+
+// Headless games between two computer sides, their results on the console
+// (the page's benchmark against the desktop's --selfplay).
+int SelfPlay(const CommandLine& cl, const Game& game) {
+  HeadlessBackend headless;
+  Kit kit(headless);
+  SelfPlayOptions options;
+  options.games = cl.selfPlayGames;
+  options.sides.axis = cl.axis;
+  options.sides.allied = cl.allied;
+  options.sides.turns = cl.turns;
+  options.seed = cl.seed.value_or(1);
+  options.places = game.Places;
+  return RunSelfPlay(options, kit, std::cout);
+}
 
 constexpr const char* kScenarioDir = "/game/ostrel";
 constexpr const char* kPlayerDir = "/persist";
@@ -77,6 +115,7 @@ int Run(int argc, char** argv) {
   game.Places.UserDir = kPlayerDir;
   game.FixedSeed = cl.seed;
   if (!cl.seed) game.DrawnSeed = TimeOfDaySeed();
+  if (cl.selfPlayGames > 0) return SelfPlay(cl, game);
   WebBackend web;
   Backend* input = &web;
   std::unique_ptr<ReplayBackend> replay;
@@ -89,13 +128,14 @@ int Run(int argc, char** argv) {
     game.ComputerPlays[kAllied] = cl.ai == "allied" || cl.ai == "both";
     UpdateViewingSide(game);
   }
+  game.ComputerLevel = cl.aiLevel;
   ProgramHooks hooks;
   if (pbem) {
     Pbem::Hooks pbemHooks = pbem->Wire(recorder, replay.get());
     hooks.afterPass = std::move(pbemHooks.afterPass);
     hooks.startGame = std::move(pbemHooks.startGame);
   }
-  ostrel_page_started(&game);
+  ostrel_page_started(&game, &kit);
   const int status = RunProgram(game, kit, cl.aiDelayMs.value_or(kDefaultAiDelayMs), cl.aiKind, hooks);
   recorder.Finish();
   return status;
