@@ -30,7 +30,11 @@ set_target_properties(ostrel_web PROPERTIES OUTPUT_NAME ostrel SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${OSTREL_WEB_SITE})
 file(GLOB_RECURSE web_data_files CONFIGURE_DEPENDS ${OSTREL_WEB_DATA}/*)
 set_property(TARGET ostrel_web APPEND PROPERTY LINK_DEPENDS ${web_data_files})
-target_link_options(ostrel_web PRIVATE
+# Exceptions are caught in ostrel_web_run alone (the end of the program):
+# catching everywhere would route the game's calls through JavaScript.
+set(web_catching "-sEXCEPTION_CATCHING_ALLOWED=['ostrel_web_run']")
+target_compile_options(ostrel_web PRIVATE ${web_catching})
+target_link_options(ostrel_web PRIVATE ${web_catching}
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web -sFORCE_FILESYSTEM -lidbfs.js

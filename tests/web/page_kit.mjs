@@ -52,7 +52,9 @@ export class Page {
     this.errors = [];
     page.on("pageerror", e => this.errors.push(e.message));
     page.on("console", m => {
-      if (m.type() === "error" || /^ostrel: /.test(m.text())) this.errors.push(m.text());
+      // The program's error lines come as warnings (its standard error).
+      if (m.type() === "error" || (m.type() === "warn" && /^ostrel: /.test(m.text())))
+        this.errors.push(m.text());
     });
   }
 

@@ -1,8 +1,8 @@
 // The browser build played in Debian's chromium (headless), with real mouse
 // and keyboard events: the first frame, a unit selected and moved, the state
 // and the canvas against the desktop build's dump and screenshot of the same
-// state, a save that survives a reload and a browser restart, and a few
-// turns against the computer.
+// state, a save that survives a reload and a browser restart, a few turns
+// against the computer, and two turns by e-mail between two browsers.
 //
 //   node page_test.mjs SITE_DIR DESKTOP_BINARY GAME_DIR
 //
@@ -158,6 +158,64 @@ async function PlayTheComputer(browser, base) {
   await page.close();
 }
 
+// Ends every phase of the person's turn (as in PlayTheComputer) until the
+// program ends.
+async function EndTurn(page) {
+  for (let i = 0; i < 12 && (await page.exitStatus()) === null; ++i) {
+    await page.key("F2");
+    await page.pause(200);
+    await page.key("Tab");
+    await page.key("Enter");
+    await page.pause(200);
+  }
+}
+
+async function Downloads(page, dir) {
+  fs.mkdirSync(dir, { recursive: true });
+  const cdp = await page.page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir });
+}
+
+// AXIS's first turn by e-mail: its turn file downloaded; the opponent's
+// browser opens it with the file picker, sees the turn played again, plays
+// ALLIED's turn and downloads the next file.
+async function PlayByEmail(browser, base) {
+  const axis = new Page(await browser.newPage(), base);
+  await Downloads(axis, path.join(work, "axis-downloads"));
+  await axis.open("?pbem=new&seed=5");
+  await axis.key("Enter");
+  await EndTurn(axis);
+  const first = path.join(work, "axis-downloads", "ostrel-1-AXIS.turn");
+  await axis.until(() => fs.existsSync(first), 5000, true);
+  check("AXIS's turn file is offered as a download", fs.existsSync(first), "nothing downloaded");
+  check("the page ends after handing over", (await axis.exitStatus()) === 0,
+        `exit status ${await axis.exitStatus()}`);
+  await axis.close();
+  const other = await launch(path.join(work, "opponent"));
+  try {
+    const allied = new Page(await other.newPage(), base);
+    await Downloads(allied, path.join(work, "allied-downloads"));
+    await allied.open("");
+    const [picker] = await Promise.all([allied.page.waitForNavigation(),
+      allied.page.$("#turn-input").then(input => input.uploadFile(first))]);
+    void picker;
+    await allied.page.waitForFunction(() => Module.ostrel.frames > 0 && Module.ostrel.state() !== null,
+                                      { timeout: 30000 });
+    const replayed = await allied.until(s => s.Turn === 2, 20000);
+    check("the opponent's page plays AXIS's turn again from the file", replayed,
+          JSON.stringify((await allied.state()) && (await allied.state()).Turn));
+    await allied.pause(500);
+    await EndTurn(allied);
+    const second = path.join(work, "allied-downloads", "ostrel-2-ALLIED.turn");
+    await allied.until(() => fs.existsSync(second), 5000, true);
+    check("ALLIED's turn file follows as a download", fs.existsSync(second), "nothing downloaded");
+    check("no error in the game by e-mail", allied.errors.length === 0 && axis.errors.length === 0,
+          [...axis.errors, ...allied.errors].join("; "));
+  } finally {
+    await other.close();
+  }
+}
+
 let browser;
 let server;
 try {
@@ -173,6 +231,7 @@ try {
   const moved = await MoveAndCompare(page, reference);
   browser = await SaveAndLoad(browser, page, moved);
   await PlayTheComputer(browser, server.base);
+  await PlayByEmail(browser, server.base);
   check("no error in the moves, saves and loads", page.errors.length === 0, page.errors.join("; "));
 } catch (e) {
   check("the run ends", false, e.stack || e.message);

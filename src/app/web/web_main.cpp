@@ -16,6 +16,7 @@
 #include "app/self_play.h"
 #include "platform/headless_backend.h"
 #include "platform/kit.h"
+#include "platform/program_exit.h"
 #include "platform/recording_backend.h"
 #include "platform/replay_backend.h"
 #include "platform/script_parser.h"
@@ -54,6 +55,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ostrel_web_time_redraw(void* game, void* 
   g.ShowHexNumbers = numbers;
   ostrel::MapRedraw(g, *static_cast<ostrel::Kit*>(kit));
   return each;
+}
+
+// The program, catching how it ends (the one function of the browser build
+// that catches exceptions: cmake/web.cmake names it, as catching everywhere
+// would make every call of the game slow).
+extern "C" int ostrel_web_run(ostrel::Game& game, ostrel::Kit& kit, int aiDelayMs,
+                              const std::string& aiKind, const ostrel::ProgramHooks& hooks) {
+  try {
+    return ostrel::RunProgram(game, kit, aiDelayMs, aiKind, hooks);
+  } catch (const ostrel::ProgramExit& exit) {
+    return exit.status;
+  }
 }
 
 namespace {
@@ -136,7 +149,7 @@ int Run(int argc, char** argv) {
     hooks.startGame = std::move(pbemHooks.startGame);
   }
   ostrel_page_started(&game, &kit);
-  const int status = RunProgram(game, kit, cl.aiDelayMs.value_or(kDefaultAiDelayMs), cl.aiKind, hooks);
+  const int status = ostrel_web_run(game, kit, cl.aiDelayMs.value_or(kDefaultAiDelayMs), cl.aiKind, hooks);
   recorder.Finish();
   return status;
 }
