@@ -17,9 +17,7 @@
 #include "view/menu_bar/drop_down_menu.h"
 #include "view/menu_bar/menu_table.h"
 #include "commands/commands.h"
-#include "rules/combat.h"
-#include "rules/exploitation.h"
-#include "rules/movement_phase.h"
+#include "view/click_actions.h"
 #include "view/reinforcement_click.h"
 
 namespace ostrel {
@@ -29,9 +27,13 @@ void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
   Game& g = s.game;
   switch (g.Phase) {
     case kPhaseReinforcements: ReinforcementClick(g, s.player, buttons, mx, my); break;
-    case kPhaseMovement: MovementClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
-    case kPhaseCombat: CombatClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
-    case kPhaseExploitation: ExploitationClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseMovement:
+      MovementMapClick(g, s.player, buttons, g.HexColumn, g.HexRow, ShiftState(s.kit));
+      break;
+    case kPhaseCombat: CombatMapClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseExploitation:
+      ExploitationMapClick(g, s.player, buttons, g.HexColumn, g.HexRow, ShiftState(s.kit));
+      break;
     default: break;
   }
 }

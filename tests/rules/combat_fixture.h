@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/hex_steps.h"
+#include "rules/actions.h"
 #include "rules/combat.h"
+#include "rules/naval.h"
 #include "rules/stacks.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
@@ -67,7 +69,9 @@ class CombatFixture {
   void Order(int u, int tc, int tr) { OrderAttack(f.game, u, tc, tr); }
   void Resolve(int buttons = 1) {
     RebuildStacks(f.game);
-    CombatClick(f.game, p, buttons, kC, kR);
+    // A left click resolves, a right one shows the estimate.
+    if (buttons == 2) StrengthEstimate(f.game, p, kC, kR);
+    else if (buttons != 0) ApplyAction(f.game, p, ResolveCombat{kC, kR, {}, {}});
   }
   // The summary message (the one that starts with "Final Combat Odds").
   std::string Summary() const {

@@ -255,7 +255,7 @@ TEST(ResolveCombat, NavalSupportForAnAmericanDefender) {
   p.dialogAnswers = {2};
   f.game.dice.Queue({0, 0, 2, 0});  // roll 1, loss roll 1, naval roll 3, loss draw
   RebuildStacks(f.game);
-  CombatClick(f.game, p, 1, 9, 10);
+  ApplyAction(f.game, p, ResolveCombat{9, 10, {}, {}});
   EXPECT_EQ(p.Shown(),
             (Lines{"message: American Unit receives |Naval support (+4 Cps)",
                    std::string(kQuestion) + "2  ATTACK ",
@@ -297,7 +297,7 @@ TEST(ResolveCombat, MessagesOfOneCombatInTheirOrder) {
   // Combat roll 1, loss roll 1, the defenders' draw, the attackers' draw.
   f.game.dice.Queue({0, 0, 0, 0});
   RebuildStacks(f.game);
-  CombatClick(f.game, p, 1, 11, 12);
+  ApplyAction(f.game, p, ResolveCombat{11, 12, {}, {}});
   // A = 5 + 6 fire + 6 bonus against 3: 5-1, armour +1, penalty -1.
   EXPECT_EQ(p.log, (Lines{
       "dialog:  US Navy Offensive fire can | only be used once per turn.|"
@@ -420,7 +420,7 @@ TEST(ResolveCombat, OnlyUnitsOnTheMapAttackAndOnlyHexesOnTheMapAreFought) {
   EXPECT_EQ(t.game().Units[d].AttackState, 3);
   const int a = t.f.AddUnit(kBritish, kInf, 1, 1, 3);
   t.game().AttackOrders[a][1] = 1 * 100 + 50;  // a hex code off this map
-  CombatClick(t.game(), t.p, 1, 1, 50);
+  ApplyAction(t.game(), t.p, ResolveCombat{1, 50, {}, {}});
   EXPECT_TRUE(t.p.log.empty());
   EXPECT_EQ(t.game().AttackOrders[a][1], 150);
 }
@@ -446,7 +446,7 @@ TEST(ResolveCombat, EveryAttackerAndDefenderTakesPart) {
   f.game.dice.Queue({0, 0});
   for (int i = 0; i < 7; ++i) f.game.dice.Queue({i});
   RebuildStacks(f.game);
-  CombatClick(f.game, p, 1, 15, 15);
+  ApplyAction(f.game, p, ResolveCombat{15, 15, {}, {}});
   // 20 against 7: 2-1; four defenders lose their point.
   EXPECT_EQ(p.messages.front().rfind("Final Combat Odds 2-1", 0), 0u);
   int lost = 0;

@@ -6,12 +6,12 @@
 #include "state/player.h"
 #include "ui/dialogs.h"
 #include "view/hex_geometry.h"
+#include "view/click_actions.h"
 #include "view/map_redraw.h"
 #include "view/posture_menu.h"
 #include "view/stack_chooser.h"
 #include "popup_fixture.h"
 #include "rules/reach.h"
-#include "rules/movement_phase.h"
 
 namespace ostrel {
 namespace {
@@ -85,7 +85,8 @@ struct ClickGame : test::PopupGame {
         const int x = sk.kit.MouseX(), y = sk.kit.MouseY();
         if (x < 10 || x > 760 || y < 110 || y > 570) continue;
         ScreenToHex(game, x, y, game.ScrollX, game.ScrollY);
-        MovementClick(game, player, sk.kit.MouseButtons(), game.HexColumn, game.HexRow);
+        MovementMapClick(game, player, sk.kit.MouseButtons(), game.HexColumn, game.HexRow,
+                         ShiftState(sk.kit));
       }
     });
     EXPECT_TRUE(ranOut);

@@ -2,12 +2,11 @@
 // AXIS control everywhere, no reach yet, and the player's clicks.
 #pragma once
 
-#include "recording_player.h"
-#include "rules/exploitation.h"
-#include "rules/movement_phase.h"
+#include "rules/recording_player.h"
 #include "rules/reach.h"
 #include "rules/actions.h"
 #include "support/map_fixture.h"
+#include "view/click_actions.h"
 
 namespace ostrel::test {
 
@@ -20,8 +19,13 @@ class MovementMap : public MapFixture {
   }
 
   void Refresh() { RefreshMaps(game, player, game.SelectedUnit); }
-  void Click(int buttons, int c, int r) { MovementClick(game, player, buttons, c, r); }
-  void ExploitClick(int buttons, int c, int r) { ExploitationClick(game, player, buttons, c, r); }
+  // The clicks as the screen turns them into actions.
+  void Click(int buttons, int c, int r) {
+    MovementMapClick(game, player, buttons, c, r, player.shift);
+  }
+  void ExploitClick(int buttons, int c, int r) {
+    ExploitationMapClick(game, player, buttons, c, r, player.shift);
+  }
   void Select(int unit) {
     const UnitRecord& u = game.Units[unit];
     Click(1, u.Column, u.Row);
