@@ -45,6 +45,44 @@ bool TakeKind(int argc, char** argv, int& i, std::string* out, std::string* erro
   return false;
 }
 
+bool TakePort(std::string_view text, const std::string& option, std::optional<uint16_t>* out,
+              std::string* error) {
+  uint16_t port = 0;
+  if (ParseNumber(text, &port) && (port > 0 || option == "--host")) {
+    *out = port;
+    return true;
+  }
+  *error = option + " needs a port from 1 to 65535, not " + std::string(text);
+  return false;
+}
+
+// --host [PORT] and --join HOST[:PORT] (an IPv6 address in brackets).
+bool TakeNetwork(int argc, char** argv, int& i, CommandLine* out, std::string* error) {
+  const std::string option = argv[i];
+  if (option == "--host") {
+    out->host = true;
+    if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
+      return TakePort(argv[++i], option, &out->port, error);
+    return true;
+  }
+  std::string value;
+  if (!TakeValue(argc, argv, i, &value, error)) return false;
+  size_t colon = value.rfind(':');
+  if (value.front() == '[') {  // [::1]:PORT
+    const size_t close = value.find(']');
+    if (close == std::string::npos) return *error = "--join: no ] after the address " + value, false;
+    out->join = value.substr(1, close - 1);
+    if (close + 1 == value.size()) return true;
+    if (value[close + 1] != ':') return *error = "--join: no :PORT after the address " + value, false;
+    return TakePort(value.substr(close + 2), option, &out->port, error);
+  }
+  if (colon != std::string::npos && value.find(':') != colon) colon = std::string::npos;  // bare IPv6
+  out->join = value.substr(0, colon);
+  if (out->join.empty()) return *error = "--join needs a host, not " + value, false;
+  if (colon == std::string::npos) return true;
+  return TakePort(std::string_view(value).substr(colon + 1), option, &out->port, error);
+}
+
 bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* error) {
   const std::string_view arg = argv[i];
   std::string value;
@@ -64,6 +102,14 @@ bool ParseOne(int argc, char** argv, int& i, CommandLine* out, std::string* erro
     if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
       out->pbemFile = argv[++i];
     return true;
+  }
+  if (arg == "--host" || arg == "--join") return TakeNetwork(argc, argv, i, out, error);
+  if (arg == "--continue") { out->resume = true; return true; }
+  if (arg == "--side") {
+    if (!TakeValue(argc, argv, i, &out->side, error)) return false;
+    if (out->side == "axis" || out->side == "allied") return true;
+    *error = "--side needs axis or allied, not " + out->side;
+    return false;
   }
   if (arg == "--seed") {
     uint32_t seed = 0;
@@ -155,6 +201,26 @@ bool CheckSelfPlayPairs(const CommandLine& cl, const Given& given, std::string* 
   return true;
 }
 
+// A network game is live between two people (or their computer players).
+bool CheckNetworkPairs(const CommandLine& cl, const Given& given, std::string* error) {
+  if (!cl.Networked()) {
+    const std::string own = FirstGiven(given, {"--side", "--continue"});
+    if (!own.empty()) return *error = own + " is for network play: it needs --host", false;
+    return true;
+  }
+  if (cl.host && !cl.join.empty()) return *error = "--host and --join can not be used together", false;
+  const std::string other =
+      FirstGiven(given, {"--pbem", "--replay", "--record", "--selfplay"});
+  if (!other.empty()) return *error = "a network game takes no " + other, false;
+  if (!cl.join.empty()) {
+    const std::string hosts = FirstGiven(given, {"--side", "--seed", "--continue"});
+    if (!hosts.empty())
+      return *error = hosts + " is the host's choice: --join takes the host's game", false;
+  }
+  if (cl.ai == "both") return *error = "--ai both: in a network game the computer plays only this side", false;
+  return true;
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* error) {
@@ -168,6 +234,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* out, std::string* erro
     *error = "--script and --replay can not be used together";
     return false;
   }
+  if (!CheckNetworkPairs(*out, given, error)) return false;
   if (out->pbem && !out->replay.empty()) {
     *error = "--pbem replays the opponent's turn itself; it takes no --replay";
     return false;
@@ -206,6 +273,11 @@ std::string UsageText() {
          "                  line each, with a check of the state at each phase's end\n"
          "  --play-record FILE  no window: play a game record through its actions\n"
          "                  and check every state it names\n"
+         "  --host [PORT]   play over the network: wait for the opponent on PORT\n"
+         "                  (default 19430); the dice seed is --seed or drawn\n"
+         "  --side SIDE     the host's side: axis (default) or allied\n"
+         "  --continue      the host goes on with its last network game\n"
+         "  --join HOST[:PORT]  join the network game of the host HOST\n"
          "  --fullscreen    start in fullscreen (F11 toggles)\n"
          "  --scale N       initial window size 800N x 600N\n"
          "  --ai SIDES      the computer plays axis, allied, both or none; the\n"

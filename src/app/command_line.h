@@ -34,6 +34,15 @@ struct CommandLine {
   std::string pbemFile;  // the opponent's turn file to go on from
   std::string recordGame;  // --record-game: write the game record (its actions) to this file
   std::string playRecord;  // --play-record: play a game record headless and check it
+  // Network play: --host [PORT] waits for the opponent, --join HOST[:PORT]
+  // connects; --side is the host's side, --continue goes on with the host's
+  // last network game.
+  bool host = false;
+  std::string join;    // the host's address
+  std::optional<uint16_t> port;
+  std::string side = "axis";
+  bool resume = false;
+  bool Networked() const { return host || !join.empty(); }
 };
 
 // False with a message in *error for an unknown option or a bad value.

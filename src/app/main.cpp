@@ -11,6 +11,7 @@
 #include "app/installed_places.h"
 #include "app/play_record.h"
 #include "pbem/game_record.h"
+#include "app/net_play.h"
 #include "pbem/pbem.h"
 #include "app/program.h"
 #include "pbem/recording_facts.h"
@@ -300,6 +301,22 @@ int main(int argc, char** argv) {
       return 1;
     }
     hooks.observer = &gameRecord;
+  }
+  std::unique_ptr<NetPlay> net;
+  if (cl.Networked()) {
+    net = std::make_unique<NetPlay>(cl, AiDelayMs(cl));
+    net->Wire(hooks);
+    if (ScriptBackend* script = backends.script.get()) {
+      // A script's network game goes on past its last step until it ends.
+      script->onEnd = [script, &net] {
+        if (!net->Running()) return false;
+        ScriptStep wait;
+        wait.kind = ScriptStep::kWait;
+        wait.seconds = 0.05;
+        script->Append({wait});
+        return true;
+      };
+    }
   }
   if (pbem) {
     Pbem::Hooks pbemHooks = pbem->Wire(AiDelayMs(cl));

@@ -70,10 +70,15 @@ void WheelScroll(Game& g, WheelTurn turn, int shift) {
   g.ScrollY = static_cast<int16_t>(g.ScrollY + kStep * down);
 }
 
-// During the computer's turn the person's clicks on the map and the
-// commands that act for the side to move do nothing.
-void KeepOffComputersTurn(Game& g) {
-  if (!ComputerTurns::ComputersTurn(g)) return;
+bool MayAct(const Session& s) { return !s.mayAct || s.mayAct(); }
+
+// During the computer's turn (or the network opponent's) the person's
+// clicks on the map and the commands that act for the side to move do
+// nothing.
+void KeepOffComputersTurn(Session& s) {
+  Game& g = s.game;
+  if (s.beforeCommand) s.beforeCommand(s);
+  if (!ComputerTurns::ComputersTurn(g) && MayAct(s)) return;
   if (g.Command == "NEXT" || g.Command == "UNDO") g.Command.clear();
 }
 
@@ -89,7 +94,7 @@ void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
     // The hex under the pointer, for the phase handlers (and the dump).
     ScreenToHex(g, mx, my, g.ScrollX, g.ScrollY);
     HexInfoPanel(g, kit, mx, my);
-    if (!ComputerTurns::ComputersTurn(g)) CallPhaseHandler(s, buttons, mx, my);
+    if (!ComputerTurns::ComputersTurn(g) && MayAct(s)) CallPhaseHandler(s, buttons, mx, my);
   } else if (MenuBarHit(g, mx, my)) {
     g.Command = NumText(mx / 80 + 1);
     if (buttons == kLeftButton) DropDownMenu(g, kit, g.Command);
@@ -98,14 +103,14 @@ void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
   }
   // After the click, which may have changed the selection.
   const bool onMap = PointInRect(mx, my, kMapWindow);
-  odds.Show(kit, onMap && !ComputerTurns::ComputersTurn(g) ? OddsLineText(g) : "");
+  odds.Show(kit, onMap && !ComputerTurns::ComputersTurn(g) && MayAct(s) ? OddsLineText(g) : "");
   PollKeys(s);
   if (kit.TakeQuitRequest()) g.Command = "QUIT";
-  KeepOffComputersTurn(g);
+  KeepOffComputersTurn(s);
   const std::string command = g.Command;
   DispatchCommand(s);
   if (command == "LOAD" || command == "NEWG") computer.Reset();
-  if (g.Command != "QUIT") computer.Pass(s);
+  if (g.Command != "QUIT" && MayAct(s)) computer.Pass(s);
 }
 
 }  // namespace
@@ -113,7 +118,7 @@ void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
 void PollKeys(Session& s) {
   Game& g = s.game;
   Kit& kit = s.kit;
-  const int key = KeyCode(kit);
+  const int key = s.takesKeys && s.takesKeys() ? kNoKey : KeyCode(kit);
   if (key != kNoKey && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
   if (const WheelTurn turn = kit.TakeWheel(); turn.Any()) WheelScroll(g, turn, ShiftState(kit));
   g.ScrollX = MaxOf(0, MinOf(g.ScrollX, g.MaxScrollX));

@@ -48,7 +48,8 @@ int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
     NewGame(s);
   });
   player.SetObserver(hooks.observer);
-  Session session{game, kit, player, hooks.quitGoesLive, hooks.afterPass};
+  Session session{game,          kit,           player,         hooks.quitGoesLive,
+                  hooks.afterPass, hooks.mayAct, hooks.beforeCommand, hooks.takesKeys};
   ComputerTurns computer(aiDelayMs, aiKind);
   kit.Log().SetStamp([&game] { return LogStamp(game); });
   int status = 0;

@@ -23,6 +23,10 @@ struct ProgramHooks {
   std::function<void(Session&)> startGame;
   // Told of every action applied (a game record, a turn file); none when null.
   ActionObserver* observer = nullptr;
+  // See Session::mayAct, beforeCommand and takesKeys (a network game).
+  std::function<bool()> mayAct;
+  std::function<void(Session&)> beforeCommand;
+  std::function<bool()> takesKeys;
 };
 
 // aiDelayMs: the pause after each action of a side the computer plays;

@@ -19,6 +19,13 @@ struct Session {
   std::function<bool()> quitGoesLive = nullptr;
   // Called after every pass of the main loop (play by e-mail hands over there).
   std::function<void(Session&)> afterPass = nullptr;
+  // A network game: whether the side to move may act at this screen (map
+  // clicks, the computer's actions, NEXT and UNDO), what it does with the
+  // command of the pass before it runs, and whether a line being typed
+  // takes the keys.
+  std::function<bool()> mayAct = nullptr;
+  std::function<void(Session&)> beforeCommand = nullptr;
+  std::function<bool()> takesKeys = nullptr;
 };
 
 }  // namespace ostrel

@@ -106,7 +106,6 @@ void NetGame::Connect() {
 
 void NetGame::Pass(double now) {
   if (stage_ == Stage::kStopped) return;
-  link_->Poll();
   if (stage_ == Stage::kConnecting && link_->Open()) Opened();
   while (stage_ != Stage::kStopped && stage_ != Stage::kConnecting) {
     std::optional<NetMessage> m = link_->Take();
@@ -184,6 +183,7 @@ void NetGame::HandleOpening(const NetMessage& m) {
 
 void NetGame::JoinOffer() {
   const NetOffer offer = opening_->Offer();
+  localSide_ = 1 - offer.hostSide;
   if (!haveGame_) {
     // The record here goes on only in the game the host goes on with.
     const bool sameGame = recordFromFile_ && peerCount_ > 0 && record_.seed == offer.seed &&
@@ -205,7 +205,6 @@ void NetGame::JoinOffer() {
   } else if (record_.seed != offer.seed || record_.hostSide != offer.hostSide) {
     return Stop("the games differ: the host plays another game now");
   }
-  localSide_ = 1 - record_.hostSide;
   link_->Send(MakeNetMessage(NetKind::kHave, {std::to_string(record_.actions.size()), record_.Hash()}));
 }
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include "net/message_reader.h"
 #include "net/net_limits.h"
@@ -17,6 +20,7 @@ namespace {
 
 // A peer may run ahead of the watching pause, but not without end.
 constexpr size_t kMaxQueuedMessages = 20000;
+constexpr auto kTick = std::chrono::milliseconds(50);
 
 double SecondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
@@ -24,29 +28,61 @@ double SecondsSince(Clock::time_point t) {
 
 }  // namespace
 
+// The network's work runs on a thread of its own, so the link reads, pings
+// and times out while the screen waits in a dialog; the main loop takes
+// complete messages from it under the lock.
 struct NetLink::Impl {
   asio::io_context io;
+  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
   tcp::socket socket{io};
   std::unique_ptr<tcp::acceptor> acceptor;
   tcp::resolver resolver{io};
-  State state = State::kWaiting;
-  std::string reason;
+  asio::steady_timer ticker{io};
   std::string host;
   uint16_t port = 0;
   Clock::time_point started = Clock::now(), lastSent = Clock::now(), lastHeard = Clock::now();
   Clock::time_point retryAt{};
-  bool connecting = false;  // a connect is under way
+  bool connecting = false;
   std::array<char, 4096> buffer{};
   MessageReader reader;
-  std::deque<NetMessage> inbox;
   std::deque<std::string> outbox;
   bool writing = false;
   double pingSeconds = kPingSeconds, silentSeconds = kSilentPeerSeconds;
+  std::thread worker;
+
+  // Shared with the main loop.
+  mutable std::mutex lock;
+  State state = State::kWaiting;
+  std::string reason;
+  std::string peer;
+  std::deque<NetMessage> inbox;
+
+  ~Impl() {
+    io.stop();
+    if (worker.joinable()) worker.join();
+  }
+
+  void Run() {
+    Tick();
+    worker = std::thread([this] { io.run(); });
+  }
+
+  State GetState() const {
+    std::lock_guard<std::mutex> guard(lock);
+    return state;
+  }
+  void SetState(State s) {
+    std::lock_guard<std::mutex> guard(lock);
+    state = s;
+  }
 
   void Fail(const std::string& why) {
-    if (state == State::kClosed) return;
-    state = State::kClosed;
-    reason = why;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (state == State::kClosed) return;
+      state = State::kClosed;
+      reason = why;
+    }
     asio::error_code ignored;
     socket.close(ignored);
     if (acceptor) acceptor->close(ignored);
@@ -54,18 +90,26 @@ struct NetLink::Impl {
   }
 
   void Opened() {
-    state = State::kOpen;
+    asio::error_code e;
+    const tcp::endpoint remote = socket.remote_endpoint(e);
+    asio::ip::address address = remote.address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+      address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      state = State::kOpen;
+      peer = host.empty() ? (e ? std::string("the opponent") : address.to_string()) : host;
+    }
     lastHeard = lastSent = Clock::now();
-    asio::error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
-    if (acceptor) acceptor->close(ignored);
+    socket.set_option(tcp::no_delay(true), e);
+    if (acceptor) acceptor->close(e);
     Read();
     Write();
   }
 
   void Accept() {
     acceptor->async_accept(socket, [this](const asio::error_code& e) {
-      if (state != State::kWaiting) return;
+      if (GetState() != State::kWaiting) return;
       if (e) return Fail("the connection could not be accepted: " + e.message());
       Opened();
     });
@@ -75,10 +119,10 @@ struct NetLink::Impl {
     connecting = true;
     resolver.async_resolve(host, std::to_string(port),
                            [this](const asio::error_code& e, tcp::resolver::results_type found) {
-      if (state != State::kConnecting) return;
+      if (GetState() != State::kConnecting) return;
       if (e) return Fail("the address " + host + " cannot be found: " + e.message());
       asio::async_connect(socket, found, [this](const asio::error_code& c, const tcp::endpoint&) {
-        if (state != State::kConnecting) return;
+        if (GetState() != State::kConnecting) return;
         connecting = false;
         if (!c) return Opened();
         asio::error_code ignored;
@@ -93,15 +137,20 @@ struct NetLink::Impl {
 
   void Read() {
     socket.async_read_some(asio::buffer(buffer), [this](const asio::error_code& e, size_t n) {
-      if (state != State::kOpen) return;
+      if (GetState() != State::kOpen) return;
       if (e == asio::error::eof) return Fail("the opponent closed the connection");
       if (e) return Fail("the connection was lost: " + e.message());
       lastHeard = Clock::now();
       reader.Feed(std::string_view(buffer.data(), n));
-      while (std::optional<NetMessage> m = reader.Next())
-        if (m->kind != NetKind::kPing) inbox.push_back(std::move(*m));
+      size_t waiting = 0;
+      while (std::optional<NetMessage> m = reader.Next()) {
+        if (m->kind == NetKind::kPing) continue;
+        std::lock_guard<std::mutex> guard(lock);
+        inbox.push_back(std::move(*m));
+        waiting = inbox.size();
+      }
       if (reader.Failed()) return Refuse(reader.Fault());
-      if (inbox.size() > kMaxQueuedMessages)
+      if (waiting > kMaxQueuedMessages)
         return Refuse("more than " + std::to_string(kMaxQueuedMessages) + " messages at once");
       Read();
     });
@@ -111,46 +160,61 @@ struct NetLink::Impl {
   void Refuse(const std::string& what) {
     Queue(EncodeNetMessage(MakeNetMessage(
         NetKind::kBye, {"this program refused your program's message: you sent " + what})));
-    Flush();
-    Fail("the opponent sent " + what);
+    closeAfterWrites = "the opponent sent " + what;
+    refusedAt = Clock::now();
   }
+  std::string closeAfterWrites;  // the reason, once what is queued has gone
 
   void Queue(std::string bytes) {
-    if (state == State::kClosed || bytes.empty()) return;
+    if (GetState() == State::kClosed || bytes.empty() || !closeAfterWrites.empty()) return;
     outbox.push_back(std::move(bytes));
     lastSent = Clock::now();
-    if (state == State::kOpen) Write();
+    if (GetState() == State::kOpen) Write();
   }
 
   void Write() {
-    if (writing || outbox.empty() || state != State::kOpen) return;
+    if (writing || GetState() != State::kOpen) return;
+    if (outbox.empty()) {
+      if (!closeAfterWrites.empty()) Fail(closeAfterWrites);
+      return;
+    }
     writing = true;
     asio::async_write(socket, asio::buffer(outbox.front()), [this](const asio::error_code& e, size_t) {
       writing = false;
-      if (state != State::kOpen) return;
+      if (GetState() != State::kOpen) return;
       if (e) return Fail("the connection was lost: " + e.message());
       outbox.pop_front();
       Write();
     });
   }
 
-  // Gives what is queued about a second to go out.
-  void Flush() {
-    const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
-    while (state == State::kOpen && (writing || !outbox.empty()) && Clock::now() < until) {
-      io.restart();
-      io.run_one_for(std::chrono::milliseconds(50));
+  // Every tick: the connect retries, the pings and the silent peer.
+  void Tick() {
+    const State s = GetState();
+    if (s == State::kClosed) return;
+    if (s == State::kConnecting && !connecting && Clock::now() >= retryAt) Connect();
+    if (s == State::kOpen && closeAfterWrites.empty()) {
+      if (SecondsSince(lastSent) >= pingSeconds) Queue(EncodeNetMessage(MakeNetMessage(NetKind::kPing)));
+      if (SecondsSince(lastHeard) >= silentSeconds)
+        Fail("the opponent has sent nothing for " + std::to_string(int(silentSeconds)) + " seconds");
     }
+    if (!closeAfterWrites.empty() && SecondsSince(refusedAt) > 1) Fail(closeAfterWrites);
+    ticker.expires_after(kTick);
+    ticker.async_wait([this](const asio::error_code& e) {
+      if (!e) Tick();
+    });
   }
+  Clock::time_point refusedAt = Clock::now();
 
-  void Poll() {
-    io.restart();
-    io.poll();
-    if (state == State::kConnecting && !connecting && Clock::now() >= retryAt) Connect();
-    if (state != State::kOpen) return;
-    if (SecondsSince(lastSent) >= pingSeconds) Queue(EncodeNetMessage(MakeNetMessage(NetKind::kPing)));
-    if (SecondsSince(lastHeard) >= silentSeconds)
-      Fail("the opponent has sent nothing for " + std::to_string(int(silentSeconds)) + " seconds");
+  // Runs `work` on the network's thread and waits for it.
+  template <class F>
+  void OnThread(F work) {
+    std::promise<void> done;
+    asio::post(io, [&] {
+      work();
+      done.set_value();
+    });
+    done.get_future().wait();
   }
 };
 
@@ -161,16 +225,16 @@ std::unique_ptr<NetLink> NetLink::Host(uint16_t port, std::string* error) {
   auto impl = std::make_unique<Impl>();
   asio::error_code e;
   impl->acceptor = std::make_unique<tcp::acceptor>(impl->io);
-  const tcp::endpoint any(tcp::v6(), port);
-  impl->acceptor->open(any.protocol(), e);
+  // Both IPv6 and IPv4 where the system allows, else IPv4 alone.
+  tcp::endpoint where(tcp::v6(), port);
+  impl->acceptor->open(tcp::v6(), e);
   if (!e) impl->acceptor->set_option(asio::ip::v6_only(false), e);
-  if (e) {  // no IPv6 here: IPv4 alone
+  if (e) {
     impl->acceptor = std::make_unique<tcp::acceptor>(impl->io);
+    where = tcp::endpoint(tcp::v4(), port);
+    e.clear();
     impl->acceptor->open(tcp::v4(), e);
   }
-  const tcp::endpoint where = impl->acceptor->local_endpoint(e).protocol() == tcp::v6()
-                                  ? any
-                                  : tcp::endpoint(tcp::v4(), port);
   if (!e) impl->acceptor->set_option(tcp::acceptor::reuse_address(true), e);
   if (!e) impl->acceptor->bind(where, e);
   if (!e) impl->acceptor->listen(1, e);
@@ -181,6 +245,7 @@ std::unique_ptr<NetLink> NetLink::Host(uint16_t port, std::string* error) {
   impl->port = impl->acceptor->local_endpoint(e).port();
   impl->state = State::kWaiting;
   impl->Accept();
+  impl->Run();
   return std::unique_ptr<NetLink>(new NetLink(std::move(impl)));
 }
 
@@ -189,28 +254,27 @@ std::unique_ptr<NetLink> NetLink::Join(const std::string& host, uint16_t port) {
   impl->host = host;
   impl->port = port;
   impl->state = State::kConnecting;
-  impl->Connect();
+  impl->Run();
   return std::unique_ptr<NetLink>(new NetLink(std::move(impl)));
 }
 
-void NetLink::Poll() { impl_->Poll(); }
-NetLink::State NetLink::GetState() const { return impl_->state; }
+NetLink::State NetLink::GetState() const { return impl_->GetState(); }
 uint16_t NetLink::Port() const { return impl_->port; }
 
 std::string NetLink::Peer() const {
-  asio::error_code e;
-  const tcp::endpoint peer = impl_->socket.remote_endpoint(e);
-  if (e) return impl_->host;
-  asio::ip::address address = peer.address();
-  if (address.is_v6() && address.to_v6().is_v4_mapped())
-    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-  return impl_->host.empty() ? address.to_string() : impl_->host;
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->peer.empty() ? impl_->host : impl_->peer;
 }
 
-void NetLink::Send(const NetMessage& message) { impl_->Queue(EncodeNetMessage(message)); }
-void NetLink::SendRaw(const std::string& bytes) { impl_->Queue(bytes); }
+void NetLink::Send(const NetMessage& message) { SendRaw(EncodeNetMessage(message)); }
+
+void NetLink::SendRaw(const std::string& bytes) {
+  Impl* impl = impl_.get();
+  asio::post(impl->io, [impl, bytes] { impl->Queue(bytes); });
+}
 
 std::optional<NetMessage> NetLink::Take() {
+  std::lock_guard<std::mutex> guard(impl_->lock);
   if (impl_->inbox.empty()) return std::nullopt;
   NetMessage m = std::move(impl_->inbox.front());
   impl_->inbox.pop_front();
@@ -218,17 +282,31 @@ std::optional<NetMessage> NetLink::Take() {
 }
 
 void NetLink::Close(const std::string& reason) {
-  if (impl_->state == State::kClosed) return;
-  impl_->Queue(EncodeNetMessage(MakeNetMessage(NetKind::kBye, {reason.substr(0, 200)})));
-  impl_->Flush();
-  impl_->Fail(reason);
+  Impl* impl = impl_.get();
+  if (impl->GetState() == State::kClosed) return;
+  impl->OnThread([impl, reason] {
+    impl->Queue(EncodeNetMessage(MakeNetMessage(NetKind::kBye, {reason.substr(0, 200)})));
+  });
+  const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
+  bool sent = false;
+  while (!sent && impl->GetState() == State::kOpen && Clock::now() < until) {
+    impl->OnThread([impl, &sent] { sent = impl->outbox.empty() && !impl->writing; });
+    if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  impl->OnThread([impl, reason] { impl->Fail(reason); });
 }
 
-std::string NetLink::Reason() const { return impl_->reason; }
+std::string NetLink::Reason() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->reason;
+}
 
 void NetLink::SetTimes(double pingSeconds, double silentSeconds) {
-  impl_->pingSeconds = pingSeconds;
-  impl_->silentSeconds = silentSeconds;
+  Impl* impl = impl_.get();
+  impl->OnThread([impl, pingSeconds, silentSeconds] {
+    impl->pingSeconds = pingSeconds;
+    impl->silentSeconds = silentSeconds;
+  });
 }
 
 }  // namespace ostrel

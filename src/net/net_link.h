@@ -1,6 +1,8 @@
 // One TCP connection to the other player's program, through standalone Asio.
-// Nothing here blocks: Poll() runs whatever the network has ready, and the
-// main loop calls it once a pass. The host listens for one peer; the joining
+// The network's work runs on a thread of the link's own (so the link goes on
+// reading, pinging and timing out while the screen waits in a dialog); the
+// main loop takes each complete message with Take(), which never waits.
+// The host listens for one peer; the joining
 // side keeps trying to reach the host for kConnectSeconds. An idle link
 // sends a ping every kPingSeconds, and a peer silent for kSilentPeerSeconds
 // is given up. A malformed message ends the link, the peer told why.
@@ -26,9 +28,6 @@ class NetLink {
   static std::unique_ptr<NetLink> Join(const std::string& host, uint16_t port);
   ~NetLink();
 
-  // Runs the network's ready work: accepts, connects, reads, writes, pings,
-  // the time-outs. Never waits.
-  void Poll();
   State GetState() const;
   bool Open() const { return GetState() == State::kOpen; }
   // The port listened on (the host's).

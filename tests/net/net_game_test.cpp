@@ -247,14 +247,12 @@ TEST_F(NetGameTest, APeerThatBreaksTheProtocolIsRefusedAndTheHostWaitsAgain) {
     raw->SendRaw(peer.bytes);
     host->table.told.clear();
     const bool refused = RunAll({host.get()}, [&] {
-      raw->Poll();
       return !host->table.told.empty() && host->net->GetStage() == NetGame::Stage::kConnecting;
     });
     ASSERT_TRUE(refused) << peer.line;
     EXPECT_NE(host->table.Told().find(peer.line), std::string::npos) << host->table.Told();
     std::optional<NetMessage> bye;
     RunAll({host.get()}, [&] {
-      raw->Poll();
       while (auto m = raw->Take()) if (m->kind == NetKind::kBye) bye = m;
       return bye.has_value();
     }, 2);

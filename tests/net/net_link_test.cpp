@@ -7,18 +7,21 @@
 #include <functional>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "net/net_link.h"
 
 namespace ostrel {
 namespace {
 
-// Polls both links until `done` or about five seconds.
-bool PollUntil(NetLink& a, NetLink& b, const std::function<bool()>& done, double seconds = 5) {
+// Waits until `done` or `seconds` pass.
+bool WaitUntil(const std::function<bool()>& done, double seconds = 5) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
-    a.Poll();
-    b.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
@@ -32,7 +35,7 @@ struct Pair {
     EXPECT_TRUE(host) << error;
     EXPECT_EQ(host->GetState(), NetLink::State::kWaiting);
     join = NetLink::Join("127.0.0.1", host->Port());
-    EXPECT_TRUE(PollUntil(*host, *join, [this] { return host->Open() && join->Open(); }));
+    EXPECT_TRUE(WaitUntil([this] { return host->Open() && join->Open(); }));
   }
 };
 
@@ -45,7 +48,7 @@ TEST(NetLink, MessagesGoBothWaysInOrder) {
   p.join->Send(MakeNetMessage(NetKind::kChat, {"hello"}));
   std::vector<uint64_t> got;
   std::optional<NetMessage> chat;
-  ASSERT_TRUE(PollUntil(*p.host, *p.join, [&] {
+  ASSERT_TRUE(WaitUntil([&] {
     while (auto m = p.join->Take()) got.push_back(m->Number(0));
     if (!chat) chat = p.host->Take();
     return got.size() == 300 && chat;
@@ -61,7 +64,7 @@ TEST(NetLink, GarbageEndsTheLinkAndThePeerIsToldWhy) {
     Pair p;
     p.join->SendRaw(bytes);
     std::optional<NetMessage> bye;
-    ASSERT_TRUE(PollUntil(*p.host, *p.join, [&] {
+    ASSERT_TRUE(WaitUntil([&] {
       if (!bye) bye = p.join->Take();
       return !p.host->Open() && bye;
     }));
@@ -75,22 +78,28 @@ TEST(NetLink, ASilentPeerIsGivenUpAndPingsKeepAQuietOneOpen) {
   Pair p;
   p.host->SetTimes(0.1, 0.5);
   p.join->SetTimes(0.1, 0.5);
-  // Both poll: pings keep the link open past the silent time.
-  EXPECT_FALSE(PollUntil(*p.host, *p.join, [&] { return !p.host->Open() || !p.join->Open(); }, 1.2));
-  // The joining side stops polling (a hung program): the host gives it up.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (p.host->Open() && std::chrono::steady_clock::now() < until) {
-    p.host->Poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_NE(p.host->Reason().find("has sent nothing for"), std::string::npos) << p.host->Reason();
+  // Neither sends a message: the pings keep the link open past the silent time.
+  EXPECT_FALSE(WaitUntil([&] { return !p.host->Open() || !p.join->Open(); }, 1.2));
+  // A peer that connects and then says nothing at all (a hung program).
+  std::string error;
+  auto host = NetLink::Host(0, &error);
+  host->SetTimes(0.1, 0.5);
+  const int hung = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(host->Port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(hung, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_TRUE(WaitUntil([&] { return host->GetState() == NetLink::State::kClosed; }, 3));
+  EXPECT_NE(host->Reason().find("has sent nothing for"), std::string::npos) << host->Reason();
+  ::close(hung);
 }
 
 TEST(NetLink, ClosingTellsThePeer) {
   Pair p;
   p.host->Close("the player left the game");
   std::optional<NetMessage> bye;
-  ASSERT_TRUE(PollUntil(*p.host, *p.join, [&] {
+  ASSERT_TRUE(WaitUntil([&] {
     if (!bye) bye = p.join->Take();
     return bye && !p.join->Open();
   }));
