@@ -14,12 +14,10 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/self_play.h"
+#include "app/startup.h"
 #include "platform/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/program_exit.h"
-#include "platform/recording_backend.h"
-#include "platform/replay_backend.h"
-#include "platform/script_parser.h"
 #include "platform/web/web_backend.h"
 #include "pbem/pbem.h"
 #include "scenario/state_dump.h"
@@ -92,27 +90,20 @@ constexpr const char* kScenarioDir = "/game/ostrel";
 constexpr const char* kPlayerDir = "/persist";
 constexpr int kDefaultAiDelayMs = 300;
 
-// Play by e-mail: a new game, or the opponent's turn file played again in
-// the page before the player's own input takes over.
-bool MakePbem(const CommandLine& cl, Game& game, WebBackend& web, Backend** input,
-              std::unique_ptr<ReplayBackend>* replay, std::unique_ptr<Pbem>* out) {
+// Play by e-mail: a new game, or the opponent's turn file, checked against
+// the turn files the page keeps (the folders found first).
+bool MakePbem(const CommandLine& cl, Game& game, std::unique_ptr<Pbem>* out) {
   std::string error;
+  Game probe;
+  probe.Places = game.Places;
+  if (!FindScenario(probe, &error)) return true;  // start-up says what is missing
+  game.Places = probe.Places;
   *out = cl.pbemFile.empty() ? Pbem::NewGame(game, &error)
                              : Pbem::FromFile(cl.pbemFile, game, &error);
   if (!*out) {
     std::cerr << "ostrel: " << error << "; nothing was changed\n";
     return false;
   }
-  if (!(*out)->Replays()) return true;
-  std::vector<ScriptStep> steps;
-  if (!ParseScript((*out)->OpponentsTurn(), cl.pbemFile, "", &steps, &error)) {
-    std::cerr << "ostrel: " << error << '\n';
-    return false;
-  }
-  *replay = std::make_unique<ReplayBackend>(web, std::move(steps), true);
-  (*replay)->onNote = [&web](const std::string& note) { web.SetNote(note); };
-  (*replay)->Announce();
-  *input = replay->get();
   return true;
 }
 
@@ -130,12 +121,9 @@ int Run(int argc, char** argv) {
   if (!cl.seed) game.DrawnSeed = TimeOfDaySeed();
   if (cl.selfPlayGames > 0) return SelfPlay(cl, game);
   WebBackend web;
-  Backend* input = &web;
-  std::unique_ptr<ReplayBackend> replay;
   std::unique_ptr<Pbem> pbem;
-  if (cl.pbem && !MakePbem(cl, game, web, &input, &replay, &pbem)) return 1;
-  RecordingBackend recorder(*input);
-  Kit kit(recorder);
+  if (cl.pbem && !MakePbem(cl, game, &pbem)) return 1;
+  Kit kit(web);
   if (!cl.ai.empty()) {
     game.ComputerPlays[kAxis] = cl.ai == "axis" || cl.ai == "both";
     game.ComputerPlays[kAllied] = cl.ai == "allied" || cl.ai == "both";
@@ -143,15 +131,15 @@ int Run(int argc, char** argv) {
   }
   game.ComputerLevel = cl.aiLevel;
   ProgramHooks hooks;
+  const int aiDelayMs = cl.aiDelayMs.value_or(kDefaultAiDelayMs);
   if (pbem) {
-    Pbem::Hooks pbemHooks = pbem->Wire(recorder, replay.get());
+    Pbem::Hooks pbemHooks = pbem->Wire(aiDelayMs);
     hooks.afterPass = std::move(pbemHooks.afterPass);
     hooks.startGame = std::move(pbemHooks.startGame);
+    hooks.observer = pbem.get();
   }
   ostrel_page_started(&game, &kit);
-  const int status = ostrel_web_run(game, kit, cl.aiDelayMs.value_or(kDefaultAiDelayMs), cl.aiKind, hooks);
-  recorder.Finish();
-  return status;
+  return ostrel_web_run(game, kit, aiDelayMs, cl.aiKind, hooks);
 }
 
 }  // namespace

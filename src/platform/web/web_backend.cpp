@@ -25,7 +25,6 @@ EM_JS(void, ostrel_page_cursor_image, (const uint8_t* rgba, int size), {
   Module.ostrel.setCursorImage(HEAPU8.slice(rgba, rgba + size * size * 4), size);
 });
 EM_JS(void, ostrel_page_beep, (), { Module.ostrel.beep(); });
-EM_JS(void, ostrel_page_note, (const char* note), { Module.ostrel.setNote(UTF8ToString(note)); });
 // The canvas's place in the window, CSS pixels: left, top, width, height.
 EM_JS(void, ostrel_page_canvas_rect, (double* out), {
   const r = Module.ostrel.canvasRect();
@@ -311,7 +310,5 @@ void WebBackend::SetPace(double speed) {
 void WebBackend::Beep() { ostrel_page_beep(); }
 
 void WebBackend::WarpMouse(InputState& in, int x, int y) { Impl::MoveTo(in, x, y); }
-
-void WebBackend::SetNote(const std::string& note) { ostrel_page_note(note.c_str()); }
 
 }  // namespace ostrel

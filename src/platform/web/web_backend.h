@@ -31,8 +31,6 @@ class WebBackend : public Backend {
   void SetPace(double speed) override;
   void Beep() override;
   void WarpMouse(InputState& in, int x, int y) override;
-  // A note for the page's status line ("replay x2, paused"); empty for none.
-  void SetNote(const std::string& note);
 
   struct Impl;
 
