@@ -30,6 +30,7 @@ struct Scene {
   test::TestKit tk;
   Kit& kit = tk.kit;
   Game game;
+  ScreenState screen;
   test::ScriptedPlayer player;
 
   Scene() {
@@ -41,9 +42,9 @@ struct Scene {
       MakeQuarters();
       MakeUnits();
     }
-    game.ShowHexNumbers = game.ShowCenterDots = game.ShowHexsides = game.ShowMinimap = -1;
+    screen.ShowHexNumbers = screen.ShowCenterDots = screen.ShowHexsides = screen.ShowMinimap = -1;
     game.GridParams = {0, 101, 1, 0, 0, 100};
-    BuildMenus(game, player);
+    BuildMenus(game, screen, player);
     game.Phase = 2;
     game.SideToMove = kAxis;
     RefreshMaps(game, player, 0);
@@ -52,8 +53,8 @@ struct Scene {
     RefreshMaps(game, player, 1);
     // The view on the selected unit.
     const UnitRecord& u = game.Units[size_t(game.SelectedUnit)];
-    game.ScrollX = int16_t(std::clamp(u.Column * game.HexColumnWidth - 375, 0, int(game.MaxScrollX)));
-    game.ScrollY = int16_t(std::clamp(u.Row * game.HexRowHeight - 230, 0, int(game.MaxScrollY)));
+    screen.ScrollX = int16_t(std::clamp(u.Column * game.HexColumnWidth - 375, 0, int(screen.MaxScrollX)));
+    screen.ScrollY = int16_t(std::clamp(u.Row * game.HexRowHeight - 230, 0, int(screen.MaxScrollY)));
   }
 
   bool LoadScenario() {
@@ -61,7 +62,7 @@ struct Scene {
     if (!std::filesystem::exists(base + ".bin")) return false;
     game.ScenarioBase = base;
     std::string error;
-    if (!LoadCrtFile(game, player, &error) || !LoadMap(game, kit, player, &error) ||
+    if (!LoadCrtFile(game, player, &error) || !LoadMap(game, screen, kit, player, &error) ||
         !LoadUnitList(game, kit, &error)) {
       std::fprintf(stderr, "bundled scenario not loaded (%s): a synthetic one instead\n",
                    error.c_str());
@@ -91,8 +92,8 @@ struct Scene {
     game.MapColumns = 40;
     game.MapRows = 27;
     test::SmallHexGrid(game);
-    test::FitView(game);
-    game.AHexValue = 10;
+    test::FitView(game, screen);
+    screen.AHexValue = 10;
     test::SizeLayers(game);
     for (int c = 0; c < 40; ++c) {
       for (int r = 0; r < 27; ++r) {
@@ -110,7 +111,7 @@ struct Scene {
     for (int q = 1; q <= 4; ++q) {
       for (int y = 0; y < kScreenH; y += 8)
         for (int x = 0; x < kScreenW; x += 8) kit.FillBox(x, y, x + 7, y + 7, (x + y + q) % 180);
-      MapQuarter& m = game.MapQuarters[size_t(q)];
+      MapQuarter& m = screen.MapQuarters[size_t(q)];
       m.handle = kit.XmsAlloc(480000);
       m.x = origins[q][0];
       m.y = origins[q][1];
@@ -144,7 +145,7 @@ struct Scene {
     game.Units[1].Row = 8;
     for (int n = 1; n <= 6; ++n) game.AttackOrders[size_t(n)] = {0, 0, int16_t(n)};
     for (int d = 1; d <= 6; ++d) {
-      Image& img = game.ArrowImages[size_t(d)];
+      Image& img = screen.ArrowImages[size_t(d)];
       img.w = img.h = 20;
       img.px.assign(400, 0);
       for (int i = 0; i < 20; ++i) img.px[size_t(i * 20 + i)] = 3;
@@ -155,7 +156,7 @@ struct Scene {
 void BM_MapRedraw(benchmark::State& state) {
   Scene s;
   for (auto _ : state) {
-    MapRedraw(s.game, s.kit);
+    MapRedraw(s.game, s.screen, s.kit);
     benchmark::ClobberMemory();
   }
 }
@@ -167,8 +168,8 @@ void BM_CopyFourQuarters(benchmark::State& state) {
   s.kit.SetClip(10, 110, 760, 570);
   for (auto _ : state) {
     for (int q = 1; q <= 4; ++q) {
-      const MapQuarter& m = s.game.MapQuarters[size_t(q)];
-      s.kit.RestoreRect(m.x - s.game.ScrollX + 10, m.y - s.game.ScrollY + 110, m.handle);
+      const MapQuarter& m = s.screen.MapQuarters[size_t(q)];
+      s.kit.RestoreRect(m.x - s.screen.ScrollX + 10, m.y - s.screen.ScrollY + 110, m.handle);
     }
     benchmark::ClobberMemory();
   }
@@ -180,7 +181,7 @@ BENCHMARK(BM_CopyFourQuarters)->Unit(benchmark::kMicrosecond);
 void BM_MapRedrawAndPoll(benchmark::State& state) {
   Scene s;
   for (auto _ : state) {
-    MapRedraw(s.game, s.kit);
+    MapRedraw(s.game, s.screen, s.kit);
     s.kit.Poll();
   }
 }

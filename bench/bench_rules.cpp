@@ -98,8 +98,9 @@ bool LoadBundled(Game& game) {
   test::ScriptedPlayer player;
   FillStartupNames(game);
   game.ScenarioBase = base;
+  ScreenState screen;
   std::string error;
-  if (!LoadCrtFile(game, player, &error) || !LoadMap(game, tk.kit, player, &error) ||
+  if (!LoadCrtFile(game, player, &error) || !LoadMap(game, screen, tk.kit, player, &error) ||
       !LoadUnitList(game, tk.kit, &error)) {
     std::fprintf(stderr, "bundled scenario not loaded (%s)\n", error.c_str());
     return false;

@@ -7,6 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ostrel::fuzz::ScenarioFuzz f;
   ostrel::fuzz::WriteInput("f.bin", data, size);
   std::string error;
-  ostrel::LoadMap(f.game, f.kit, f.player, &error);
+  ostrel::LoadMap(f.game, f.screen, f.kit, f.player, &error);
   return 0;
 }

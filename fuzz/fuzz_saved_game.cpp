@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ostrel::Game game;
+  ostrel::ScreenState screen;
   game.MapColumns = 40;
   game.MapRows = 30;
   for (ostrel::Layer* l : {&game.TerrainMap, &game.ControlMap})
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.empty()) std::abort();
     return 0;
   }
-  ostrel::ApplySavedGame(game, saved);
+  ostrel::ApplySavedGame(game, screen, saved);
   // What was accepted writes back to a file that is accepted again.
   ostrel::SavedGame again;
-  if (!ostrel::DecodeSavedGame(game, ostrel::EncodeSavedGame(game), &again, &error)) std::abort();
+  if (!ostrel::DecodeSavedGame(game, ostrel::EncodeSavedGame(game, screen), &again, &error)) std::abort();
   return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "fuzz/fuzz_file.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_player.h"
@@ -15,6 +16,7 @@ struct ScenarioFuzz {
   Kit kit{backend};
   test::ScriptedPlayer player;
   Game game;
+  ScreenState screen;
   ScenarioFuzz() {
     backend.onPump = [](InputState& in) { in.keys.assign(1, KeyPress{13, 28}); };
     game.ScenarioBase = (FuzzDir() / "f").string();

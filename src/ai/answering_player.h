@@ -53,6 +53,7 @@ class AnsweringPlayer : public Player {
   void HotseatScreen() override { screen_.HotseatScreen(); }
   // The person's answer to the hotseat question switched it: the screen
   // relabels its menu item.
+  bool TwoPeopleAtTheScreen() override { return screen_.TwoPeopleAtTheScreen(); }
   void HotseatSwitched() override { screen_.HotseatSwitched(); }
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }

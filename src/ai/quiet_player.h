@@ -22,6 +22,8 @@ class QuietPlayer : public Player {
   int ChooseFromStack(int, int unit) override { return unit; }
   int PostureMenu(int) override { return -1; }
   void HotseatScreen() override {}
+  // No person looks at a scratch copy.
+  bool TwoPeopleAtTheScreen() override { return false; }
   void NewGame() override {}
   void Quit() override {}
 };

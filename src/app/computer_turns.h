@@ -16,12 +16,12 @@ namespace ostrel {
 class ComputerTurns {
  public:
   // kind: the controller that plays the computer's sides ("ai", at the
-  // game's ComputerLevel, a level of its own, or "pass" and "random" to try
+  // screen's ComputerLevel, a level of its own, or "pass" and "random" to try
   // the game out).
   ComputerTurns(int delayMs, std::string kind) : delayMs_(delayMs), kind_(std::move(kind)) {}
 
   // The side to move is the computer's and one of its phases is under way.
-  static bool ComputersTurn(const Game& game);
+  static bool ComputersTurn(const Game& game, const ScreenState& screen);
   // One action when the pause since the last is over: made, logged
   // ("ai: ..."), redrawn.
   void Pass(Session& session);
@@ -29,7 +29,7 @@ class ComputerTurns {
   void Reset();
 
  private:
-  SideController& SideFor(const Game& game, int side);
+  SideController& SideFor(const Game& game, const ScreenState& screen, int side);
 
   int delayMs_;
   std::string kind_;

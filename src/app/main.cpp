@@ -114,26 +114,27 @@ bool MakeBackends(const CommandLine& cl, Input& input, Backends* b, int* status)
   return true;
 }
 
-void WireScriptSteps(ScriptBackend* script, Kit& kit, Game& game) {
+void WireScriptSteps(ScriptBackend* script, Kit& kit, const Game& game,
+                     const ScreenState& screen) {
   if (!script) return;
   script->onShot = ([&kit](const std::string& path) {
     std::string error;
     if (!kit.SaveScreenBmp(path, &error)) std::cerr << error << '\n';
   });
-  script->onDump = ([&game](const std::string& path) {
+  script->onDump = ([&game, &screen](const std::string& path) {
     std::string error;
-    if (!WriteStateDump(game, path, &error)) std::cerr << error << '\n';
+    if (!WriteStateDump(game, screen, path, &error)) std::cerr << error << '\n';
   });
 }
 
 constexpr int kDefaultAiDelayMs = 300;
 
 // --ai: the sides the computer starts with.
-void SetComputerSides(Game& game, const std::string& ai) {
+void SetComputerSides(ScreenState& screen, const std::string& ai) {
   if (ai.empty()) return;
-  game.ComputerPlays[kAxis] = ai == "axis" || ai == "both";
-  game.ComputerPlays[kAllied] = ai == "allied" || ai == "both";
-  UpdateViewingSide(game);
+  screen.ComputerPlays[kAxis] = ai == "axis" || ai == "both";
+  screen.ComputerPlays[kAllied] = ai == "allied" || ai == "both";
+  UpdateViewingSide(screen);
 }
 
 // The pause after each computer action: none under a script unless asked.
@@ -207,14 +208,15 @@ bool CheckRecording(const Input& input, const Game& game, const CommandLine& cl)
 // Play by e-mail: a new game, or the opponent's turn file, checked against
 // the turn files of the game folder. The folders are found first: an
 // installed game keeps its turn files in the player's data folder.
-bool MakePbem(const CommandLine& cl, Game& game, std::unique_ptr<Pbem>* out) {
+bool MakePbem(const CommandLine& cl, Game& game, ScreenState& screen,
+              std::unique_ptr<Pbem>* out) {
   std::string error;
   Game probe;
   probe.Places = game.Places;
   if (!FindScenario(probe, &error)) return true;  // start-up says what is missing
   game.Places = probe.Places;
-  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, &error)
-                             : Pbem::FromFile(cl.pbemFile, game, &error);
+  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, screen, &error)
+                             : Pbem::FromFile(cl.pbemFile, game, screen, &error);
   if (!*out) {
     std::cerr << "ostrel: " << error << "; nothing was changed\n";
     return false;
@@ -256,13 +258,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   Game game;
+  ScreenState screen;
   // A folder named on the command line is the only place searched.
   if (cl.dir.empty()) game.Places.InstalledScenarioDirs = InstalledScenarioDirs();
   game.Places.UserDir = UserDataFolderFromEnvironment("ostrel");
   if (!ChooseSeed(cl, input, game)) return 2;
   if (!CheckRecording(input, game, cl)) return 1;
   std::unique_ptr<Pbem> pbem;
-  if (cl.pbem && !MakePbem(cl, game, &pbem)) return 1;
+  if (cl.pbem && !MakePbem(cl, game, screen, &pbem)) return 1;
   RecordingBackend recorder(*backends.input);
   Kit kit(recorder);
   if (!cl.log.empty() && !kit.Log().Open(cl.log)) {
@@ -280,8 +283,8 @@ int main(int argc, char** argv) {
     options.places = game.Places;
     return RunSelfPlay(options, kit, std::cout);
   }
-  SetComputerSides(game, cl.ai);
-  game.ComputerLevel = cl.aiLevel;
+  SetComputerSides(screen, cl.ai);
+  screen.ComputerLevel = cl.aiLevel;
   std::ofstream recording;
   if (!cl.record.empty()) {
     recording.open(cl.record, std::ios::binary | std::ios::trunc);
@@ -292,7 +295,7 @@ int main(int argc, char** argv) {
     recording << RecordingHeader(FactsHere(game, cl));
     recorder.Begin(&recording);
   }
-  WireScriptSteps(backends.script.get(), kit, game);
+  WireScriptSteps(backends.script.get(), kit, game, screen);
   ProgramHooks hooks;
   GameRecordWriter gameRecord;
   if (!cl.recordGame.empty()) {
@@ -326,7 +329,7 @@ int main(int argc, char** argv) {
   } else if (ReplayBackend* replay = backends.replay.get()) {
     hooks.quitGoesLive = [replay] { return replay->TakeOverQuit(); };
   }
-  status = RunProgram(game, kit, AiDelayMs(cl), cl.aiKind, hooks);
+  status = RunProgram(game, screen, kit, AiDelayMs(cl), cl.aiKind, hooks);
   gameRecord.Finish(game);
   recorder.Finish();
   return status;

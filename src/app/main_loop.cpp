@@ -25,32 +25,33 @@ namespace {
 
 void CallPhaseHandler(Session& s, int buttons, int mx, int my) {
   Game& g = s.game;
+  const ScreenState& v = s.screen;
   switch (g.Phase) {
-    case kPhaseReinforcements: ReinforcementClick(g, s.player, buttons, mx, my); break;
+    case kPhaseReinforcements: ReinforcementClick(g, s.screen, s.player, buttons, mx, my); break;
     case kPhaseMovement:
-      MovementMapClick(g, s.player, buttons, g.HexColumn, g.HexRow, ShiftState(s.kit));
+      MovementMapClick(g, s.player, buttons, v.HexColumn, v.HexRow, ShiftState(s.kit));
       break;
-    case kPhaseCombat: CombatMapClick(g, s.player, buttons, g.HexColumn, g.HexRow); break;
+    case kPhaseCombat: CombatMapClick(g, s.player, buttons, v.HexColumn, v.HexRow); break;
     case kPhaseExploitation:
-      ExploitationMapClick(g, s.player, buttons, g.HexColumn, g.HexRow, ShiftState(s.kit));
+      ExploitationMapClick(g, s.player, buttons, v.HexColumn, v.HexRow, ShiftState(s.kit));
       break;
     default: break;
   }
 }
 
 // Applies one scrolling key; false when the key is not a scrolling key.
-bool ScrollKey(Game& g, int key) {
+bool ScrollKey(ScreenState& v, int key) {
   switch (key) {
-    case kKeyHome: g.ScrollX = 0; g.ScrollY = 0; break;
-    case kKeyEnd: g.ScrollX = g.MaxScrollX; g.ScrollY = g.MaxScrollY; break;
-    case kKeyPgDn: g.ScrollY = static_cast<int16_t>(g.ScrollY + 450); break;
-    case kKeyPgUp: g.ScrollY = static_cast<int16_t>(g.ScrollY - 450); break;
-    case kKeyUp: g.ScrollY = static_cast<int16_t>(g.ScrollY - 40); break;
-    case kKeyDown: g.ScrollY = static_cast<int16_t>(g.ScrollY + 40); break;
-    case kKeyRight: g.ScrollX = static_cast<int16_t>(g.ScrollX + 40); break;
-    case kKeyLeft: g.ScrollX = static_cast<int16_t>(g.ScrollX - 40); break;
-    case kKeyTab: g.ScrollX = static_cast<int16_t>(g.ScrollX + 450); break;
-    case kKeyShiftTab: g.ScrollX = static_cast<int16_t>(g.ScrollX - 450); break;
+    case kKeyHome: v.ScrollX = 0; v.ScrollY = 0; break;
+    case kKeyEnd: v.ScrollX = v.MaxScrollX; v.ScrollY = v.MaxScrollY; break;
+    case kKeyPgDn: v.ScrollY = static_cast<int16_t>(v.ScrollY + 450); break;
+    case kKeyPgUp: v.ScrollY = static_cast<int16_t>(v.ScrollY - 450); break;
+    case kKeyUp: v.ScrollY = static_cast<int16_t>(v.ScrollY - 40); break;
+    case kKeyDown: v.ScrollY = static_cast<int16_t>(v.ScrollY + 40); break;
+    case kKeyRight: v.ScrollX = static_cast<int16_t>(v.ScrollX + 40); break;
+    case kKeyLeft: v.ScrollX = static_cast<int16_t>(v.ScrollX - 40); break;
+    case kKeyTab: v.ScrollX = static_cast<int16_t>(v.ScrollX + 450); break;
+    case kKeyShiftTab: v.ScrollX = static_cast<int16_t>(v.ScrollX - 450); break;
     default: return false;
   }
   return true;
@@ -59,15 +60,15 @@ bool ScrollKey(Game& g, int key) {
 // The wheel scrolls the map by the arrow keys' step; with Shift it scrolls
 // sideways (up = left). The clamp follows in PollKeys; a turn is at most
 // 100 notches an axis, far inside the 16-bit offsets.
-void WheelScroll(Game& g, WheelTurn turn, int shift) {
+void WheelScroll(ScreenState& v, WheelTurn turn, int shift) {
   constexpr int kStep = 40;
   int across = turn.x, down = -turn.y;
   if (shift & kShiftBits) {
     across += down;
     down = 0;
   }
-  g.ScrollX = static_cast<int16_t>(g.ScrollX + kStep * across);
-  g.ScrollY = static_cast<int16_t>(g.ScrollY + kStep * down);
+  v.ScrollX = static_cast<int16_t>(v.ScrollX + kStep * across);
+  v.ScrollY = static_cast<int16_t>(v.ScrollY + kStep * down);
 }
 
 bool MayAct(const Session& s) { return !s.mayAct || s.mayAct(); }
@@ -77,61 +78,63 @@ bool MayAct(const Session& s) { return !s.mayAct || s.mayAct(); }
 // nothing.
 void KeepOffComputersTurn(Session& s) {
   Game& g = s.game;
+  ScreenState& v = s.screen;
   if (s.beforeCommand) s.beforeCommand(s);
-  if (!ComputerTurns::ComputersTurn(g) && MayAct(s)) return;
-  if (g.Command == "NEXT" || g.Command == "UNDO") g.Command.clear();
+  if (!ComputerTurns::ComputersTurn(g, v) && MayAct(s)) return;
+  if (v.Command == "NEXT" || v.Command == "UNDO") v.Command.clear();
 }
 
 void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
   Game& g = s.game;
+  ScreenState& v = s.screen;
   Kit& kit = s.kit;
   kit.UpdateMouse();
   const int mx = kit.MouseX();
   const int my = kit.MouseY();
   const int buttons = kit.MouseButtons();
-  g.Command.clear();
+  v.Command.clear();
   if (PointInRect(mx, my, kMapWindow)) {
-    // The hex under the pointer, for the phase handlers (and the dump).
-    ScreenToHex(g, mx, my, g.ScrollX, g.ScrollY);
-    HexInfoPanel(g, kit, mx, my);
-    if (!ComputerTurns::ComputersTurn(g) && MayAct(s)) CallPhaseHandler(s, buttons, mx, my);
-  } else if (MenuBarHit(g, mx, my)) {
-    g.Command = NumText(mx / 80 + 1);
-    if (buttons == kLeftButton) DropDownMenu(g, kit, g.Command);
-  } else if (!MinimapClick(g, mx, my, buttons)) {
-    ScrollBarClick(g, mx, my, buttons);
+    // The hex under the pointer, for the phase handlers.
+    ScreenToHex(g, v, mx, my, v.ScrollX, v.ScrollY);
+    HexInfoPanel(g, v, kit, mx, my);
+    if (!ComputerTurns::ComputersTurn(g, v) && MayAct(s)) CallPhaseHandler(s, buttons, mx, my);
+  } else if (MenuBarHit(v, mx, my)) {
+    v.Command = NumText(mx / 80 + 1);
+    if (buttons == kLeftButton) DropDownMenu(v, kit, v.Command);
+  } else if (!MinimapClick(g, v, mx, my, buttons)) {
+    ScrollBarClick(g, v, mx, my, buttons);
   }
   // After the click, which may have changed the selection.
   const bool onMap = PointInRect(mx, my, kMapWindow);
-  odds.Show(kit, onMap && !ComputerTurns::ComputersTurn(g) && MayAct(s) ? OddsLineText(g) : "");
+  odds.Show(kit, onMap && !ComputerTurns::ComputersTurn(g, v) && MayAct(s) ? OddsLineText(g, v) : "");
   PollKeys(s);
-  if (kit.TakeQuitRequest()) g.Command = "QUIT";
+  if (kit.TakeQuitRequest()) v.Command = "QUIT";
   KeepOffComputersTurn(s);
-  const std::string command = g.Command;
+  const std::string command = v.Command;
   DispatchCommand(s);
   if (command == "LOAD" || command == "NEWG") computer.Reset();
-  if (g.Command != "QUIT" && MayAct(s)) computer.Pass(s);
+  if (v.Command != "QUIT" && MayAct(s)) computer.Pass(s);
 }
 
 }  // namespace
 
 void PollKeys(Session& s) {
-  Game& g = s.game;
+  ScreenState& v = s.screen;
   Kit& kit = s.kit;
   const int key = s.takesKeys && s.takesKeys() ? kNoKey : KeyCode(kit);
-  if (key != kNoKey && !ScrollKey(g, key)) MenuKeyLookup(g, key, g.Command);
-  if (const WheelTurn turn = kit.TakeWheel(); turn.Any()) WheelScroll(g, turn, ShiftState(kit));
-  g.ScrollX = MaxOf(0, MinOf(g.ScrollX, g.MaxScrollX));
-  g.ScrollY = MaxOf(0, MinOf(g.ScrollY, g.MaxScrollY));
-  if (g.ScrollX != g.LastScrollX || g.ScrollY != g.LastScrollY) {
-    g.LastScrollX = g.ScrollX;
-    g.LastScrollY = g.ScrollY;
-    MapRedraw(g, kit);
+  if (key != kNoKey && !ScrollKey(v, key)) MenuKeyLookup(v, key, v.Command);
+  if (const WheelTurn turn = kit.TakeWheel(); turn.Any()) WheelScroll(v, turn, ShiftState(kit));
+  v.ScrollX = MaxOf(0, MinOf(v.ScrollX, v.MaxScrollX));
+  v.ScrollY = MaxOf(0, MinOf(v.ScrollY, v.MaxScrollY));
+  if (v.ScrollX != v.LastScrollX || v.ScrollY != v.LastScrollY) {
+    v.LastScrollX = v.ScrollX;
+    v.LastScrollY = v.ScrollY;
+    MapRedraw(s.game, v, kit);
   }
   if (ShiftState(kit) & kAltBit) {
     kit.SetMousePos(5, 21);
-    g.Command = " 1";
-    DropDownMenu(g, kit, g.Command);
+    v.Command = " 1";
+    DropDownMenu(v, kit, v.Command);
   }
 }
 
@@ -140,9 +143,9 @@ void RunMainLoop(Session& s, ComputerTurns& computer) {
   for (;;) {
     MainLoopPass(s, computer, odds);
     if (s.afterPass) s.afterPass(s);
-    if (s.game.Command != "QUIT") continue;
+    if (s.screen.Command != "QUIT") continue;
     if (!s.quitGoesLive || !s.quitGoesLive()) return;
-    s.game.Command.clear();
+    s.screen.Command.clear();
   }
 }
 

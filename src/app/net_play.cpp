@@ -49,7 +49,7 @@ void NetPlay::Start(Session& s) {
   if (options_.host) std::cout << "ostrel: waiting for the opponent on port " << net_->Port() << std::endl;
   screen_->SetSides();
   screen_->AddChatItem();
-  MapRedraw(game, s.kit);
+  MapRedraw(game, s.screen, s.kit);
 }
 
 void NetPlay::Wire(ProgramHooks& hooks) {

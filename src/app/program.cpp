@@ -26,9 +26,9 @@ int Run(Session& s, ComputerTurns& computer, const ProgramHooks& hooks) {
   std::string error;
   if (!LoadConsoleFonts(s.kit, &error)) return Fatal(error);
   if (!StartUp(s, &error)) return Fatal(error);
-  if (!LoadMap(s.game, s.kit, s.player, &error)) return Fatal(error);
-  BuildMenus(s.game, s.player);
-  BuildGlyphStore(s.game, s.kit);
+  if (!LoadMap(s.game, s.screen, s.kit, s.player, &error)) return Fatal(error);
+  BuildMenus(s.game, s.screen, s.player);
+  BuildGlyphStore(s.screen, s.kit);
   if (!LoadUnitList(s.game, s.kit, &error)) return Fatal(error);
   NewGame(s);
   if (hooks.startGame)
@@ -41,15 +41,16 @@ int Run(Session& s, ComputerTurns& computer, const ProgramHooks& hooks) {
 
 }  // namespace
 
-int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
-               const ProgramHooks& hooks) {
-  ScreenPlayer player(game, kit, [&game, &kit](Player& p) {
-    Session s{game, kit, p};
+int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs,
+               const std::string& aiKind, const ProgramHooks& hooks) {
+  ScreenPlayer player(game, screen, kit, [&game, &screen, &kit](Player& p) {
+    Session s{game, screen, kit, p};
     NewGame(s);
   });
   player.SetObserver(hooks.observer);
-  Session session{game,          kit,           player,         hooks.quitGoesLive,
-                  hooks.afterPass, hooks.mayAct, hooks.beforeCommand, hooks.takesKeys};
+  Session session{game,           screen,       kit,
+                  player,         hooks.quitGoesLive, hooks.afterPass,
+                  hooks.mayAct,   hooks.beforeCommand, hooks.takesKeys};
   ComputerTurns computer(aiDelayMs, aiKind);
   kit.Log().SetStamp([&game] { return LogStamp(game); });
   int status = 0;
@@ -58,7 +59,7 @@ int RunProgram(Game& game, Kit& kit, int aiDelayMs, const std::string& aiKind,
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }
-  Shutdown(game, kit);
+  Shutdown(screen, kit);
   kit.Log().SetStamp(nullptr);  // the stamps read this game
   return status;
 }

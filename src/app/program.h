@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
@@ -31,7 +32,7 @@ struct ProgramHooks {
 
 // aiDelayMs: the pause after each action of a side the computer plays;
 // aiKind: the controller that plays it ("ai", "pass" or "random").
-int RunProgram(Game& game, Kit& kit, int aiDelayMs = 0, const std::string& aiKind = "ai",
-               const ProgramHooks& hooks = {});
+int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs = 0,
+               const std::string& aiKind = "ai", const ProgramHooks& hooks = {});
 
 }  // namespace ostrel

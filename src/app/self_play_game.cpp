@@ -98,9 +98,10 @@ class OneGame {
 
 bool LoadSelfPlayScenario(Game& scenario, Kit& kit, std::string* error) {
   SelfPlayScreen screen(kit);
-  Session session{scenario, kit, screen};
+  ScreenState view;  // no one looks: the stores and switches are dropped
+  Session session{scenario, view, kit, screen};
   if (!LoadConsoleFonts(kit, error) || !StartUp(session, error) ||
-      !LoadMap(scenario, kit, screen, error) || !LoadUnitList(scenario, kit, error))
+      !LoadMap(scenario, view, kit, screen, error) || !LoadUnitList(scenario, kit, error))
     return false;
   // No one reads the messages: none may wait.
   scenario.ShortMessageSeconds = 0;

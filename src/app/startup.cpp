@@ -46,16 +46,16 @@ bool FindScenario(Game& game, std::string* error) {
 
 namespace {
 
-void AllocateStores(Game& game, Kit& kit) {
-  game.ScreenStoreHandle = kit.XmsAlloc(kScreenBytes);
+void AllocateStores(ScreenState& screen, Kit& kit) {
+  screen.ScreenStoreHandle = kit.XmsAlloc(kScreenBytes);
   for (int a = 1; a <= 2; ++a) {
     for (int b = 1; b <= 2; ++b) {
-      MapQuarter& q = game.MapQuarters[2 * a + b - 2];
+      MapQuarter& q = screen.MapQuarters[2 * a + b - 2];
       q.x = static_cast<int16_t>(800 * (a - 1));
       q.y = static_cast<int16_t>(600 * (b - 1));
     }
   }
-  for (int q = 1; q <= 4; ++q) game.MapQuarters[q].handle = kit.XmsAlloc(kScreenBytes);
+  for (int q = 1; q <= 4; ++q) screen.MapQuarters[q].handle = kit.XmsAlloc(kScreenBytes);
 }
 
 // One second, or until a key is pressed; the key stays for its reader.
@@ -75,7 +75,7 @@ bool StartUp(Session& session, std::string* error) {
   }
   if (!FindScenario(game, error)) return false;
   kit.SelectFont(1);  // the mode is set with the 8x16 font chosen
-  AllocateStores(game, kit);
+  AllocateStores(session.screen, kit);
   StartPause(kit);
   FillStartupNames(game);
   game.ShortMessageSeconds = 3;
@@ -85,9 +85,9 @@ bool StartUp(Session& session, std::string* error) {
   return LoadCrtFile(game, session.player, error);
 }
 
-void BuildGlyphStore(Game& game, Kit& kit) {
-  game.GlyphStoreHandle = kit.XmsAlloc(8000);
-  kit.SpriteCells(8, 8, game.GlyphStoreHandle);
+void BuildGlyphStore(ScreenState& screen, Kit& kit) {
+  screen.GlyphStoreHandle = kit.XmsAlloc(8000);
+  kit.SpriteCells(8, 8, screen.GlyphStoreHandle);
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.ClearView(4);
   kit.SelectFont(0);
@@ -98,18 +98,18 @@ void BuildGlyphStore(Game& game, Kit& kit) {
     const Image cell = kit.GetImage(x, 100, x + 7, 107);
     for (int i = 0; i < 8; ++i)
       for (int j = 0; j < 8; ++j) kit.PutPixel(x + j, y0 - i, cell.At(i, j));
-    kit.StoreSprite(x, y0 - 7, game.GlyphStoreHandle, c - 31);
-    kit.PutSprite(x, y0 + 100, game.GlyphStoreHandle, c - 31);
+    kit.StoreSprite(x, y0 - 7, screen.GlyphStoreHandle, c - 31);
+    kit.PutSprite(x, y0 + 100, screen.GlyphStoreHandle, c - 31);
   }
 }
 
-void Shutdown(Game& game, Kit& kit) {
+void Shutdown(ScreenState& screen, Kit& kit) {
   kit.HideMouse();
-  kit.XmsFree(game.ScreenStoreHandle);
-  game.ScreenStoreHandle = 0;
+  kit.XmsFree(screen.ScreenStoreHandle);
+  screen.ScreenStoreHandle = 0;
   for (int q = 1; q <= 4; ++q) {
-    kit.XmsFree(game.MapQuarters[q].handle);
-    game.MapQuarters[q].handle = 0;
+    kit.XmsFree(screen.MapQuarters[q].handle);
+    screen.MapQuarters[q].handle = 0;
   }
 }
 

@@ -14,8 +14,8 @@ bool FindScenario(Game& game, std::string* error);
 // and reads the combat tables. False with the fatal line in *error.
 bool StartUp(Session& session, std::string* error);
 // The turned 8 x 8 characters for vertical text.
-void BuildGlyphStore(Game& game, Kit& kit);
+void BuildGlyphStore(ScreenState& screen, Kit& kit);
 // Releases the screen stores and hides the pointer.
-void Shutdown(Game& game, Kit& kit);
+void Shutdown(ScreenState& screen, Kit& kit);
 
 }  // namespace ostrel

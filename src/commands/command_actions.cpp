@@ -18,27 +18,27 @@ constexpr const char* kSnapshotName = "Snapshot.bmp";
 void Toggle(Session& s, int16_t& flag, const std::string& code,
             const std::string& onLabel, const std::string& offLabel) {
   flag = static_cast<int16_t>(~flag);
-  RelabelMenuItem(s.game, s.player, flag ? onLabel : offLabel, code);
+  RelabelMenuItem(s.game, s.screen, s.player, flag ? onLabel : offLabel, code);
 }
 
 void StepAHex(Session& s, int step) {
-  Game& g = s.game;
+  ScreenState& v = s.screen;
   if (step > 0)
-    g.AHexValue = MinOf(g.AHexValue + 1, static_cast<int>(Nearest(g.HexColumnWidth / 2.0 - 4)));
+    v.AHexValue = MinOf(v.AHexValue + 1, static_cast<int>(Nearest(s.game.HexColumnWidth / 2.0 - 4)));
   else
-    g.AHexValue = MaxOf(g.AHexValue - 1, 0);
-  g.MenuLabels[kAHexMenu][kAHexItem] = FitWidth("aHex = " + NumText(g.AHexValue), 12);
+    v.AHexValue = MaxOf(v.AHexValue - 1, 0);
+  v.MenuLabels[kAHexMenu][kAHexItem] = FitWidth("aHex = " + NumText(v.AHexValue), 12);
 }
 
 void ConfirmNewGame(Session& s) {
   if (s.player.ButtonDialog({"  Start New Game ?  ", ""}, {"  NEW ", "CANCEL"}) == 2) return;
   NewGame(s);
-  MapRedraw(s.game, s.kit);
+  MapRedraw(s.game, s.screen, s.kit);
 }
 
 void ConfirmQuit(Session& s) {
   if (s.player.ButtonDialog({"  Do you want to Quit? ", ""}, {" QUIT ", "CANCEL"}) == 2)
-    s.game.Command.clear();
+    s.screen.Command.clear();
 }
 
 void SaveSnapshot(Session& s) {
@@ -64,12 +64,12 @@ void AskMessageSeconds(Session& s) {
 }
 
 void ToggleComputer(Session& s, int side) {
-  Game& g = s.game;
-  bool& computer = g.ComputerPlays[side == kAllied ? kAllied : kAxis];
+  ScreenState& v = s.screen;
+  bool& computer = v.ComputerPlays[side == kAllied ? kAllied : kAxis];
   computer = !computer;
-  UpdateViewingSide(g);
-  RelabelMenuItem(g, s.player, ComputerSwitchLabel(g, side), ComputerSwitchCode(side));
-  MapRedraw(g, s.kit);
+  UpdateViewingSide(v);
+  RelabelMenuItem(s.game, v, s.player, ComputerSwitchLabel(v, side), ComputerSwitchCode(side));
+  MapRedraw(s.game, v, s.kit);
 }
 
 }  // namespace ostrel

@@ -15,7 +15,7 @@ void Toggle(Session& s, int16_t& flag, const std::string& code,
 // (bounded by 0), and the Map menu's "aHex = " line.
 void StepAHex(Session& s, int step);
 void ConfirmNewGame(Session& s);
-// Empties game.Command unless the player confirms.
+// Empties screen.Command unless the player confirms.
 void ConfirmQuit(Session& s);
 void SaveSnapshot(Session& s);
 // The short message time picked from 0, 1, 3 or 5 seconds; the long one

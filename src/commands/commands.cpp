@@ -21,7 +21,7 @@
 namespace ostrel {
 namespace {
 
-void Redraw(Session& s) { MapRedraw(s.game, s.kit); }
+void Redraw(Session& s) { MapRedraw(s.game, s.screen, s.kit); }
 
 struct CommandEntry {
   std::string_view code;
@@ -37,21 +37,21 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"SCRN", [](Session& s) { SaveSnapshot(s); }},
     {"UNDO", [](Session& s) { ApplyAction(s.game, s.player, UndoMove{s.game.SelectedUnit, {}}); Redraw(s); }},
     {"CRED", [](Session& s) { ShowCredits(s); }},
-    {"LOAD", [](Session& s) { LoadGameAndRefresh(s.game, s.player); Redraw(s); }},
-    {"SAVE", [](Session& s) { SaveGame(s.game, s.player); }},
+    {"LOAD", [](Session& s) { LoadGameAndRefresh(s.game, s.screen, s.player); Redraw(s); }},
+    {"SAVE", [](Session& s) { SaveGame(s.game, s.screen, s.player); }},
     {"QUIT", [](Session& s) { ConfirmQuit(s); }},
-    {"CKDR", [](Session& s) { Toggle(s, s.game.CheckDraw, "CKDR", "CkDraw    ON", "CkDraw   OFF"); }},
-    {"ACOR", [](Session& s) { Toggle(s, s.game.ShowArrayCoords, "ACOR", "ArrayCord ON", "Hex Cord =ON"); }},
-    {"DOTS", [](Session& s) { Toggle(s, s.game.ShowCenterDots, "DOTS", "Dots are ON", "Dots are OFF"); Redraw(s); }},
+    {"CKDR", [](Session& s) { Toggle(s, s.screen.CheckDraw, "CKDR", "CkDraw    ON", "CkDraw   OFF"); }},
+    {"ACOR", [](Session& s) { Toggle(s, s.screen.ShowArrayCoords, "ACOR", "ArrayCord ON", "Hex Cord =ON"); }},
+    {"DOTS", [](Session& s) { Toggle(s, s.screen.ShowCenterDots, "DOTS", "Dots are ON", "Dots are OFF"); Redraw(s); }},
     {"HOTS", [](Session& s) { Toggle(s, s.game.Hotseat, "HOTS", "Hotseat  ON", "Hotseat OFF"); }},
-    {"HEXS", [](Session& s) { Toggle(s, s.game.ShowHexsides, "HEXS", "HEXs are ON ", "HEXs are OFF"); Redraw(s); }},
-    {"MMAP", [](Session& s) { Toggle(s, s.game.ShowMinimap, "MMAP", "Minimap =ON ", "Minimap =OFF"); Redraw(s); }},
-    {"HEXN", [](Session& s) { Toggle(s, s.game.ShowHexNumbers, "HEXN", "Nums are ON ", "Nums are OFF"); Redraw(s); }},
-    {"COED", [](Session& s) { PaletteEditor(s.game, s.kit); }},
+    {"HEXS", [](Session& s) { Toggle(s, s.screen.ShowHexsides, "HEXS", "HEXs are ON ", "HEXs are OFF"); Redraw(s); }},
+    {"MMAP", [](Session& s) { Toggle(s, s.screen.ShowMinimap, "MMAP", "Minimap =ON ", "Minimap =OFF"); Redraw(s); }},
+    {"HEXN", [](Session& s) { Toggle(s, s.screen.ShowHexNumbers, "HEXN", "Nums are ON ", "Nums are OFF"); Redraw(s); }},
+    {"COED", [](Session& s) { PaletteEditor(s.game, s.screen, s.kit); }},
     {"HEX+", [](Session& s) { StepAHex(s, +1); Redraw(s); }},
     {"HEX-", [](Session& s) { StepAHex(s, -1); Redraw(s); }},
-    {"CORD", [](Session& s) { CoordinateEditor(s.game, s.kit); Redraw(s); }},
-    {"VCMB", [](Session& s) { ShowCrtTable(s.game, s.kit); }},
+    {"CORD", [](Session& s) { CoordinateEditor(s.game, s.screen, s.kit); Redraw(s); }},
+    {"VCMB", [](Session& s) { ShowCrtTable(s.game, s.screen, s.kit); }},
     {"NEXT", [](Session& s) { ApplyAction(s.game, s.player, EndPhase{}); Redraw(s); }},
     {"AIAX", [](Session& s) { ToggleComputer(s, kAxis); }},
     {"AIAL", [](Session& s) { ToggleComputer(s, kAllied); }},
@@ -61,7 +61,7 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
 // By e-mail the game changes only through the turn's actions, which the
 // opponent plays again: no load, no new game, no hotseat in the middle.
 bool RefusedByEmail(Session& s) {
-  const std::string& c = s.game.Command;
+  const std::string& c = s.screen.Command;
   if (!s.game.PlayByEmail || (c != "LOAD" && c != "NEWG" && c != "HOTS")) return false;
   s.player.MessageBox("Not in a game by e-mail:|it goes on only from its turn files",
                       s.game.ShortMessageSeconds);
@@ -71,9 +71,9 @@ bool RefusedByEmail(Session& s) {
 }  // namespace
 
 void DispatchCommand(Session& session) {
-  if (session.game.Command.empty() || RefusedByEmail(session)) return;
+  if (session.screen.Command.empty() || RefusedByEmail(session)) return;
   for (const CommandEntry& entry : kCommands) {
-    if (entry.code == session.game.Command) {
+    if (entry.code == session.screen.Command) {
       entry.run(session);
       return;
     }

@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-// Runs game.Command; empties it when the player declines to quit.
+// Runs screen.Command; empties it when the player declines to quit.
 void DispatchCommand(Session& session);
 
 }  // namespace ostrel

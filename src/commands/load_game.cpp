@@ -6,12 +6,12 @@
 
 namespace ostrel {
 
-bool LoadGameAndRefresh(Game& game, Player& player) {
-  if (!LoadGame(game, player)) return false;
-  BuildMenus(game, player);
+bool LoadGameAndRefresh(Game& game, ScreenState& screen, Player& player) {
+  if (!LoadGame(game, screen, player)) return false;
+  BuildMenus(game, screen, player);
   // The fresh table starts both items at off; show the switches as they are.
-  if (game.Hotseat) RelabelMenuItem(game, player, "Hotseat  ON", "HOTS");
-  if (game.CheckDraw) RelabelMenuItem(game, player, "CkDraw    ON", "CKDR");
+  if (game.Hotseat) RelabelMenuItem(game, screen, player, "Hotseat  ON", "HOTS");
+  if (screen.CheckDraw) RelabelMenuItem(game, screen, player, "CkDraw    ON", "CKDR");
   RefreshMaps(game, player, 0);
   return true;
 }

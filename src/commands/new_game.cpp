@@ -26,11 +26,12 @@ void NewGame(Session& session) {
   game.Phase = kPhaseNoGame;
   AdvancePhase(game, session.player);
   RefreshMaps(game, session.player, 0);
-  game.ScrollX = 0;
-  game.ScrollY = 0;
-  game.LastScrollX = 0;
-  game.LastScrollY = 0;
-  MapRedraw(game, kit);
+  ScreenState& screen = session.screen;
+  screen.ScrollX = 0;
+  screen.ScrollY = 0;
+  screen.LastScrollX = 0;
+  screen.LastScrollY = 0;
+  MapRedraw(game, screen, kit);
 }
 
 }  // namespace ostrel

@@ -1,17 +1,19 @@
-// What the main loop and the commands work on: the game, the kit and the
-// player interface that the rules talk through.
+// What the main loop and the commands work on: the game, the screen's own
+// state, the kit and the player interface that the rules talk through.
 #pragma once
 
 #include <functional>
 
 #include "state/game.h"
 #include "state/player.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
 struct Session {
   Game& game;
+  ScreenState& screen;
   Kit& kit;
   Player& player;
   // Asked when the player has chosen QUIT: true keeps the program running

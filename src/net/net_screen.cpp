@@ -52,16 +52,15 @@ void NetScreen::NewGame(uint32_t seed) {
   s_.game.DrawnSeed.reset();
   ostrel::NewGame(s_);
   SetSides();
-  MapRedraw(s_.game, s_.kit);
+  MapRedraw(s_.game, s_.screen, s_.kit);
 }
 
 void NetScreen::SetSides() {
-  Game& g = s_.game;
   const int local = net_->LocalSide();
-  g.Hotseat = 0;
-  g.ComputerPlays[size_t(local)] = computerPlays_;
-  g.ComputerPlays[size_t(1 - local)] = false;
-  g.ViewingSide = int16_t(local);
+  s_.game.Hotseat = 0;
+  s_.screen.ComputerPlays[size_t(local)] = computerPlays_;
+  s_.screen.ComputerPlays[size_t(1 - local)] = false;
+  s_.screen.ViewingSide = int16_t(local);
 }
 
 bool NetScreen::Apply(const std::string& text, bool watched, std::string* reason) {
@@ -88,14 +87,14 @@ bool NetScreen::Apply(const std::string& text, bool watched, std::string* reason
   }
   if (watched) {
     s_.kit.Log().Line("net: " + std::string(SideWord(1 - net_->LocalSide())) + " " + text);
-    MapRedraw(s_.game, s_.kit);
+    MapRedraw(s_.game, s_.screen, s_.kit);
   }
   return true;
 }
 
 void NetScreen::Save() {
   QuietPlayer quiet;  // no question: the opponent has answered it
-  SaveGame(s_.game, quiet);
+  SaveGame(s_.game, s_.screen, quiet);
   s_.kit.Log().Line("net: the opponent saved the game; it is saved here too");
 }
 
@@ -109,7 +108,7 @@ void NetScreen::After(const Game&, const ActionOutcome& outcome) {
 bool NetScreen::MayAct() const { return net_ && net_->LocalTurn(); }
 
 void NetScreen::BeforeCommand() {
-  std::string& command = s_.game.Command;
+  std::string& command = s_.screen.Command;
   if (command == "NEXT" || command == "UNDO") {
     if (!MayAct()) command.clear();
   } else if (command == "LOAD" || command == "NEWG" || command == "AIAX" || command == "AIAL" ||
@@ -152,7 +151,7 @@ void NetScreen::TypeChat() {
 }
 
 void NetScreen::AfterPass() {
-  const std::string& command = s_.game.Command;
+  const std::string& command = s_.screen.Command;
   if (command == "SAVE") net_->Saved();
   if (command == "QUIT") {
     net_->Quit();
@@ -168,8 +167,8 @@ void NetScreen::AfterPass() {
 
 void NetScreen::AddChatItem() {
   for (int m : {2, 4, 3, 5, 1})  // GAME first
-    if (s_.game.MenuItemCount[size_t(m)] < 6) {
-      AddMenuItem(s_.game, s_.player, m, "Chat       T", "CHAT", kChatKey);
+    if (s_.screen.MenuItemCount[size_t(m)] < 6) {
+      AddMenuItem(s_.game, s_.screen, s_.player, m, "Chat       T", "CHAT", kChatKey);
       return;
     }
 }

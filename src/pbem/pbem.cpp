@@ -63,10 +63,10 @@ bool ReadyToPlay(const Game& game, int turn, int side, std::string* error) {
   return true;
 }
 
-void SetUpGame(Game& game, int localSide) {
+void SetUpGame(Game& game, ScreenState& screen, int localSide) {
   game.PlayByEmail = true;
   game.Hotseat = 0;
-  game.ViewingSide = int16_t(localSide);
+  screen.ViewingSide = int16_t(localSide);
 }
 
 // The opponent's file must be named for the turn it holds (a name of another
@@ -87,20 +87,21 @@ std::string TurnWrittenMessage(const Game& game, const std::string& name) {
   return "Turn file " + name + " written:|send it to your opponent";
 }
 
-std::unique_ptr<Pbem> Pbem::NewGame(Game& game, std::string* error) {
-  std::unique_ptr<Pbem> p(new Pbem(game));
+std::unique_ptr<Pbem> Pbem::NewGame(Game& game, ScreenState& screen, std::string* error) {
+  std::unique_ptr<Pbem> p(new Pbem(game, screen));
   p->localSide_ = 1;
   p->outgoing_.turn = 1;
   p->outgoing_.side = 1;
   p->outgoing_.seedGiven = game.FixedSeed.has_value();
   p->outgoing_.seed = game.FixedSeed ? *game.FixedSeed : game.DrawnSeed.value_or(0);
   if (!ReadyToPlay(game, 1, 1, error)) return nullptr;
-  SetUpGame(game, 1);
+  SetUpGame(game, screen, 1);
   return p;
 }
 
-std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, std::string* error) {
-  std::unique_ptr<Pbem> p(new Pbem(game));
+std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, ScreenState& screen,
+                                     std::string* error) {
+  std::unique_ptr<Pbem> p(new Pbem(game, screen));
   std::string text, fault;
   TurnFile& in = p->incoming_;
   if (!ReadIncomingTurnFile(path, &in, &text, &fault)) return *error = path + ": " + fault, nullptr;
@@ -149,7 +150,7 @@ std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, std::s
     game.FixedSeed = in.seed;
   else
     game.DrawnSeed = in.seed;
-  SetUpGame(game, p->localSide_);
+  SetUpGame(game, screen, p->localSide_);
   return p;
 }
 
@@ -178,9 +179,9 @@ void Pbem::PlayOpponentsTurn(Session& s) {
   } else if (!PutGameState(game_, s.player, incoming_.start, &fault)) {
     Stop(s, incomingName_ + ": " + fault, 1);
   }
-  BuildMenus(game_, s.player);
-  if (game_.CheckDraw) RelabelMenuItem(game_, s.player, "CkDraw    ON", "CKDR");
-  MapRedraw(game_, s.kit);
+  BuildMenus(game_, screen_, s.player);
+  if (screen_.CheckDraw) RelabelMenuItem(game_, screen_, s.player, "CkDraw    ON", "CKDR");
+  MapRedraw(game_, screen_, s.kit);
   ReplayPlayer replay(s.player, pauseMs_ > 0);
   const auto pause = [this, &s] {
     const double until = s.kit.Seconds() + pauseMs_ / 1000.0;
@@ -199,7 +200,7 @@ void Pbem::PlayOpponentsTurn(Session& s) {
          1);
   game_.HandOverPending = false;
   replaying_ = false;
-  MapRedraw(game_, s.kit);
+  MapRedraw(game_, screen_, s.kit);
   s.player.MessageBox("Your turn, " + std::string(SideName(localSide_)), game_.ShortMessageSeconds);
   BeginOwnTurn();
 }

@@ -22,10 +22,11 @@ namespace ostrel {
 class Pbem : public ActionObserver {
  public:
   // A new game by e-mail, AXIS to play; nullptr with the fault in *error.
-  static std::unique_ptr<Pbem> NewGame(Game& game, std::string* error);
+  static std::unique_ptr<Pbem> NewGame(Game& game, ScreenState& screen, std::string* error);
   // Goes on from the opponent's turn file (read and checked against the turn
   // files in the game folder); nullptr with the fault in *error.
-  static std::unique_ptr<Pbem> FromFile(const std::string& path, Game& game, std::string* error);
+  static std::unique_ptr<Pbem> FromFile(const std::string& path, Game& game, ScreenState& screen,
+                                        std::string* error);
 
   // What the program calls: after each pass of the main loop (the hand-over),
   // and in place of the credits (the opponent's turn played again).
@@ -42,7 +43,7 @@ class Pbem : public ActionObserver {
   void After(const Game& game, const ActionOutcome& outcome) override;
 
  private:
-  explicit Pbem(Game& game) : game_(game) {}
+  Pbem(Game& game, ScreenState& screen) : game_(game), screen_(screen) {}
   void PlayOpponentsTurn(Session& s);
   void AfterPass(Session& s);
   void BeginOwnTurn();
@@ -50,6 +51,7 @@ class Pbem : public ActionObserver {
   [[noreturn]] void Stop(Session& s, const std::string& text, int status);
 
   Game& game_;
+  ScreenState& screen_;
   int pauseMs_ = 0;
   int localSide_ = 1;
   std::string incomingName_;     // the opponent's file, as named on the command line

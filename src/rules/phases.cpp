@@ -148,8 +148,7 @@ void StartPlayerTurn(Game& game, Player& player, EndPhase& a) {
     AlliedSupplyReport(game, player);
     game.NavyFireUsed = 0;
     // Only two people sharing the screen have a use for the blank screen.
-    if (game.Turn == 2 && !game.PlayByEmail && !game.ComputerPlays[kAxis] &&
-        !game.ComputerPlays[kAllied])
+    if (game.Turn == 2 && !game.PlayByEmail && player.TwoPeopleAtTheScreen())
       AskHotseat(game, player, a);
   }
   // By e-mail the turn file is written once the turn change is done.

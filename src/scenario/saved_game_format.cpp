@@ -25,17 +25,17 @@ size_t AddRecord(std::vector<uint8_t>& file) {
   return file.size() / kSaveRecordBytes - 1;
 }
 
-void EncodeHeader(const Game& g, std::vector<uint8_t>& file) {
+void EncodeHeader(const Game& g, const ScreenState& v, std::vector<uint8_t>& file) {
   const size_t r = AddRecord(file);
   const int16_t words[] = {-1,
                            g.Turn,
                            g.Phase,
                            g.ActionIndex,
                            g.SideToMove,
-                           g.ShowCenterDots,
-                           g.ShowHexsides,
-                           g.ShowHexNumbers,
-                           g.ShowMinimap,
+                           v.ShowCenterDots,
+                           v.ShowHexsides,
+                           v.ShowHexNumbers,
+                           v.ShowMinimap,
                            g.AlliedSupply,
                            g.UnitCount,
                            g.Hotseat};
@@ -108,9 +108,9 @@ std::string CheckUnit(const Game& g, const UnitRecord& u, int direction) {
   return "";
 }
 
-std::vector<uint8_t> EncodeSavedGame(const Game& game) {
+std::vector<uint8_t> EncodeSavedGame(const Game& game, const ScreenState& screen) {
   std::vector<uint8_t> file;
-  EncodeHeader(game, file);
+  EncodeHeader(game, screen, file);
   EncodeUnits(game, file);
   EncodeControl(game, file);
   return file;
@@ -184,15 +184,15 @@ bool DecodeSavedGame(const Game& game, const std::vector<uint8_t>& bytes, SavedG
   return true;
 }
 
-void ApplySavedGame(Game& g, const SavedGame& s) {
+void ApplySavedGame(Game& g, ScreenState& v, const SavedGame& s) {
   g.Turn = s.Turn;
   g.Phase = s.Phase;
   g.ActionIndex = s.ActionIndex;
   g.SideToMove = s.SideToMove;
-  g.ShowCenterDots = s.ShowCenterDots;
-  g.ShowHexsides = s.ShowHexsides;
-  g.ShowHexNumbers = s.ShowHexNumbers;
-  g.ShowMinimap = s.ShowMinimap;
+  v.ShowCenterDots = s.ShowCenterDots;
+  v.ShowHexsides = s.ShowHexsides;
+  v.ShowHexNumbers = s.ShowHexNumbers;
+  v.ShowMinimap = s.ShowMinimap;
   g.AlliedSupply = s.AlliedSupply;
   g.UnitCount = s.UnitCount;
   g.Hotseat = s.Hotseat;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/game.h"
+#include "state/screen_state.h"
 
 namespace ostrel {
 
@@ -16,7 +17,7 @@ constexpr int kSaveDataBytes = 32;
 constexpr int kControlEntriesPerRecord = 15;
 
 // The file as SaveGame writes it.
-std::vector<uint8_t> EncodeSavedGame(const Game& game);
+std::vector<uint8_t> EncodeSavedGame(const Game& game, const ScreenState& screen);
 
 // What a saved game replaces, checked against the running game's map.
 struct SavedGame {
@@ -35,7 +36,8 @@ bool DecodeSavedGame(const Game& game, const std::vector<uint8_t>& bytes, SavedG
 // "" when a unit's fields are in their value sets and it stands on
 // `game`'s map (or off it); else the fault, e.g. "posture out of range".
 std::string CheckUnit(const Game& game, const UnitRecord& unit, int direction);
-// Replaces the header values, the units, the attack orders and the control.
-void ApplySavedGame(Game& game, const SavedGame& saved);
+// Replaces the header values (the display switches on the screen), the
+// units, the attack orders and the control.
+void ApplySavedGame(Game& game, ScreenState& screen, const SavedGame& saved);
 
 }  // namespace ostrel

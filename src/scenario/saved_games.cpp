@@ -62,7 +62,7 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
   return true;
 }
 
-void SaveGame(Game& game, Player& player) {
+void SaveGame(Game& game, const ScreenState& screen, Player& player) {
   if (game.Phase < kPhaseCombat && game.Turn == 1) {
     const int answer = player.ButtonDialog({" Save Game as ostrel.sav? ", "", ""},
                                            {" SAVE ", "CANCEL"});
@@ -71,7 +71,7 @@ void SaveGame(Game& game, Player& player) {
   std::string error;
   const std::string path = SavePath(game);
   if (!PrepareWritableGameDir(game.Places, &error) ||
-      !WriteFileReplacing(path, EncodeSavedGame(game), &error)) {
+      !WriteFileReplacing(path, EncodeSavedGame(game, screen), &error)) {
     player.MessageBox("Game not saved: " + error, game.LongMessageSeconds);
     return;
   }
@@ -80,7 +80,7 @@ void SaveGame(Game& game, Player& player) {
                     game.ShortMessageSeconds);
 }
 
-bool LoadGame(Game& game, Player& player) {
+bool LoadGame(Game& game, ScreenState& screen, Player& player) {
   const int answer = player.ButtonDialog(
       {"  Load Saved Game ?  ", "     Ostrel.sav      ", ""}, {" LOAD ", "CANCEL"});
   if (answer == 2) return false;
@@ -96,7 +96,7 @@ bool LoadGame(Game& game, Player& player) {
     player.MessageBox("Game not loaded: " + path + " " + error, game.LongMessageSeconds);
     return false;
   }
-  ApplySavedGame(game, saved);
+  ApplySavedGame(game, screen, saved);
   return true;
 }
 

@@ -49,22 +49,22 @@ bool MissingMapData(Game& game, Player& player, const std::string& file,
   return false;
 }
 
-void CommitMap(Game& game, const MapData& m) {
+void CommitMap(Game& game, ScreenState& screen, const MapData& m) {
   game.MapColumns = static_cast<int16_t>(m.columns);
   game.MapRows = static_cast<int16_t>(m.rows);
   game.HexColumnWidth = m.words[3];
   game.HexRowHeight = m.words[4];
   for (int i = 1; i <= 5; ++i) game.GridParams[i] = m.words[4 + i];
-  game.ShowHexNumbers = m.words[10];
-  game.ShowCenterDots = m.words[11];
-  game.ShowHexsides = m.words[12];
-  game.AHexValue = m.words[13];
+  screen.ShowHexNumbers = m.words[10];
+  screen.ShowCenterDots = m.words[11];
+  screen.ShowHexsides = m.words[12];
+  screen.AHexValue = m.words[13];
   game.GridOrientation = m.words[15];
-  game.ShowMinimap = -1;
-  game.MaxScrollX = m.MaxScrollX;
-  game.MaxScrollY = m.MaxScrollY;
-  game.VisibleRows = static_cast<int16_t>(Nearest(460.0 / game.HexRowHeight + 1));
-  game.VisibleColumns = static_cast<int16_t>(Nearest(750.0 / game.HexColumnWidth + 1));
+  screen.ShowMinimap = -1;
+  screen.MaxScrollX = m.MaxScrollX;
+  screen.MaxScrollY = m.MaxScrollY;
+  screen.VisibleRows = static_cast<int16_t>(Nearest(460.0 / game.HexRowHeight + 1));
+  screen.VisibleColumns = static_cast<int16_t>(Nearest(750.0 / game.HexColumnWidth + 1));
   for (Layer* layer : {&game.TerrainMap, &game.RoadMap, &game.RiverMap, &game.ZocMap,
                        &game.ReachMap, &game.ControlMap, &game.PathCostMap})
     layer->Resize(m.columns, m.rows);
@@ -85,7 +85,7 @@ void ReleaseNew(Kit& kit, const QuarterStores& stores) {
 
 }  // namespace
 
-bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
+bool LoadMap(Game& game, ScreenState& screen, Kit& kit, Player& player, std::string* error) {
   const std::string binFile = ScenarioFile(game.ScenarioBase, ".bin");
   if (!FileExists(binFile)) return MissingMapData(game, player, binFile, error);
   std::vector<uint8_t> bytes;
@@ -99,7 +99,7 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
   kit.SetDrawPage(1 - shown);
 
   QuarterStores stores;
-  for (int q = 1; q <= 4; ++q) stores.handles[q] = game.MapQuarters[q].handle;
+  for (int q = 1; q <= 4; ++q) stores.handles[q] = screen.MapQuarters[q].handle;
   const Palette before = kit.GetPalette();
   auto fail = [&]() {
     ReleaseNew(kit, stores);
@@ -120,13 +120,13 @@ bool LoadMap(Game& game, Kit& kit, Player& player, std::string* error) {
   if (FileExists(palFile) && !kit.LoadPalette(palFile, error)) return fail();
   kit.SetPaletteEntry(207, 0, 0, 55);
 
-  CommitMap(game, map);
+  CommitMap(game, screen, map);
   for (int q = 1; q <= 4; ++q) {
-    game.MapQuarters[q].handle = stores.handles[q];
-    game.MapQuarters[q].x = static_cast<int16_t>(QuarterX(q));
-    game.MapQuarters[q].y = static_cast<int16_t>(QuarterY(q));
+    screen.MapQuarters[q].handle = stores.handles[q];
+    screen.MapQuarters[q].x = static_cast<int16_t>(QuarterX(q));
+    screen.MapQuarters[q].y = static_cast<int16_t>(QuarterY(q));
   }
-  game.ArrowImages = arrows;
+  screen.ArrowImages = arrows;
   FillTerrainAndSideNames(game);
   kit.ClearView(0);
   return true;

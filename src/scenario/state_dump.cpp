@@ -46,7 +46,7 @@ json UnitJson(const Game& g, int n) {
           {"AttackDirection", g.AttackOrders[n][2]}};
 }
 
-json MenuJson(const Game& g) {
+json MenuJson(const ScreenState& g) {
   json menus = json::array();
   for (int m = 1; m <= g.MenuItemCount[0] && m < kMenuSlots; ++m) {
     json labels = json::array();
@@ -59,7 +59,7 @@ json MenuJson(const Game& g) {
 
 }  // namespace
 
-json StateDump(const Game& g) {
+json StateDump(const Game& g, const ScreenState& v) {
   json j = {{"Turn", g.Turn},
             {"Phase", g.Phase},
             {"SideToMove", g.SideToMove},
@@ -72,17 +72,17 @@ json StateDump(const Game& g) {
             {"Hotseat", g.Hotseat},
             {"ShortMessageSeconds", g.ShortMessageSeconds},
             {"LongMessageSeconds", g.LongMessageSeconds},
-            {"ShowHexNumbers", g.ShowHexNumbers},
-            {"ShowCenterDots", g.ShowCenterDots},
-            {"ShowMinimap", g.ShowMinimap},
-            {"ShowHexsides", g.ShowHexsides},
-            {"ShowArrayCoords", g.ShowArrayCoords},
-            {"CheckDraw", g.CheckDraw},
-            {"AHexValue", g.AHexValue},
+            {"ShowHexNumbers", v.ShowHexNumbers},
+            {"ShowCenterDots", v.ShowCenterDots},
+            {"ShowMinimap", v.ShowMinimap},
+            {"ShowHexsides", v.ShowHexsides},
+            {"ShowArrayCoords", v.ShowArrayCoords},
+            {"CheckDraw", v.CheckDraw},
+            {"AHexValue", v.AHexValue},
             {"MapColumns", g.MapColumns},
             {"MapRows", g.MapRows},
-            {"ScrollX", g.ScrollX},
-            {"ScrollY", g.ScrollY},
+            {"ScrollX", v.ScrollX},
+            {"ScrollY", v.ScrollY},
             {"GridParams", g.GridParams}};
   json units = json::array();
   for (int n = 1; n <= g.UnitCount && n <= kMaxUnits; ++n) units.push_back(UnitJson(g, n));
@@ -97,13 +97,14 @@ json StateDump(const Game& g) {
   j["StackMap"] = LayerJson(g.StackMap);
   j["TopUnitMap"] = LayerJson(g.TopUnitMap);
   j["InfluenceMap"] = LayerJson(g.InfluenceMap);
-  j["MenuLabels"] = MenuJson(g);
+  j["MenuLabels"] = MenuJson(v);
   return j;
 }
 
-bool WriteStateDump(const Game& game, const std::string& path, std::string* error) {
+bool WriteStateDump(const Game& game, const ScreenState& screen, const std::string& path,
+                    std::string* error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << StateDump(game).dump(1) << '\n';
+  if (out) out << StateDump(game, screen).dump(1) << '\n';
   if (!out) {
     *error = "Can not write the state dump " + path;
     return false;

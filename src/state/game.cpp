@@ -12,15 +12,6 @@ int16_t UnitSide(const Game& game, int n) {
   return kAllied;
 }
 
-int16_t ShownSide(const Game& game) {
-  return game.ViewingSide >= 0 ? game.ViewingSide : game.SideToMove;
-}
-
-void UpdateViewingSide(Game& game) {
-  const bool axis = game.ComputerPlays[kAxis], allied = game.ComputerPlays[kAllied];
-  game.ViewingSide = axis == allied ? int16_t(-1) : (axis ? kAllied : kAxis);
-}
-
 std::string UnitName(const Game& game, int n) {
   if (n <= 0 || n > kMaxUnits) return "";
   const UnitRecord& u = game.Units[n];

@@ -1,6 +1,8 @@
 // The whole game state: the unit table, the attack orders, the map layers,
-// the name tables, the combat tables, the menu tables and the scalars. One
-// object, passed by reference to every rule, drawing and command.
+// the name tables, the combat tables and the scalars: what the rules need
+// and what a saved game or a turn file carries. One object, passed by
+// reference to every rule, drawing and command; the screen's own state is
+// a ScreenState beside it (state/screen_state.h).
 #pragma once
 
 #include <array>
@@ -14,22 +16,15 @@
 #include "state/phase.h"
 #include "state/sides.h"
 #include "state/unit_record.h"
-#include "platform/types.h"
 
 namespace ostrel {
 
 constexpr int kMaxUnits = 100;
-constexpr int kMenuSlots = 7;  // menus 0..6, items 0..6
 
 // Terrain indices.
 enum Terrain : int16_t {
   kTerrainPlain = 0, kClear = 1, kEvacuate = 2, kTown = 3, kAirport = 4,
   kBeach = 5, kHill = 6, kMountain = 7, kOcean = 8, kCity = 9, kVolcano = 10
-};
-
-struct MapQuarter {
-  int handle = 0;  // kit store holding the 800 x 600 picture
-  int16_t x = 0, y = 0;  // origin on the 1600 x 1200 map picture
 };
 
 struct Game {
@@ -60,12 +55,6 @@ struct Game {
   std::array<std::array<std::string, 9>, 12> CrtTable;
   std::array<std::string, 5> AttackerLossTable;
 
-  // Menu tables, [menu][item].
-  std::array<int16_t, kMenuSlots> MenuItemCount{};
-  std::array<std::array<std::string, kMenuSlots>, kMenuSlots> MenuLabels;
-  std::array<std::array<std::string, kMenuSlots>, kMenuSlots> MenuCodes;
-  std::array<std::array<int16_t, kMenuSlots>, kMenuSlots> MenuKeys{};
-
   // The arrived reinforcements of the side to move: [0] count, [1..10] units.
   std::array<int16_t, 11> ReinforcementList{};
 
@@ -81,36 +70,16 @@ struct Game {
   int16_t Hotseat = 0;
   int16_t ShortMessageSeconds = 3;
   int16_t LongMessageSeconds = 9;
-  int16_t ShowHexNumbers = 0;
-  int16_t ShowCenterDots = 0;
-  int16_t ShowMinimap = -1;
-  int16_t ShowHexsides = 0;
-  int16_t ShowArrayCoords = 0;
-  int16_t CheckDraw = 0;
-  int16_t AHexValue = 0;
   int16_t MapColumns = 0, MapRows = 0;
   int16_t HexColumnWidth = 0, HexRowHeight = 0;
   int16_t GridOrientation = 0;
-  int16_t MaxScrollX = 0, MaxScrollY = 0;
-  int16_t VisibleColumns = 0, VisibleRows = 0;
-  int16_t ScrollX = 0, ScrollY = 0;
   std::array<int16_t, 6> GridParams{};  // 1 PrimeOffset .. 5 ColumnMultiplier
   std::string ScenarioBase;            // "ostrel", "ostrel/ostrel" or an installed folder's
   FilePlaces Places;
 
-  // Main loop.
-  std::string Command;
-  int16_t HexColumn = 0, HexRow = 0;
-  int16_t LastScrollX = 0, LastScrollY = 0;
   // Movement and exploitation handlers' own memory.
   int16_t LastReachUnit = 0;
   int16_t LastExploitUnit = 0;
-
-  // Screen stores and images kept in the kit.
-  int ScreenStoreHandle = 0;
-  std::array<MapQuarter, 5> MapQuarters{};  // 1..4
-  std::array<Image, 7> ArrowImages;         // 1..6
-  int GlyphStoreHandle = 0;
 
   // The one random source; FixedSeed replaces the time of day (--seed).
   // DrawnSeed, drawn once from the time of day at start, seeds the first new
@@ -120,14 +89,6 @@ struct Game {
   std::optional<uint32_t> DrawnSeed;
   int GamesStarted = 0;
 
-  // The computer player; none of it is saved or dumped. ComputerPlays[side]
-  // (SideToMove values) says who plays that side, and ViewingSide is the
-  // side whose counters the redraw shows in full (-1: the side to move).
-  std::array<bool, 2> ComputerPlays{};
-  // The level the computer plays at (a name of ai/ai_level.h: "easy",
-  // "normal", "hard"); --ai-level and the GAME menu set it.
-  std::string ComputerLevel = "normal";
-  int16_t ViewingSide = -1;
   // Play by e-mail: no hotseat question; a change of player sets
   // HandOverPending, and the main loop hands the game over when it is done.
   bool PlayByEmail = false;
@@ -142,11 +103,6 @@ inline bool OnMapHex(const Game& game, int column, int row) {
 
 // Side of unit n in unit-side coding: 1 AXIS, 0 ALLIED, -1 none.
 int16_t UnitSide(const Game& game, int n);
-// The side the redraw shows the map from: ViewingSide, or the side to move.
-int16_t ShownSide(const Game& game);
-// ViewingSide from ComputerPlays: the person's side while the computer
-// plays the other one, otherwise -1 (the side to move, as between people).
-void UpdateViewingSide(Game& game);
 // Designation without trailing blanks, "/", Division without leading blanks.
 std::string UnitName(const Game& game, int n);
 

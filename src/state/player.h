@@ -34,6 +34,9 @@ class Player {
   virtual int PostureMenu(int unit) = 0;
   // The hotseat hand-over screen ("New Player Turn"), waits for the player.
   virtual void HotseatScreen() = 0;
+  // True when two people share this screen (the computer plays neither
+  // side): only they are asked about the hotseat hand-over.
+  virtual bool TwoPeopleAtTheScreen() { return true; }
   // The game has just set the Hotseat switch; the screen shows it in the
   // menu. Nothing to do for a player without menus.
   virtual void HotseatSwitched() {}

@@ -93,7 +93,7 @@ void DrawPlainCounter(Kit& kit, int x, int y, int nationality) {
   kit.DrawLine(x, y + 2, x, y + 46, kEdge);
 }
 
-void DrawCounter(const Game& game, Kit& kit, int x, int y, int unit) {
+void DrawCounter(const Game& game, const ScreenState& screen, Kit& kit, int x, int y, int unit) {
   if (unit < 0 || unit > kMaxUnits) return;
   const UnitRecord& u = game.Units[unit];
   const int ink = InkOf(game, unit);
@@ -110,7 +110,7 @@ void DrawCounter(const Game& game, Kit& kit, int x, int y, int unit) {
   } else {
     sx = x + 12;
     const std::string name = TrimRight(UnitField(u.Designation));
-    VerticalText(kit, game.GlyphStoreHandle, x + 3, y + 14 + 4 * int(name.size()), name);
+    VerticalText(kit, screen.GlyphStoreHandle, x + 3, y + 14 + 4 * int(name.size()), name);
   }
   // A three-letter label starts at x + 20, inside the symbol's box: the
   // symbol narrows to end before it, so that both can be read.

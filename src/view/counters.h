@@ -5,13 +5,14 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
 // A full counter of `unit` with its face box at (x, y + 2)-(x + 42, y + 44);
 // leaves the 8x16 font selected.
-void DrawCounter(const Game& game, Kit& kit, int x, int y, int unit);
+void DrawCounter(const Game& game, const ScreenState& screen, Kit& kit, int x, int y, int unit);
 // The shadow, the face in the colour of `nationality` and the left line.
 void DrawPlainCounter(Kit& kit, int x, int y, int nationality);
 void DrawUnitSymbol(Kit& kit, int type, int size, int x, int y, int w, int h, int colour);

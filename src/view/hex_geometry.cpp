@@ -47,16 +47,16 @@ std::optional<HexPos> HexAtPoint(const Game& game, int mx, int my, int scrollX, 
   return p;
 }
 
-void ScreenToHex(Game& game, int mx, int my, int scrollX, int scrollY) {
+void ScreenToHex(Game& game, ScreenState& screen, int mx, int my, int scrollX, int scrollY) {
   const std::optional<HexPos> p = HexAtPoint(game, mx, my, scrollX, scrollY);
   if (!p) return;
-  game.HexColumn = int16_t(p->column);
-  game.HexRow = int16_t(p->row);
+  screen.HexColumn = int16_t(p->column);
+  screen.HexRow = int16_t(p->row);
 }
 
-void HexsideSegment(const Game& game, int x, int y, int side, int& x1, int& y1,
+void HexsideSegment(const Game& game, const ScreenState& screen, int x, int y, int side, int& x1, int& y1,
                     int& x2, int& y2) {
-  const int a = game.AHexValue, w = game.HexColumnWidth;
+  const int a = screen.AHexValue, w = game.HexColumnWidth;
   const int h = game.HexRowHeight;
   const int mid = int(Nearest(y + h / 2.0));
   switch (side) {

@@ -13,8 +13,8 @@ namespace ostrel {
 
 namespace {
 
-std::string HexText(const Game& game, int column, int row) {
-  if (game.ShowArrayCoords == 0) return HexLabel(game, column, row);
+std::string HexText(const Game& game, const ScreenState& screen, int column, int row) {
+  if (screen.ShowArrayCoords == 0) return HexLabel(game, column, row);
   return "X=" + NumText(column) + "  Y=" + NumText(row) + " ";
 }
 
@@ -32,13 +32,13 @@ std::string ControlText(const Game& game, int column, int row) {
 
 }  // namespace
 
-void HexInfoPanel(const Game& game, Kit& kit, int mx, int my) {
+void HexInfoPanel(const Game& game, const ScreenState& screen, Kit& kit, int mx, int my) {
   if (!PointInRect(mx, my, kMapWindow)) return;
-  const std::optional<HexPos> hex = HexAtPoint(game, mx, my, game.ScrollX, game.ScrollY);
+  const std::optional<HexPos> hex = HexAtPoint(game, mx, my, screen.ScrollX, screen.ScrollY);
   if (!hex || !OnMapHex(game, hex->column, hex->row)) return;
   const int column = hex->column, row = hex->row;
   kit.SelectFont(1);
-  kit.DrawText(0, 32, "HEX: " + HexText(game, column, row), 3, 0);
+  kit.DrawText(0, 32, "HEX: " + HexText(game, screen, column, row), 3, 0);
   kit.DrawText(0, 48, "Terrain:" + TerrainText(game, column, row), 3, 0);
   kit.DrawText(0, 64, "Control:" + ControlText(game, column, row), 3, 0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
@@ -11,15 +12,15 @@ namespace ostrel {
 struct HexRange {
   int r0 = 0, r1 = -1, c0 = 0, c1 = -1;
 };
-HexRange VisibleHexes(const Game& game);
+HexRange VisibleHexes(const Game& game, const ScreenState& screen);
 
 // Hex numbers, centre dots, hex outlines, reach and "ZOC".
-void DrawHexNumbers(const Game& game, Kit& kit, const HexRange& range);
-void DrawCenterDots(const Game& game, Kit& kit, const HexRange& range);
-void DrawHexOutlines(const Game& game, Kit& kit, const HexRange& range);
+void DrawHexNumbers(const Game& game, const ScreenState& screen, Kit& kit, const HexRange& range);
+void DrawCenterDots(const Game& game, const ScreenState& screen, Kit& kit, const HexRange& range);
+void DrawHexOutlines(const Game& game, const ScreenState& screen, Kit& kit, const HexRange& range);
 // The reach numbers only with `reach` (the map shown from the side to move).
-void DrawReachAndZoc(const Game& game, Kit& kit, const HexRange& range, bool reach);
+void DrawReachAndZoc(const Game& game, const ScreenState& screen, Kit& kit, const HexRange& range, bool reach);
 // Rows ascending, columns from right to left, so counters overlap nicely.
-void DrawCounters(const Game& game, Kit& kit, const HexRange& range);
+void DrawCounters(const Game& game, const ScreenState& screen, Kit& kit, const HexRange& range);
 
 }  // namespace ostrel

@@ -19,76 +19,76 @@ namespace ostrel {
 namespace {
 
 // The watched redraw ("CkDraw") stops between its stages.
-void CheckPause(const Game& game, Kit& kit) {
-  if (game.CheckDraw != 0) WaitForInput(kit);
+void CheckPause(const ScreenState& screen, Kit& kit) {
+  if (screen.CheckDraw != 0) WaitForInput(kit);
 }
 
 // The selected unit is one the side the map is shown from may not see.
-bool SelectionHidden(const Game& game) {
-  return ShownSide(game) != game.SideToMove && game.SelectedUnit > 0 &&
-         !ShownInFull(game, game.SelectedUnit);
+bool SelectionHidden(const Game& game, const ScreenState& screen) {
+  return ShownSide(game, screen) != game.SideToMove && game.SelectedUnit > 0 &&
+         !ShownInFull(game, screen, game.SelectedUnit);
 }
 
 // Draws on the page that is not shown; returns it.
-int StartPage(const Game& game, Kit& kit) {
+int StartPage(const ScreenState& screen, Kit& kit) {
   kit.HideMouse();
   const int page = kit.DrawPage() == 0 ? 1 : 0;
   kit.SetDrawPage(page);
-  if (game.CheckDraw != 0) kit.ShowPage(page);
+  if (screen.CheckDraw != 0) kit.ShowPage(page);
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.ClearView(0);
   return page;
 }
 
 // The four stored quarters of the map picture, cut by the clip window.
-void DrawMapPicture(const Game& game, Kit& kit) {
+void DrawMapPicture(const ScreenState& screen, Kit& kit) {
   for (int q = 1; q <= 4; ++q) {
-    const MapQuarter& quarter = game.MapQuarters[size_t(q)];
-    const int sx = quarter.x - game.ScrollX + kMapWindow.x1;
-    const int sy = quarter.y - game.ScrollY + kMapWindow.y1;
+    const MapQuarter& quarter = screen.MapQuarters[size_t(q)];
+    const int sx = quarter.x - screen.ScrollX + kMapWindow.x1;
+    const int sy = quarter.y - screen.ScrollY + kMapWindow.y1;
     if (std::abs(sx) <= 800 && std::abs(sy) <= 600) kit.RestoreRect(sx, sy, quarter.handle);
   }
 }
 
-void DrawMapWindow(const Game& game, Kit& kit, const HexRange& range) {
+void DrawMapWindow(const Game& game, const ScreenState& screen, Kit& kit, const HexRange& range) {
   kit.SetClip(kMapWindow.x1, kMapWindow.y1, kMapWindow.x2, kMapWindow.y2);
-  DrawMapPicture(game, kit);
-  CheckPause(game, kit);
-  if (game.ShowHexNumbers == -1) DrawHexNumbers(game, kit, range);
-  if (game.ShowCenterDots == -1) DrawCenterDots(game, kit, range);
-  if (game.ShowHexsides == -1) DrawHexOutlines(game, kit, range);
+  DrawMapPicture(screen, kit);
+  CheckPause(screen, kit);
+  if (screen.ShowHexNumbers == -1) DrawHexNumbers(game, screen, kit, range);
+  if (screen.ShowCenterDots == -1) DrawCenterDots(game, screen, kit, range);
+  if (screen.ShowHexsides == -1) DrawHexOutlines(game, screen, kit, range);
   // Shown from the other side (the computer moving), the mover's reach, its
   // reinforcements and a selected unit it keeps hidden stay off the map.
-  const bool mover = ShownSide(game) == game.SideToMove;
-  DrawReachAndZoc(game, kit, range, mover);
-  DrawCounters(game, kit, range);
-  if (game.SelectedUnit > 0 && !SelectionHidden(game)) DrawSelectedUnit(game, kit);
-  DrawAttackArrows(game, kit);
-  if (game.Phase == kPhaseReinforcements && mover) ReinforcementPanel(game, kit);
-  CheckPause(game, kit);
+  const bool mover = ShownSide(game, screen) == game.SideToMove;
+  DrawReachAndZoc(game, screen, kit, range, mover);
+  DrawCounters(game, screen, kit, range);
+  if (game.SelectedUnit > 0 && !SelectionHidden(game, screen)) DrawSelectedUnit(game, screen, kit);
+  DrawAttackArrows(game, screen, kit);
+  if (game.Phase == kPhaseReinforcements && mover) ReinforcementPanel(game, screen, kit);
+  CheckPause(screen, kit);
 }
 
-void DrawFrame(const Game& game, Kit& kit) {
+void DrawFrame(const Game& game, const ScreenState& screen, Kit& kit) {
   kit.SetClip(0, 0, kScreenW, kScreenH);
   DrawStatusPanel(game, kit);
   DrawSupplyLine(game, kit);
-  SelectedUnitPanel(game, kit, SelectionHidden(game) ? 0 : game.SelectedUnit, 220, 24);
-  CheckPause(game, kit);
-  DrawMenuBar(game, kit);
-  DrawScrollBars(game, kit);
+  SelectedUnitPanel(game, screen, kit, SelectionHidden(game, screen) ? 0 : game.SelectedUnit, 220, 24);
+  CheckPause(screen, kit);
+  DrawMenuBar(screen, kit);
+  DrawScrollBars(game, screen, kit);
   kit.DrawLine(10, 109, 768, 109, 4);
   kit.DrawLine(9, 109, 9, 578, 4);
-  CheckPause(game, kit);
+  CheckPause(screen, kit);
 }
 
 }  // namespace
 
-void MapRedraw(const Game& game, Kit& kit) {
-  const int page = StartPage(game, kit);
-  const HexRange range = VisibleHexes(game);
-  DrawMapWindow(game, kit, range);
-  DrawFrame(game, kit);
-  if (game.ShowMinimap != 0) Minimap(game, kit);
+void MapRedraw(const Game& game, const ScreenState& screen, Kit& kit) {
+  const int page = StartPage(screen, kit);
+  const HexRange range = VisibleHexes(game, screen);
+  DrawMapWindow(game, screen, kit, range);
+  DrawFrame(game, screen, kit);
+  if (screen.ShowMinimap != 0) Minimap(game, screen, kit);
   kit.ShowMouse();
   kit.ShowPage(page);
 }

@@ -35,18 +35,18 @@ int16_t Centred(double centre, int size, int most) {
 
 }  // namespace
 
-bool MinimapClick(Game& game, int mx, int my, int buttons) {
-  if (game.ShowMinimap == 0 || buttons != kLeftButton) return false;
+bool MinimapClick(Game& game, ScreenState& screen, int mx, int my, int buttons) {
+  if (screen.ShowMinimap == 0 || buttons != kLeftButton) return false;
   const int left = kRight - kCell * game.MapColumns;
   if (!PointInRect(mx, my, left, kTop, kRight, kTop + kCell * game.MapRows)) return false;
   // The middle of the pixel clicked, in hexes, then in map pixels.
   const double column = (mx - left + 0.5) / kCell, row = (my - kTop + 0.5) / kCell;
-  game.ScrollX = Centred(column * game.HexColumnWidth, kMapWindow.x2 - kMapWindow.x1, game.MaxScrollX);
-  game.ScrollY = Centred(row * game.HexRowHeight, kMapWindow.y2 - kMapWindow.y1, game.MaxScrollY);
+  screen.ScrollX = Centred(column * game.HexColumnWidth, kMapWindow.x2 - kMapWindow.x1, screen.MaxScrollX);
+  screen.ScrollY = Centred(row * game.HexRowHeight, kMapWindow.y2 - kMapWindow.y1, screen.MaxScrollY);
   return true;
 }
 
-void Minimap(const Game& game, Kit& kit) {
+void Minimap(const Game& game, const ScreenState& screen, Kit& kit) {
   const int left = 790 - 5 * game.MapColumns;
   const int bottom = 10 + 5 * game.MapRows;
   kit.SetClip(left, 10, 790, bottom);
@@ -60,9 +60,9 @@ void Minimap(const Game& game, Kit& kit) {
     }
   }
   if (game.HexColumnWidth > 0 && game.HexRowHeight > 0) {
-    const int vx = left + 5 * (game.ScrollX / game.HexColumnWidth);
-    const int vy = 10 + 5 * (game.ScrollY / game.HexRowHeight);
-    kit.DrawBox(vx, vy, vx + 5 * game.VisibleColumns, vy + 5 * game.VisibleRows, 3);
+    const int vx = left + 5 * (screen.ScrollX / game.HexColumnWidth);
+    const int vy = 10 + 5 * (screen.ScrollY / game.HexRowHeight);
+    kit.DrawBox(vx, vy, vx + 5 * screen.VisibleColumns, vy + 5 * screen.VisibleRows, 3);
   }
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.DrawBox(left, 10, left + 5 * game.MapColumns, bottom, 4);

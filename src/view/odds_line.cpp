@@ -11,9 +11,9 @@ namespace {
 constexpr int kX = 0, kY = 88, kWidth = 40;
 }  // namespace
 
-std::string OddsLineText(const Game& game) {
+std::string OddsLineText(const Game& game, const ScreenState& screen) {
   if (game.ActionIndex != kActionSelectHex) return "";
-  const auto e = EstimateOdds(game, game.SelectedUnit, game.HexColumn, game.HexRow);
+  const auto e = EstimateOdds(game, game.SelectedUnit, screen.HexColumn, screen.HexRow);
   return e ? OddsEstimateText(*e) : "";
 }
 

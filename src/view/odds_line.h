@@ -7,11 +7,12 @@
 
 #include "platform/kit.h"
 #include "state/game.h"
+#include "state/screen_state.h"
 
 namespace ostrel {
 
 // The line for the hex under the pointer (HexColumn, HexRow), or "".
-std::string OddsLineText(const Game& game);
+std::string OddsLineText(const Game& game, const ScreenState& screen);
 
 class OddsLine {
  public:

@@ -45,23 +45,23 @@ int PickPosture(Kit& kit, const PopupBox& box) {
 // The selected unit's panel as it will be once the rule has given the chosen
 // posture to the hex (the rule applies it after the menu closes, with no
 // redraw in between).
-void ClosingPanel(const Game& game, Kit& kit, int unit, int posture) {
-  if (posture < 0) return SelectedUnitPanel(game, kit, game.SelectedUnit, 220, 24);
+void ClosingPanel(const Game& game, const ScreenState& screen, Kit& kit, int unit, int posture) {
+  if (posture < 0) return SelectedUnitPanel(game, screen, kit, game.SelectedUnit, 220, 24);
   Game after = game;
   ApplyPostureToHex(after, unit, posture);
-  SelectedUnitPanel(after, kit, after.SelectedUnit, 220, 24);
+  SelectedUnitPanel(after, screen, kit, after.SelectedUnit, 220, 24);
 }
 
 }  // namespace
 
-int PostureMenuScreen(const Game& game, Kit& kit, int unit) {
+int PostureMenuScreen(const Game& game, const ScreenState& screen, Kit& kit, int unit) {
   if (unit < 1 || unit > kMaxUnits) return -1;
   const UnitRecord& u = game.Units[unit];
 
-  ScreenSave screen(kit);
+  ScreenSave saved(kit);
   kit.HideMouse();
-  SelectedUnitPanel(game, kit, unit, 220, 24);
-  const ScreenPoint h = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
+  SelectedUnitPanel(game, screen, kit, unit, 220, 24);
+  const ScreenPoint h = HexOrigin(game, u.Column, u.Row, screen.ScrollX, screen.ScrollY);
   const PopupBox box = PostureMenuBox(h.x, h.y);
   kit.FillBox(box.left, box.top, box.left + box.width, box.top + box.height, 3);
   kit.DrawBox(box.left, box.top, box.left + box.width, box.top + box.height, 4);
@@ -79,8 +79,8 @@ int PostureMenuScreen(const Game& game, Kit& kit, int unit) {
   WaitForRelease(kit);
   kit.FlushKeys();
   kit.HideMouse();
-  screen.Restore();
-  ClosingPanel(game, kit, unit, result);
+  saved.Restore();
+  ClosingPanel(game, screen, kit, unit, result);
   kit.ShowMouse();
   kit.Log().Line("posture menu: " + std::to_string(result));
   return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "view/stack_chooser.h"
 #include "platform/kit.h"
 
@@ -15,6 +16,6 @@ PopupBox PostureMenuBox(int hx, int hy);
 // The posture chosen for `unit` (0..3), or -1 when cancelled. The game is
 // left as it is: the rule gives the posture to the hex. The panel drawn on
 // closing already shows it.
-int PostureMenuScreen(const Game& game, Kit& kit, int unit);
+int PostureMenuScreen(const Game& game, const ScreenState& screen, Kit& kit, int unit);
 
 }  // namespace ostrel

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kCounterStep = 54;
 
-void LeftClick(Game& game, Player& player, int x, int y) {
-  const PanelPlace panel = ReinforcementPanelPlace(game);
+void LeftClick(Game& game, const ScreenState& screen, Player& player, int x, int y) {
+  const PanelPlace panel = ReinforcementPanelPlace(game, screen);
   const int dx = x - panel.x, dy = y - panel.y;
   if (PointInRect(dx, dy, 0, 0, panel.w, panel.h)) {
     ApplyAction(game, player, PickArrival{dx / kCounterStep + 1});
@@ -25,19 +25,19 @@ void LeftClick(Game& game, Player& player, int x, int y) {
     ApplyAction(game, player, EndPhase{});
     player.Redraw();
   } else if (PointInRect(x, y, kMapWindow)) {
-    const std::optional<HexPos> hex = HexAtPoint(game, x, y, game.ScrollX, game.ScrollY);
+    const std::optional<HexPos> hex = HexAtPoint(game, x, y, screen.ScrollX, screen.ScrollY);
     if (hex) ApplyAction(game, player, LandArrival{hex->column, hex->row});
   }
 }
 
 }  // namespace
 
-void ReinforcementClick(Game& game, Player& player, int buttons, int x, int y) {
+void ReinforcementClick(Game& game, ScreenState& screen, Player& player, int buttons, int x, int y) {
   if (buttons == kNoButton) return;
   if (buttons == kRightButton) {
     ApplyAction(game, player, DropArrival{});
   } else if (buttons == kLeftButton || buttons == kBothButtons) {
-    LeftClick(game, player, x, y);
+    LeftClick(game, screen, player, x, y);
   }
   player.WaitRelease();
 }

@@ -19,7 +19,7 @@ int ScreenPlayer::ButtonDialog(const std::vector<std::string>& lines,
   return ostrel::ButtonDialog(kit_, lines, buttons);
 }
 
-void ScreenPlayer::Redraw() { MapRedraw(game_, kit_); }
+void ScreenPlayer::Redraw() { MapRedraw(game_, screen_, kit_); }
 
 void ScreenPlayer::WaitRelease() { WaitForRelease(kit_); }
 
@@ -28,10 +28,10 @@ int ScreenPlayer::ShiftState() { return kit_.ShiftState(); }
 void ScreenPlayer::Beep() { kit_.Beep(); }
 
 int ScreenPlayer::ChooseFromStack(int count, int unit) {
-  return ChooseFromStackScreen(game_, kit_, count, unit);
+  return ChooseFromStackScreen(game_, screen_, kit_, count, unit);
 }
 
-int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, kit_, unit); }
+int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, screen_, kit_, unit); }
 
 // The screen is blanked between the players' turns so that neither sees the
 // other's position. It stays blank after the key: putting the previous
@@ -39,7 +39,7 @@ int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, kit_, 
 // announcements that follow, until the new player's map is drawn.
 void ScreenPlayer::HotseatScreen() {
   // With the computer playing, there is no second person to hide from.
-  if (game_.ComputerPlays[kAxis] || game_.ComputerPlays[kAllied]) return;
+  if (screen_.ComputerPlays[kAxis] || screen_.ComputerPlays[kAllied]) return;
   kit_.SetClip(0, 0, kScreenW, kScreenH);
   kit_.HideMouse();
   kit_.ClearView(0);
@@ -56,12 +56,16 @@ void ScreenPlayer::HotseatScreen() {
 
 void ScreenPlayer::Note(const std::string& text) { kit_.Log().Keep("note: " + text, {text}); }
 
-// Whoever plays the side, the computer too: the view offset is part of the
-// game's state, and a turn played again elsewhere must end the same.
-void ScreenPlayer::ReinforcementsToPlace() { ScrollToReinforcementPanel(game_); }
+// Whoever plays the side, the computer too: a turn played again elsewhere
+// must end with the same view offset.
+void ScreenPlayer::ReinforcementsToPlace() { ScrollToReinforcementPanel(game_, screen_); }
+
+bool ScreenPlayer::TwoPeopleAtTheScreen() {
+  return !screen_.ComputerPlays[kAxis] && !screen_.ComputerPlays[kAllied];
+}
 
 void ScreenPlayer::HotseatSwitched() {
-  RelabelMenuItem(game_, *this, game_.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
+  RelabelMenuItem(game_, screen_, *this, game_.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
 }
 
 void ScreenPlayer::NewGame() {

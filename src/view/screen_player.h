@@ -7,6 +7,7 @@
 
 #include "state/game.h"
 #include "state/player.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
@@ -15,8 +16,8 @@ class ScreenPlayer : public Player {
  public:
   // `newGame` starts a new game for the end-of-game choice; it lives above
   // the screen, with the commands.
-  ScreenPlayer(Game& game, Kit& kit, std::function<void(Player&)> newGame)
-      : game_(game), kit_(kit), newGame_(std::move(newGame)) {}
+  ScreenPlayer(Game& game, ScreenState& screen, Kit& kit, std::function<void(Player&)> newGame)
+      : game_(game), screen_(screen), kit_(kit), newGame_(std::move(newGame)) {}
 
   void MessageBox(const std::string& text, int seconds) override;
   int ButtonDialog(const std::vector<std::string>& lines,
@@ -30,6 +31,7 @@ class ScreenPlayer : public Player {
   void HotseatScreen() override;
   void Note(const std::string& text) override;
   void ReinforcementsToPlace() override;
+  bool TwoPeopleAtTheScreen() override;
   void HotseatSwitched() override;
   void NewGame() override;
   void Quit() override;
@@ -39,6 +41,7 @@ class ScreenPlayer : public Player {
  private:
   ActionObserver* observer_ = nullptr;
   Game& game_;
+  ScreenState& screen_;
   Kit& kit_;
   std::function<void(Player&)> newGame_;
 };

@@ -27,22 +27,22 @@ int16_t BarOffset(int16_t offset, int16_t maxOffset, float thumb, float top,
 
 }  // namespace
 
-void ScrollBarClick(Game& game, int mx, int my, int buttons) {
+void ScrollBarClick(Game& game, ScreenState& screen, int mx, int my, int buttons) {
   if (buttons != kLeftButton) return;
   const int16_t mapHigh = int16_t(game.MapRows * game.HexRowHeight);
   const int16_t mapWide = int16_t(game.MapColumns * game.HexColumnWidth);
   if (mx - 760 >= 0 && mx - 760 <= 8 && my - 110 >= 0 && my - 110 <= 570) {
-    if (mapHigh <= 0 || game.MaxScrollY <= 0) return;  // nothing to scroll
+    if (mapHigh <= 0 || screen.MaxScrollY <= 0) return;  // nothing to scroll
     const float thumb = 211600.0f / float(mapHigh);
     const float top =
-        float(Nearest((460.0f - thumb) * float(game.ScrollY) / float(game.MaxScrollY)));
-    game.ScrollY = BarOffset(game.ScrollY, game.MaxScrollY, thumb, top, my - 110, 460.0f);
+        float(Nearest((460.0f - thumb) * float(screen.ScrollY) / float(screen.MaxScrollY)));
+    screen.ScrollY = BarOffset(screen.ScrollY, screen.MaxScrollY, thumb, top, my - 110, 460.0f);
   } else if (mx - 10 >= 0 && mx - 10 <= 760 && my - 570 >= 0 && my - 570 <= 8) {
-    if (mapWide <= 0 || game.MaxScrollX <= 0) return;
+    if (mapWide <= 0 || screen.MaxScrollX <= 0) return;
     const float thumb = 562500.0f / float(mapWide);
     const float top = float(
-        Nearest((750.0f - thumb) * float(game.ScrollX) / float(game.MaxScrollX) + 10.0f));
-    game.ScrollX = BarOffset(game.ScrollX, game.MaxScrollX, thumb, top, mx - 10, 750.0f);
+        Nearest((750.0f - thumb) * float(screen.ScrollX) / float(screen.MaxScrollX) + 10.0f));
+    screen.ScrollX = BarOffset(screen.ScrollX, screen.MaxScrollX, thumb, top, mx - 10, 750.0f);
   }
 }
 
@@ -61,20 +61,20 @@ float ThumbStart(float freeLength, int16_t offset, int16_t maxOffset) {
 
 }  // namespace
 
-void DrawScrollBars(const Game& game, Kit& kit) {
+void DrawScrollBars(const Game& game, const ScreenState& screen, Kit& kit) {
   const int16_t mapHigh = int16_t(game.MapRows * game.HexRowHeight);
   const int16_t mapWide = int16_t(game.MapColumns * game.HexColumnWidth);
   kit.FillBox(760, 110, 768, 570, 4);
   if (mapHigh > 0) {
     const float length = 211600.0f / float(mapHigh);
     // A map no higher than the view has nothing to scroll: thumb at the top.
-    const float top = float(Nearest(ThumbStart(460.0f - length, game.ScrollY, game.MaxScrollY) + 110.0f));
+    const float top = float(Nearest(ThumbStart(460.0f - length, screen.ScrollY, screen.MaxScrollY) + 110.0f));
     kit.FillBox(760, int(top), 768, int(Nearest(top + length)), 3);
   }
   kit.FillBox(10, 570, 760, 578, 4);
   if (mapWide > 0) {
     const float length = 562500.0f / float(mapWide);
-    const float left = float(Nearest(ThumbStart(750.0f - length, game.ScrollX, game.MaxScrollX) + 10.0f));
+    const float left = float(Nearest(ThumbStart(750.0f - length, screen.ScrollX, screen.MaxScrollX) + 10.0f));
     kit.FillBox(int(left), 570, int(Nearest(left + length)), 578, 3);
   }
 }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
 // The two tracks with their thumbs.
-void DrawScrollBars(const Game& game, Kit& kit);
+void DrawScrollBars(const Game& game, const ScreenState& screen, Kit& kit);
 // Left button alone on a scroll bar moves the view offset.
-void ScrollBarClick(Game& game, int mx, int my, int buttons);
+void ScrollBarClick(Game& game, ScreenState& screen, int mx, int my, int buttons);
 
 }  // namespace ostrel

@@ -24,12 +24,12 @@ PopupBox StackChooserBox(int hx, int hy, int count) {
 
 namespace {
 
-void DrawChooser(const Game& game, Kit& kit, const PopupBox& box, const std::vector<int>& units) {
+void DrawChooser(const Game& game, const ScreenState& screen, Kit& kit, const PopupBox& box, const std::vector<int>& units) {
   kit.FillBox(box.left, box.top, box.left + box.width, box.top + box.height, 0);
   for (size_t k = 1; k <= units.size(); ++k) {
     const int x = box.left + 54 * static_cast<int>(k) - 50;
-    DrawCounter(game, kit, x, box.top, units[k - 1]);
-    DrawAttackArrow(game, kit, x, box.top, game.AttackOrders[units[k - 1]][2]);
+    DrawCounter(game, screen, kit, x, box.top, units[k - 1]);
+    DrawAttackArrow(screen, kit, x, box.top, game.AttackOrders[units[k - 1]][2]);
   }
 }
 
@@ -49,18 +49,18 @@ int PickFromBox(Kit& kit, const PopupBox& box, const std::vector<int>& units) {
 
 }  // namespace
 
-int ChooseFromStackScreen(Game& game, Kit& kit, int /*count*/, int unit) {
+int ChooseFromStackScreen(Game& game, const ScreenState& screen, Kit& kit, int /*count*/, int unit) {
   if (unit < 1 || unit > kMaxUnits) return -1;
   const UnitRecord& u = game.Units[unit];
   // The list is counted here again, so the box always matches it.
   const std::vector<int> units = UnitsOnHex(game, u.Column, u.Row);
   if (units.empty()) return -1;
 
-  ScreenSave screen(kit);
+  ScreenSave saved(kit);
   kit.HideMouse();
-  const ScreenPoint h = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
+  const ScreenPoint h = HexOrigin(game, u.Column, u.Row, screen.ScrollX, screen.ScrollY);
   const PopupBox box = StackChooserBox(h.x, h.y, static_cast<int>(units.size()));
-  DrawChooser(game, kit, box, units);
+  DrawChooser(game, screen, kit, box, units);
   kit.ShowMouse();
   // The press that opened the chooser must not pick at once.
   WaitForRelease(kit);
@@ -68,7 +68,7 @@ int ChooseFromStackScreen(Game& game, Kit& kit, int /*count*/, int unit) {
   WaitForRelease(kit);
   kit.FlushKeys();
   kit.HideMouse();
-  screen.Restore();
+  saved.Restore();
   kit.ShowMouse();
   kit.Log().Line("stack chooser: " + std::to_string(result));
   return result;

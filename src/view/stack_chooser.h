@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
@@ -16,6 +17,6 @@ struct PopupBox {
 // window's right edge; below, or above when it would pass its bottom.
 PopupBox StackChooserBox(int hx, int hy, int count);
 // The unit picked from `unit`'s hex, or -1.
-int ChooseFromStackScreen(Game& game, Kit& kit, int count, int unit);
+int ChooseFromStackScreen(Game& game, const ScreenState& screen, Kit& kit, int count, int unit);
 
 }  // namespace ostrel

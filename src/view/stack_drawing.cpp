@@ -23,23 +23,23 @@ std::string StrengthBracket(int sum) {
   return "[20]";
 }
 
-void DrawVisibleStack(const Game& game, Kit& kit, int unit, int count) {
+void DrawVisibleStack(const Game& game, const ScreenState& screen, Kit& kit, int unit, int count) {
   const UnitRecord& u = game.Units[unit];
-  const ScreenPoint o = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
+  const ScreenPoint o = HexOrigin(game, u.Column, u.Row, screen.ScrollX, screen.ScrollY);
   int x = o.x - 2, y = o.y + 4;
   for (int i = 0; i < count; ++i) {
     x += 2;
     y -= 2;
     DrawPlainCounter(kit, x, y, u.Nationality);
   }
-  DrawCounter(game, kit, x, y, unit);
+  DrawCounter(game, screen, kit, x, y, unit);
 }
 
-void DrawHiddenStack(const Game& game, Kit& kit, int unit, int column, int row,
+void DrawHiddenStack(const Game& game, const ScreenState& screen, Kit& kit, int unit, int column, int row,
                      int sum) {
   const UnitRecord& u = game.Units[unit];
   const int ink = 195 + u.Nationality;
-  const ScreenPoint o = HexOrigin(game, column, row, game.ScrollX, game.ScrollY);
+  const ScreenPoint o = HexOrigin(game, column, row, screen.ScrollX, screen.ScrollY);
   DrawPlainCounter(kit, o.x, o.y + 2, u.Nationality);
   if (u.AttackState == kSpotted) {
     const std::string band = StrengthBracket(sum);
@@ -54,58 +54,58 @@ void DrawHiddenStack(const Game& game, Kit& kit, int unit, int column, int row,
 
 }  // namespace
 
-bool ShownInFull(const Game& game, int unit) {
+bool ShownInFull(const Game& game, const ScreenState& screen, int unit) {
   if (!ValidUnit(unit)) return false;
-  return UnitSide(game, unit) == ShownSide(game) || game.Units[unit].AttackState < kSpotted;
+  return UnitSide(game, unit) == ShownSide(game, screen) || game.Units[unit].AttackState < kSpotted;
 }
 
-void DrawStack(const Game& game, Kit& kit, int column, int row) {
+void DrawStack(const Game& game, const ScreenState& screen, Kit& kit, int column, int row) {
   if (!game.TopUnitMap.Inside(column, row) || !game.StackMap.Inside(column, row)) return;
   const int unit = game.TopUnitMap(column, row);
   if (!ValidUnit(unit)) return;  // a stack without a top unit: nothing to show
   const int16_t stack = game.StackMap(column, row);
   const int count = stack & 0xFF;
   const int sum = stack / 256;
-  if (ShownInFull(game, unit)) {
-    if (count > 0) DrawVisibleStack(game, kit, unit, count);
+  if (ShownInFull(game, screen, unit)) {
+    if (count > 0) DrawVisibleStack(game, screen, kit, unit, count);
   } else {
-    DrawHiddenStack(game, kit, unit, column, row, sum);
+    DrawHiddenStack(game, screen, kit, unit, column, row, sum);
   }
 }
 
-void DrawSelectedUnit(const Game& game, Kit& kit) {
+void DrawSelectedUnit(const Game& game, const ScreenState& screen, Kit& kit) {
   const int unit = game.SelectedUnit;
   if (!ValidUnit(unit)) return;
   const UnitRecord& u = game.Units[unit];
   // A unit off the map (a reinforcement, say) has no hex to be framed in.
   if (!u.OnMap() || !game.StackMap.Inside(u.Column, u.Row)) return;
-  const ScreenPoint o = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
+  const ScreenPoint o = HexOrigin(game, u.Column, u.Row, screen.ScrollX, screen.ScrollY);
   const int count = game.StackMap(u.Column, u.Row) & 0xFF;
   const int x = o.x + 2 * count - 2, y = o.y - 2 * count + 4;
-  DrawCounter(game, kit, x, y, unit);
+  DrawCounter(game, screen, kit, x, y, unit);
   kit.DrawBox(x - 1, y + 3, x + 45, y + 47, 3);
   kit.DrawBox(x - 2, y + 2, x + 46, y + 48, 3);
 }
 
-void DrawAttackArrow(const Game& game, Kit& kit, int x0, int y0, int direction) {
+void DrawAttackArrow(const ScreenState& screen, Kit& kit, int x0, int y0, int direction) {
   static constexpr int kOffset[7][2] = {{0, 0},   {10, -18}, {42, -6}, {42, 34},
                                         {10, 46}, {-15, 34}, {-15, -6}};
   kit.SetColourKey(0);
   if (direction >= 1 && direction <= 6) {
     kit.PutImage(x0 + kOffset[direction][0], y0 + kOffset[direction][1],
-                 game.ArrowImages[direction]);
+                 screen.ArrowImages[direction]);
   }
   kit.SetColourKey(-1);
 }
 
-void DrawAttackArrows(const Game& game, Kit& kit) {
+void DrawAttackArrows(const Game& game, const ScreenState& screen, Kit& kit) {
   const int last = std::min<int>(game.UnitCount, kMaxUnits);
   for (int n = 1; n <= last; ++n) {
     const int direction = game.AttackOrders[n][2];
     if (direction <= 0) continue;
     const UnitRecord& u = game.Units[n];
-    const ScreenPoint o = HexOrigin(game, u.Column, u.Row, game.ScrollX, game.ScrollY);
-    DrawAttackArrow(game, kit, o.x, o.y, direction);
+    const ScreenPoint o = HexOrigin(game, u.Column, u.Row, screen.ScrollX, screen.ScrollY);
+    DrawAttackArrow(screen, kit, o.x, o.y, direction);
   }
 }
 

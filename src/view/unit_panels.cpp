@@ -37,7 +37,7 @@ void OrderLine(const Game& game, Kit& kit, int unit, int px, int py) {
 
 }  // namespace
 
-void SelectedUnitPanel(const Game& game, Kit& kit, int unit, int px, int py) {
+void SelectedUnitPanel(const Game& game, const ScreenState& screen, Kit& kit, int unit, int px, int py) {
   kit.FillBox(px - 54, py - 2, px + 162, py + 52, 4);
   kit.DrawBox(px - 54, py - 3, px + 162, py + 52, 3);
   kit.DrawBox(px - 55, py - 4, px + 162, py + 53, 3);
@@ -48,7 +48,7 @@ void SelectedUnitPanel(const Game& game, Kit& kit, int unit, int px, int py) {
   kit.DrawText(px, py, "Selected Unit", 3, 4);
   kit.DrawText(px, py + 16, UnitLine(game, game.Units[unit]), 3, 4);
   OrderLine(game, kit, unit, px, py);
-  DrawCounter(game, kit, px - 50, py, unit);
+  DrawCounter(game, screen, kit, px - 50, py, unit);
 }
 
 }  // namespace ostrel

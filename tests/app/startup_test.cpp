@@ -37,9 +37,10 @@ class StartUpTest : public ::testing::Test {
     ScriptBackend backend(std::move(steps));
     Kit kit(backend);
     Game game;
+    ScreenState screen;
     game.Places.InstalledScenarioDirs = installed;
     ::testing::internal::CaptureStderr();
-    const int status = RunProgram(game, kit);
+    const int status = RunProgram(game, screen, kit);
     *err = ::testing::internal::GetCapturedStderr();
     return status;
   }

@@ -36,13 +36,13 @@ class Commands : public ::testing::Test {
     g_ = test::MakeGame(12, 8);
     test::SmallHexGrid(g_);
     g_.ScenarioBase = (dir_ / "isle").string();
-    BuildMenus(g_, p_);
+    BuildMenus(g_, v_, p_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs `code`; true when the map was redrawn (an odd number of times).
   bool Run(const std::string& code) {
-    g_.Command = code;
+    v_.Command = code;
     const int page = tk_.kit.DrawPage();
     DispatchCommand(s_);
     return tk_.kit.DrawPage() != page;
@@ -50,43 +50,44 @@ class Commands : public ::testing::Test {
 
   fs::path dir_;
   Game g_;
+  ScreenState v_;
   Scripted p_;
   test::TestKit tk_;
-  Session s_{g_, tk_.kit, p_};
+  Session s_{g_, v_, tk_.kit, p_};
 };
 
 TEST_F(Commands, QuitConfirmation) {
   p_.dialogAnswers = {2, 1};
   EXPECT_FALSE(Run("QUIT"));
-  EXPECT_EQ(g_.Command, "");
+  EXPECT_EQ(v_.Command, "");
   EXPECT_EQ(p_.log.back(), "dialog:   Do you want to Quit? | => 2 CANCEL");
   Run("QUIT");
-  EXPECT_EQ(g_.Command, "QUIT");
+  EXPECT_EQ(v_.Command, "QUIT");
   EXPECT_EQ(p_.log.back(), "dialog:   Do you want to Quit? | => 1  QUIT ");
 }
 
 TEST_F(Commands, SwitchesAndTheirLabels) {
   struct Case {
     std::string code;
-    int16_t Game::*flag;
+    int16_t* flag;
     std::string on, off;
     bool redraw;
   } cases[] = {
-      {"CKDR", &Game::CheckDraw, "CkDraw    ON", "CkDraw   OFF", false},
-      {"ACOR", &Game::ShowArrayCoords, "ArrayCord ON", "Hex Cord =ON", false},
-      {"DOTS", &Game::ShowCenterDots, "Dots are ON ", "Dots are OFF", true},
-      {"HOTS", &Game::Hotseat, "Hotseat  ON ", "Hotseat OFF ", false},
-      {"HEXS", &Game::ShowHexsides, "HEXs are ON ", "HEXs are OFF", true},
-      {"MMAP", &Game::ShowMinimap, "Minimap =ON ", "Minimap =OFF", true},
-      {"HEXN", &Game::ShowHexNumbers, "Nums are ON ", "Nums are OFF", true},
+      {"CKDR", &v_.CheckDraw, "CkDraw    ON", "CkDraw   OFF", false},
+      {"ACOR", &v_.ShowArrayCoords, "ArrayCord ON", "Hex Cord =ON", false},
+      {"DOTS", &v_.ShowCenterDots, "Dots are ON ", "Dots are OFF", true},
+      {"HOTS", &g_.Hotseat, "Hotseat  ON ", "Hotseat OFF ", false},
+      {"HEXS", &v_.ShowHexsides, "HEXs are ON ", "HEXs are OFF", true},
+      {"MMAP", &v_.ShowMinimap, "Minimap =ON ", "Minimap =OFF", true},
+      {"HEXN", &v_.ShowHexNumbers, "Nums are ON ", "Nums are OFF", true},
   };
   for (const Case& c : cases) {
-    const int16_t first = g_.*c.flag;
+    const int16_t first = *c.flag;
     for (int round = 1; round <= 2; ++round) {
       EXPECT_EQ(Run(c.code), c.redraw) << c.code;
-      const int16_t now = g_.*c.flag;
+      const int16_t now = *c.flag;
       EXPECT_EQ(now, round == 1 ? static_cast<int16_t>(~first) : first) << c.code;
-      EXPECT_EQ(LabelOf(g_, c.code), now ? c.on : c.off) << c.code;
+      EXPECT_EQ(LabelOf(v_, c.code), now ? c.on : c.off) << c.code;
     }
   }
   // Only the flag and the label: no hand-over screen, no dialog.
@@ -94,22 +95,22 @@ TEST_F(Commands, SwitchesAndTheirLabels) {
 }
 
 TEST_F(Commands, HexInsetBounds) {
-  g_.AHexValue = 14;
+  v_.AHexValue = 14;
   for (int expected : {15, 16, 16}) {
     EXPECT_TRUE(Run("HEX+"));
-    EXPECT_EQ(g_.AHexValue, expected);
+    EXPECT_EQ(v_.AHexValue, expected);
   }
-  EXPECT_EQ(g_.MenuLabels[4][5], "aHex =  16  ");
-  g_.AHexValue = 1;
+  EXPECT_EQ(v_.MenuLabels[4][5], "aHex =  16  ");
+  v_.AHexValue = 1;
   for (int expected : {0, 0}) {
     EXPECT_TRUE(Run("HEX-"));
-    EXPECT_EQ(g_.AHexValue, expected);
+    EXPECT_EQ(v_.AHexValue, expected);
   }
-  EXPECT_EQ(g_.MenuLabels[4][5], "aHex =  0   ");
+  EXPECT_EQ(v_.MenuLabels[4][5], "aHex =  0   ");
   g_.HexColumnWidth = 45;  // nearest(18.5) = 18
-  g_.AHexValue = 18;
+  v_.AHexValue = 18;
   Run("HEX+");
-  EXPECT_EQ(g_.AHexValue, 18);
+  EXPECT_EQ(v_.AHexValue, 18);
 }
 
 TEST_F(Commands, MessageSeconds) {
@@ -132,13 +133,13 @@ TEST_F(Commands, NewGameConfirmation) {
   EXPECT_FALSE(Run("NEWG"));
   EXPECT_EQ(g_.Turn, 7);
   EXPECT_EQ(p_.log, std::vector<std::string>{"dialog:   Start New Game ?  | => 2 CANCEL"});
-  g_.ShowHexNumbers = -1;
-  g_.AHexValue = 5;
+  v_.ShowHexNumbers = -1;
+  v_.AHexValue = 5;
   const Layer terrain = g_.TerrainMap;
   p_.dialogAnswers = {1};
   Run("NEWG");
-  EXPECT_EQ(g_.ShowHexNumbers, -1);  // map and options stay
-  EXPECT_EQ(g_.AHexValue, 5);
+  EXPECT_EQ(v_.ShowHexNumbers, -1);  // map and options stay
+  EXPECT_EQ(v_.AHexValue, 5);
   EXPECT_EQ(g_.TerrainMap, terrain);
   EXPECT_EQ(g_.Turn, 1);
   EXPECT_EQ(g_.Phase, 2);
@@ -151,9 +152,10 @@ TEST_F(Commands, NewGameConfirmation) {
 // switches (build-time labels) and the derived layers, and redraws.
 TEST_F(Commands, LoadRebuildsTheMenusAndTheLayers) {
   Game saved = g_;
+  ScreenState savedScreen = v_;
   saved.Turn = 3;
   saved.Phase = 2;
-  saved.ShowCenterDots = -1;
+  savedScreen.ShowCenterDots = -1;
   saved.Hotseat = -1;
   saved.UnitCount = 1;
   UnitRecord& u = saved.Units[1];
@@ -163,28 +165,28 @@ TEST_F(Commands, LoadRebuildsTheMenusAndTheLayers) {
   u.Row = 3;
   u.Strength = 5;
   std::ofstream(dir_ / "isle.sav", std::ios::binary)
-      .write(reinterpret_cast<const char*>(EncodeSavedGame(saved).data()),
-             static_cast<std::streamsize>(EncodeSavedGame(saved).size()));
-  g_.MenuLabels[3][2] = "stale";
+      .write(reinterpret_cast<const char*>(EncodeSavedGame(saved, savedScreen).data()),
+             static_cast<std::streamsize>(EncodeSavedGame(saved, savedScreen).size()));
+  v_.MenuLabels[3][2] = "stale";
   EXPECT_TRUE(Run("LOAD"));
   EXPECT_EQ(g_.Turn, 3);
-  EXPECT_EQ(LabelOf(g_, "DOTS"), "Dots are  ON");
-  EXPECT_EQ(LabelOf(g_, "HEXS"), "HEXs are OFF");
-  EXPECT_EQ(LabelOf(g_, "HOTS"), "Hotseat  ON ");
-  EXPECT_EQ(LabelOf(g_, "CKDR"), "CkDraw   off");
+  EXPECT_EQ(LabelOf(v_, "DOTS"), "Dots are  ON");
+  EXPECT_EQ(LabelOf(v_, "HEXS"), "HEXs are OFF");
+  EXPECT_EQ(LabelOf(v_, "HOTS"), "Hotseat  ON ");
+  EXPECT_EQ(LabelOf(v_, "CKDR"), "CkDraw   off");
   EXPECT_EQ(g_.StackMap(4, 3) & 0xFF, 1);  // the stacks of the loaded units
   EXPECT_EQ(g_.TopUnitMap(4, 3), 1);
   // CkDraw is not saved: it stays on, and so does its label (no redraw
   // here: the watched redraw would wait for a key).
-  g_.CheckDraw = -1;
-  EXPECT_TRUE(LoadGameAndRefresh(g_, p_));
-  EXPECT_EQ(LabelOf(g_, "CKDR"), "CkDraw    ON");
-  g_.CheckDraw = 0;
+  v_.CheckDraw = -1;
+  EXPECT_TRUE(LoadGameAndRefresh(g_, v_, p_));
+  EXPECT_EQ(LabelOf(v_, "CKDR"), "CkDraw    ON");
+  v_.CheckDraw = 0;
   // CANCEL: nothing loaded, nothing rebuilt, still redrawn.
-  g_.MenuLabels[3][2] = "stale";
+  v_.MenuLabels[3][2] = "stale";
   p_.dialogAnswers = {2};
   EXPECT_TRUE(Run("LOAD"));
-  EXPECT_EQ(g_.MenuLabels[3][2], "stale");
+  EXPECT_EQ(v_.MenuLabels[3][2], "stale");
 }
 
 TEST_F(Commands, NextPhaseRedraws) {

@@ -19,17 +19,17 @@
 namespace ostrel {
 namespace {
 
-// Everything of the game an action may change.
+// Everything of the game an action may change (the screen's state is not
+// the action's to change: it does not get it).
 struct Snapshot {
   explicit Snapshot(const Game& g)
       : state(EncodeGameState(g)),
-        saved(EncodeSavedGame(g)),
+        saved(EncodeSavedGame(g, ScreenState{})),
         layers{g.TerrainMap, g.RoadMap,  g.RiverMap,   g.ControlMap, g.ZocMap,
                g.ReachMap,   g.PathCostMap, g.StackMap, g.TopUnitMap, g.InfluenceMap},
         scalars{g.Phase,         g.Turn,          g.SideToMove,    g.ActionIndex,
                 g.SelectedUnit,  g.AlliedSupply,  g.NothingMovedYet, g.NavyFireUsed,
-                g.Hotseat,       g.LastReachUnit, g.LastExploitUnit, g.ScrollX,
-                g.ScrollY},
+                g.Hotseat,       g.LastReachUnit, g.LastExploitUnit},
         list(g.ReinforcementList),
         orders(g.AttackOrders),
         draws(g.dice.Draws()),

@@ -23,7 +23,7 @@ class BundledOpening : public ::testing::Test {
   void SetUp() override {
     game.ScenarioBase = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
     std::string error;
-    ASSERT_TRUE(LoadCrtFile(game, player, &error) && LoadMap(game, tk.kit, player, &error) &&
+    ASSERT_TRUE(LoadCrtFile(game, player, &error) && LoadMap(game, screen, tk.kit, player, &error) &&
                 LoadUnitList(game, tk.kit, &error))
         << error;
     game.FixedSeed = 7;
@@ -63,6 +63,7 @@ class BundledOpening : public ::testing::Test {
   test::TestKit tk;
   test::ScriptedPlayer player;
   Game game;
+  ScreenState screen;
 };
 
 // The numbers printed on the map: (column + 1) x 100 + row, one more in odd

@@ -26,17 +26,17 @@ TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
   robot.aiDelayMs = 200;
   auto seen = std::make_shared<long>(0);
   robot.Then(Start())
-      .Then([](Game& g) {
-        EXPECT_EQ(g.MenuLabels[2][kAxisSwitch], "AXIS:  Human");
-        EXPECT_EQ(g.MenuLabels[2][kAlliedSwitch], "ALLIED:Human");
-        EXPECT_EQ(g.MenuCodes[2][kAxisSwitch], "AIAX");
-        EXPECT_EQ(g.MenuCodes[2][kAlliedSwitch], "AIAL");
+      .Then([](Game&, const ScreenState& v) {
+        EXPECT_EQ(v.MenuLabels[2][kAxisSwitch], "AXIS:  Human");
+        EXPECT_EQ(v.MenuLabels[2][kAlliedSwitch], "ALLIED:Human");
+        EXPECT_EQ(v.MenuCodes[2][kAxisSwitch], "AIAX");
+        EXPECT_EQ(v.MenuCodes[2][kAlliedSwitch], "AIAL");
         return Menu(2, kAxisSwitch) + "wait 1\n";
       })
-      .Then([&robot, seen](Game& g) {
-        EXPECT_TRUE(g.ComputerPlays[kAxis]);
-        EXPECT_EQ(g.MenuLabels[2][kAxisSwitch], "AXIS:  Comp.");
-        EXPECT_EQ(g.ViewingSide, kAllied);
+      .Then([&robot, seen](Game& g, const ScreenState& v) {
+        EXPECT_TRUE(v.ComputerPlays[kAxis]);
+        EXPECT_EQ(v.MenuLabels[2][kAxisSwitch], "AXIS:  Comp.");
+        EXPECT_EQ(v.ViewingSide, kAllied);
         *seen = ComputerLines(robot);
         EXPECT_GT(*seen, 0);
         EXPECT_EQ(g.Phase, kPhaseMovement);
@@ -44,18 +44,18 @@ TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
         return Keys({"Right", "Right", "Down"}) + "click 100 5\n" + kBeat + "shot menu.bmp\n" +
                Keys({"Esc"});
       })
-      .Then([&robot, seen](Game& g) {
-        EXPECT_GT(g.ScrollX, 0);
-        EXPECT_GT(g.ScrollY, 0);
+      .Then([&robot, seen](Game& g, const ScreenState& v) {
+        EXPECT_GT(v.ScrollX, 0);
+        EXPECT_GT(v.ScrollY, 0);
         EXPECT_GT(ComputerLines(robot), *seen);
         EXPECT_EQ(g.SideToMove, kAxis);
         EXPECT_EQ(g.Phase, kPhaseMovement);
         return Menu(2, kAxisSwitch);  // taken back in the middle of its Movement phase
       })
-      .Then([&robot, seen](Game& g) {
-        EXPECT_FALSE(g.ComputerPlays[kAxis]);
-        EXPECT_EQ(g.MenuLabels[2][kAxisSwitch], "AXIS:  Human");
-        EXPECT_EQ(g.ViewingSide, -1);
+      .Then([&robot, seen](Game&, const ScreenState& v) {
+        EXPECT_FALSE(v.ComputerPlays[kAxis]);
+        EXPECT_EQ(v.MenuLabels[2][kAxisSwitch], "AXIS:  Human");
+        EXPECT_EQ(v.ViewingSide, -1);
         *seen = ComputerLines(robot);
         return std::string("wait 3\n");
       })
@@ -65,8 +65,8 @@ TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
         EXPECT_EQ(g.Phase, kPhaseMovement);
         return Menu(2, kAxisSwitch) + "wait 1\n";  // and handed over again
       })
-      .Then([&robot, seen](Game& g) {
-        EXPECT_TRUE(g.ComputerPlays[kAxis]);
+      .Then([&robot, seen](Game&, const ScreenState& v) {
+        EXPECT_TRUE(v.ComputerPlays[kAxis]);
         EXPECT_GT(ComputerLines(robot), *seen);
         return std::string();
       });
@@ -130,8 +130,8 @@ TEST(ComputerPlay, TheComputersMovesShowNothingHidden) {
       }
       return std::string(Keys({"Enter"}));  // the questions of the turn change
     });
-    robot.Then([checks](Game& g) {
-      EXPECT_EQ(ShownSide(g), kAxis);
+    robot.Then([checks](Game& g, const ScreenState& v) {
+      EXPECT_EQ(ShownSide(g, v), kAxis);
       return std::string("wait 0.05\n");
     });
   }
@@ -178,8 +178,8 @@ TEST(ComputerPlay, TheSavedGameIsTheSameWithAndWithoutTheSwitches) {
   std::string saved[2];
   for (int withSwitches = 0; withSwitches < 2; ++withSwitches) {
     Robot robot(withSwitches ? "save-switches" : "save-plain");
-    robot.game.ComputerPlays[kAllied] = withSwitches;  // not its turn: AXIS moves first
-    UpdateViewingSide(robot.game);
+    robot.screen.ComputerPlays[kAllied] = withSwitches;  // not its turn: AXIS moves first
+    UpdateViewingSide(robot.screen);
     robot.aiKind = "pass";
     robot.Then(Start() + Keys({"F7", "Enter"}));
     ASSERT_EQ(robot.Run(), 0);

@@ -80,8 +80,8 @@ inline void Resolve(Robot& robot, Hex hex, std::initializer_list<const char*> an
   std::vector<const char*> keys(answer);
   AtHex(
       robot, [hex](Game&) { return hex; },
-      [keys](Game& g, Hex h) {
-        std::string s = Click(g, h.first, h.second);
+      [keys](Game& g, const ScreenState& v, Hex h) {
+        std::string s = Click(g, v, h.first, h.second);
         for (const char* k : keys) s += std::string("key ") + k + "\n" + kBeat;
         return s + "wait 4\n";
       });
@@ -125,31 +125,31 @@ inline void EndPlayerTurn(Robot& robot, bool hotseat = true, const std::string& 
 }
 
 // Picks the reinforcement from the panel and clicks the hex.
-inline void Land(Robot& robot, int unit, std::function<Hex(Game&)> where) {
-  AtHex(robot, where, [unit](Game& g, Hex h) {
+inline void Land(Robot& robot, int unit, HexWhere where) {
+  AtHex(robot, where, [unit](Game& g, const ScreenState& v, Hex h) {
     const auto& list = g.ReinforcementList;
     int k = 1;
     while (k <= list[0] && list[size_t(k)] != unit) ++k;
     EXPECT_LE(k, list[0]) << "unit " << unit << " is not in the panel";
-    const PanelPlace panel = ReinforcementPanelPlace(g);
+    const PanelPlace panel = ReinforcementPanelPlace(g, v);
     const int x = panel.x + 54 * k - 50 + 22, y = panel.y + 25;
     EXPECT_TRUE(x >= 10 && x <= 760 && y >= 110 && y <= 570) << "panel out of view";
     return "click " + std::to_string(x) + ' ' + std::to_string(y) + '\n' + kBeat +
-           Click(g, h.first, h.second);
+           Click(g, v, h.first, h.second);
   });
 }
 
 // The empty hex of this terrain and control nearest to the middle of the
 // window at the current view.
-inline Hex EmptyInView(const Game& g, int terrain, int control) {
+inline Hex EmptyInView(const Game& g, const ScreenState& v, int terrain, int control) {
   Hex best{-1, -1};
   int bestD = 1 << 30;
   for (int c = 0; c < g.MapColumns; ++c)
     for (int r = 0; r < g.MapRows; ++r) {
       if (g.TerrainMap(c, r) != terrain || g.ControlMap(c, r) != control ||
-          g.TopUnitMap(c, r) != 0 || !Visible(g, c, r))
+          g.TopUnitMap(c, r) != 0 || !Visible(g, v, c, r))
         continue;
-      const ScreenPoint p = Centre(g, c, r);
+      const ScreenPoint p = Centre(g, v, c, r);
       const int d = (p.x - 385) * (p.x - 385) + (p.y - 340) * (p.y - 340);
       if (d < bestD) bestD = d, best = {c, r};
     }

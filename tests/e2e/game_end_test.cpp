@@ -48,12 +48,12 @@ void RunForTheShips(Robot& robot, std::shared_ptr<bool> over) {
       return !*over && g.Phase == 2 && g.SideToMove == kAxis && UnitSide(g, n) == kAxis &&
              g.Units[n].OnMap() && g.Units[n].MovesLeft > 0;
     };
-    robot.Then([mine](Game& g) { return mine(g) ? DeselectText(g) : std::string(); });
+    robot.Then([mine](Game& g, const ScreenState& v) { return mine(g) ? DeselectText(g, v) : std::string(); });
     robot.Then(
-        [mine, n](Game& g) { return mine(g) ? Look(g, g.Units[n].Column, g.Units[n].Row) : ""; });
-    robot.Then([mine, n](Game& g) { return mine(g) ? PickText(g, n) : std::string(); });
+        [mine, n](Game& g, const ScreenState& v) { return mine(g) ? Look(g, v, g.Units[n].Column, g.Units[n].Row) : ""; });
+    robot.Then([mine, n](Game& g, const ScreenState& v) { return mine(g) ? PickText(g, v, n) : std::string(); });
     auto target = std::make_shared<Hex>(-1, -1);
-    robot.Then([mine, n, target](Game& g) {
+    robot.Then([mine, n, target](Game& g, const ScreenState& v) {
       *target = {-1, -1};
       if (!mine(g) || g.SelectedUnit != n) return std::string();
       const auto [c, r] = At(g, n);
@@ -69,10 +69,10 @@ void RunForTheShips(Robot& robot, std::shared_ptr<bool> over) {
                              ToEvacuation(g, best.first, best.second) >= now))
         return std::string();
       *target = best;
-      return Look(g, best.first, best.second);
+      return Look(g, v, best.first, best.second);
     });
-    robot.Then([target](Game& g) {
-      return target->first < 0 ? std::string() : Click(g, target->first, target->second);
+    robot.Then([target](Game& g, const ScreenState& v) {
+      return target->first < 0 ? std::string() : Click(g, v, target->first, target->second);
     });
   }
 }
@@ -121,14 +121,14 @@ void HuntTheAxis(Robot& robot, std::shared_ptr<bool> over) {
       return active(g, 2) && g.Units[n].OnMap() && g.Units[n].MovesLeft >= 0;
     };
     auto target = std::make_shared<Hex>(-1, -1);
-    robot.Then([mine](Game& g) { return mine(g) ? DeselectText(g) : std::string(); });
+    robot.Then([mine](Game& g, const ScreenState& v) { return mine(g) ? DeselectText(g, v) : std::string(); });
     robot.Then(
-        [mine, n](Game& g) { return mine(g) ? Look(g, g.Units[n].Column, g.Units[n].Row) : ""; });
-    robot.Then([mine, n](Game& g) { return mine(g) ? PickText(g, n) : std::string(); });
+        [mine, n](Game& g, const ScreenState& v) { return mine(g) ? Look(g, v, g.Units[n].Column, g.Units[n].Row) : ""; });
+    robot.Then([mine, n](Game& g, const ScreenState& v) { return mine(g) ? PickText(g, v, n) : std::string(); });
     // Next to the enemy: attack; else one move towards it, and an attack if
     // the move ends next to it with the unit still selected.
     for (int step = 0; step < 2; ++step) {
-      robot.Then([mine, n, target, step](Game& g) {
+      robot.Then([mine, n, target, step](Game& g, const ScreenState& v) {
         *target = {-1, -1};
         if (!mine(g) || g.SelectedUnit != n) return std::string();
         const Hex enemy = AxisNextTo(g, n);
@@ -150,29 +150,29 @@ void HuntTheAxis(Robot& robot, std::shared_ptr<bool> over) {
         } else {
           return std::string();
         }
-        return Look(g, target->first, target->second);
+        return Look(g, v, target->first, target->second);
       });
-      robot.Then([target](Game& g) {
-        return target->first < 0 ? std::string() : Click(g, target->first, target->second);
+      robot.Then([target](Game& g, const ScreenState& v) {
+        return target->first < 0 ? std::string() : Click(g, v, target->first, target->second);
       });
     }
   }
-  robot.Then([active](Game& g) { return active(g, 2) ? DeselectText(g) + NextPhase(g) : ""; });
+  robot.Then([active](Game& g, const ScreenState& v) { return active(g, 2) ? DeselectText(g, v) + NextPhase(g) : ""; });
   for (int k = 0; k < 30; ++k) {
     auto hex = std::make_shared<Hex>(-1, -1);
-    robot.Then([active, hex](Game& g) {
+    robot.Then([active, hex](Game& g, const ScreenState& v) {
       *hex = {-1, -1};
       if (!active(g, 3)) return std::string();
       for (int n = 1; n <= g.UnitCount; ++n)
         if (g.AttackOrders[n][1] > 0) {
           *hex = {g.AttackOrders[n][1] / 100, g.AttackOrders[n][1] % 100};
-          return Look(g, hex->first, hex->second);
+          return Look(g, v, hex->first, hex->second);
         }
       return std::string();
     });
-    robot.Then([hex](Game& g) {
+    robot.Then([hex](Game& g, const ScreenState& v) {
       if (hex->first < 0) return std::string();
-      std::string s = Click(g, hex->first, hex->second);
+      std::string s = Click(g, v, hex->first, hex->second);
       if (AsksForFire(g, *hex)) s += Keys({"Enter"});
       return s + Keys({"Space", "Space", "Enter"}) + "wait 4\n";
     });
@@ -256,8 +256,8 @@ TEST_F(FullGame, BlockadeAtTurnSeventeen) {
       [](Game&) {
         return Hex{10, 10};
       },
-      [](Game& g, Hex h) {
-        return Click(g, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
+      [](Game& g, const ScreenState& v, Hex h) {
+        return Click(g, v, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
       });
   robot.Then("dump t17_fought.json\nshot t17_fought.bmp\n");
   Run();

@@ -14,24 +14,26 @@ struct View {
   int x, y, page;
   bool operator==(const View&) const = default;
 };
-View Now(const Game& g, const Robot& robot) { return {g.ScrollX, g.ScrollY, robot.DrawnPage()}; }
+View Now(const Robot& robot) {
+  return {robot.screen.ScrollX, robot.screen.ScrollY, robot.DrawnPage()};
+}
 
 TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("scroll");
   View before{};
   auto expect = [&](const char* key, auto want) {
-    robot.Then([&before, &robot, key](Game& g) {
-      before = Now(g, robot);
+    robot.Then([&before, &robot, key](Game&) {
+      before = Now(robot);
       return std::string("key ") + key + "\n";
     });
-    robot.Then([&before, &robot, key, want](Game& g) {
-      EXPECT_EQ(Now(g, robot), want(g, before)) << "after " << key;
+    robot.Then([&before, &robot, key, want](Game&) {
+      EXPECT_EQ(Now(robot), want(robot.screen, before)) << "after " << key;
       return std::string();
     });
   };
   auto moved = [](int x, int y) {
-    return [x, y](const Game& g, const View& b) {
+    return [x, y](const ScreenState& g, const View& b) {
       const int cx = std::max(0, std::min<int>(x == -1 ? g.MaxScrollX : x, g.MaxScrollX));
       const int cy = std::max(0, std::min<int>(y == -1 ? g.MaxScrollY : y, g.MaxScrollY));
       const bool redraw = cx != b.x || cy != b.y;
@@ -47,13 +49,13 @@ TEST(MainLoop, ScrollKeysClampAndRedrawOnlyWhenTheViewMoves) {
   expect("Right", moved(490, 490));
   expect("End", moved(-1, -1));
   expect("Tab", moved(-1, -1));     // at the right edge already
-  expect("ShiftTab", [](const Game& g, const View& b) {
+  expect("ShiftTab", [](const ScreenState& g, const View& b) {
     return View{std::max(0, g.MaxScrollX - 450), g.MaxScrollY, 1 - b.page};
   });
-  expect("Left", [](const Game& g, const View& b) {
+  expect("Left", [](const ScreenState& g, const View& b) {
     return View{std::max(0, g.MaxScrollX - 490), g.MaxScrollY, 1 - b.page};
   });
-  expect("Up", [](const Game& g, const View& b) {
+  expect("Up", [](const ScreenState& g, const View& b) {
     return View{std::max(0, g.MaxScrollX - 490), g.MaxScrollY - 40, 1 - b.page};
   });
   expect("Home", moved(0, 0));
@@ -65,18 +67,18 @@ TEST(MainLoop, TheWheelScrollsByTheArrowStepShiftSideways) {
   Robot robot("wheel");
   View before{};
   auto expect = [&](const std::string& steps, auto want) {
-    robot.Then([&before, &robot, steps](Game& g) {
-      before = Now(g, robot);
+    robot.Then([&before, &robot, steps](Game&) {
+      before = Now(robot);
       return steps;
     });
-    robot.Then([&before, &robot, steps, want](Game& g) {
-      EXPECT_EQ(Now(g, robot), want(g, before)) << "after " << steps;
+    robot.Then([&before, &robot, steps, want](Game&) {
+      EXPECT_EQ(Now(robot), want(robot.screen, before)) << "after " << steps;
       return std::string();
     });
   };
   // The view from the one before, clamped; a redraw only when it moved.
   auto by = [](int dx, int dy) {
-    return [dx, dy](const Game& g, const View& b) {
+    return [dx, dy](const ScreenState& g, const View& b) {
       const int x = std::max(0, std::min<int>(b.x + dx, g.MaxScrollX));
       const int y = std::max(0, std::min<int>(b.y + dy, g.MaxScrollY));
       return View{x, y, x != b.x || y != b.y ? 1 - b.page : b.page};
@@ -98,32 +100,32 @@ TEST(MainLoop, AClickOnTheMinimapCentresTheView) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   Robot robot("minimap");
   View before{};
-  robot.Then("key Enter\n").Then([&](Game& g) {
-    before = Now(g, robot);
-    EXPECT_EQ(g.ShowMinimap, -1);
+  robot.Then("key Enter\n").Then([&](Game&, const ScreenState& v) {
+    before = Now(robot);
+    EXPECT_EQ(v.ShowMinimap, -1);
     return std::string("click 740 80\n");
   });
-  robot.Then([&](Game& g) {
+  robot.Then([&](Game& g, const ScreenState& v) {
     // Where the view frame of the minimap now stands: around the click.
     const int left = 790 - 5 * g.MapColumns;
-    const int frameX = left + 5 * (g.ScrollX / g.HexColumnWidth);
-    const int frameY = 10 + 5 * (g.ScrollY / g.HexRowHeight);
-    EXPECT_NE(Now(g, robot), before);
+    const int frameX = left + 5 * (v.ScrollX / g.HexColumnWidth);
+    const int frameY = 10 + 5 * (v.ScrollY / g.HexRowHeight);
+    EXPECT_NE(Now(robot), before);
     // Within a hex of it, unless the view stopped at the map's edge.
-    if (g.ScrollX > 0 && g.ScrollX < g.MaxScrollX) {
-      EXPECT_NEAR(frameX + 2.5 * g.VisibleColumns, 740, 5.0);
+    if (v.ScrollX > 0 && v.ScrollX < v.MaxScrollX) {
+      EXPECT_NEAR(frameX + 2.5 * v.VisibleColumns, 740, 5.0);
     }
-    if (g.ScrollY > 0 && g.ScrollY < g.MaxScrollY) {
-      EXPECT_NEAR(frameY + 2.5 * g.VisibleRows, 80, 5.0);
+    if (v.ScrollY > 0 && v.ScrollY < v.MaxScrollY) {
+      EXPECT_NEAR(frameY + 2.5 * v.VisibleRows, 80, 5.0);
     }
-    EXPECT_GT(g.ScrollX, 0);
-    EXPECT_GT(g.ScrollY, 0);
+    EXPECT_GT(v.ScrollX, 0);
+    EXPECT_GT(v.ScrollY, 0);
     EXPECT_EQ(robot.DrawnPage(), 1 - before.page);  // drawn again
     return std::string("click 641 11\n");
   });
-  robot.Then([&](Game& g) {
-    EXPECT_EQ(g.ScrollX, 0);
-    EXPECT_EQ(g.ScrollY, 0);
+  robot.Then([&](Game&, const ScreenState& v) {
+    EXPECT_EQ(v.ScrollX, 0);
+    EXPECT_EQ(v.ScrollY, 0);
     return std::string();
   });
   ASSERT_EQ(robot.Run(), 0);

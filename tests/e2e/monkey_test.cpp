@@ -104,7 +104,7 @@ class RunRecording {
 
   // Keeps the failed run with the state it failed in; returns where and how
   // to play it again.
-  std::string Keep(const Game& game) {
+  std::string Keep(const Game& game, const ScreenState& screen) {
     out_ << "dump monkey-failure.json\n";
     out_.close();
     const fs::path dir = fs::temp_directory_path() / ("ostrel-monkey-failure-" + std::to_string(run_));
@@ -114,7 +114,7 @@ class RunRecording {
     if (!save_.empty()) std::ofstream(dir / "game" / "ostrel" / "ostrel.sav", std::ios::binary) << save_;
     fs::copy_file(path_, dir / "monkey.rec", fs::copy_options::overwrite_existing);
     std::string error;
-    WriteStateDump(game, (dir / "state-at-failure.json").string(), &error);
+    WriteStateDump(game, screen, (dir / "state-at-failure.json").string(), &error);
     return "run " + std::to_string(run_) + " failed; to play it again (the state at the failure goes "
            "to monkey-failure.json):\n  cd " + dir.string() + " && " OSTREL_BINARY
            " --script monkey.rec --dir game --log log.txt";
@@ -154,6 +154,7 @@ TEST(Monkey, RandomStepsKeepTheStateSound) {
     RecordingBackend recorder(backend);
     Kit kit(recorder);
     Game game;
+    ScreenState screen;
     game.FixedSeed = static_cast<uint32_t>(runs + 1);
     RunRecording recording(game, runs);
     recorder.Begin(recording.Stream());
@@ -163,10 +164,10 @@ TEST(Monkey, RandomStepsKeepTheStateSound) {
       if (::testing::Test::HasFatalFailure()) throw ProgramExit{3};
     };
     backend.onShot = [](const std::string&) {};
-    const int status = RunProgram(game, kit);
+    const int status = RunProgram(game, screen, kit);
     recorder.Finish();
     if (status != 0 || ::testing::Test::HasFatalFailure()) {
-      ADD_FAILURE() << recording.Keep(game);
+      ADD_FAILURE() << recording.Keep(game, screen);
       return;
     }
     recording.Drop();

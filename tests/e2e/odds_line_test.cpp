@@ -16,8 +16,8 @@ namespace {
 using test::Robot;
 using namespace test::play;
 
-std::string MoveTo(const Game& g, Hex h) {
-  const ScreenPoint p = Centre(g, h.first, h.second);
+std::string MoveTo(const Game& g, const ScreenState& v, Hex h) {
+  const ScreenPoint p = Centre(g, v, h.first, h.second);
   return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" + kBeat;
 }
 
@@ -27,7 +27,7 @@ TEST(OddsLine, ShownOnAnEnemyHexTheSelectedUnitCouldAttack) {
   int unit = 0;
   Hex enemy{-1, -1}, away{-1, -1};
   std::string expected;
-  robot.Then(Start()).Then([&](Game& g) {
+  robot.Then(Start()).Then([&](Game& g, const ScreenState& v) {
     // An AXIS unit alone in its hex with an ALLIED hex next to it.
     for (int n = 1; n <= g.UnitCount && !unit; ++n) {
       const UnitRecord& u = g.Units[n];
@@ -41,10 +41,10 @@ TEST(OddsLine, ShownOnAnEnemyHexTheSelectedUnitCouldAttack) {
           }
     }
     EXPECT_NE(unit, 0) << "no AXIS unit next to an ALLIED one at the start";
-    return unit ? Look(g, enemy.first, enemy.second) : "";
+    return unit ? Look(g, v, enemy.first, enemy.second) : "";
   });
-  robot.Then([&](Game& g) { return unit ? PickText(g, unit) : ""; });
-  robot.Then([&](Game& g) {
+  robot.Then([&](Game& g, const ScreenState& v) { return unit ? PickText(g, v, unit) : ""; });
+  robot.Then([&](Game& g, const ScreenState& v) {
     if (!unit) return std::string();
     EXPECT_EQ(g.SelectedUnit, unit);
     const auto e = EstimateOdds(g, unit, enemy.first, enemy.second);
@@ -53,8 +53,8 @@ TEST(OddsLine, ShownOnAnEnemyHexTheSelectedUnitCouldAttack) {
     // A hex of its own side's, or an empty one, next to it: no estimate.
     for (int c = 0; c < g.MapColumns && away.first < 0; ++c)
       for (int r = 0; r < g.MapRows && away.first < 0; ++r)
-        if (Visible(g, c, r) && g.TopUnitMap(c, r) == 0 && Hex{c, r} != At(g, unit)) away = {c, r};
-    return MoveTo(g, enemy) + "shot odds.bmp\n" + MoveTo(g, away) + "shot away.bmp\n";
+        if (Visible(g, v, c, r) && g.TopUnitMap(c, r) == 0 && Hex{c, r} != At(g, unit)) away = {c, r};
+    return MoveTo(g, v, enemy) + "shot odds.bmp\n" + MoveTo(g, v, away) + "shot away.bmp\n";
   });
   ASSERT_EQ(robot.Run(), 0);
   ASSERT_FALSE(expected.empty());

@@ -124,11 +124,11 @@ void CheckAxisOpening(const Robot& robot, const std::vector<std::string>& log) {
 // ranger, paratroops, a mechanised unit and infantry, an evacuation by
 // sea, and an attack with US navy offensive fire on the German tank.
 void AlliedTurnTwo(Robot& robot) {
-  Land(robot, k41, [](Game&) { return Hex{12, 10}; });  // clear: refused
-  Land(robot, k66, [](Game&) { return Hex{12, 11}; });  // beach
-  Land(robot, k41, [](Game&) { return Hex{11, 11}; });  // beach, a third unit
-  Land(robot, k67, [](Game&) { return Hex{11, 11}; });  // a fourth: refused
-  Land(robot, k67, [](Game&) { return Hex{10, 11}; });  // town
+  Land(robot, k41, [](Game&, const ScreenState&) { return Hex{12, 10}; });  // clear: refused
+  Land(robot, k66, [](Game&, const ScreenState&) { return Hex{12, 11}; });  // beach
+  Land(robot, k41, [](Game&, const ScreenState&) { return Hex{11, 11}; });  // beach, a third unit
+  Land(robot, k67, [](Game&, const ScreenState&) { return Hex{11, 11}; });  // a fourth: refused
+  Land(robot, k67, [](Game&, const ScreenState&) { return Hex{10, 11}; });  // town
   robot.Then("dump t2_landed.json\n");
   robot.Then(Keys({"F2"}));
   Move(robot, k66, [](Game& g) { return AnyReach(g, k66); });
@@ -147,7 +147,7 @@ void AlliedTurnTwo(Robot& robot) {
       [](Game&) {
         return Hex{11, 12};
       },  // moved: may not sail
-      [](Game& g, Hex h) { return Click(g, h.first, h.second); });
+      [](Game& g, const ScreenState& v, Hex h) { return Click(g, v, h.first, h.second); });
   robot.Then("dump t2_moved.json\n");
   for (int n : {k179, k180, kR3}) Attack(robot, n, {14, 11});
   // The estimate of the attacked hex while the right button is held.
@@ -156,8 +156,8 @@ void AlliedTurnTwo(Robot& robot) {
       [](Game&) {
         return Hex{14, 11};
       },
-      [](Game& g, Hex h) {
-        const ScreenPoint p = Centre(g, h.first, h.second);
+      [](Game& g, const ScreenState& v, Hex h) {
+        const ScreenPoint p = Centre(g, v, h.first, h.second);
         return "move " + std::to_string(p.x) + ' ' + std::to_string(p.y) +
                "\ndown right\nwait 0.3\nup\n" + kBeat;
       });
@@ -169,8 +169,8 @@ void AlliedTurnTwo(Robot& robot) {
       [](Game&) {
         return Hex{14, 11};
       },
-      [](Game& g, Hex h) {
-        return Click(g, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
+      [](Game& g, const ScreenState& v, Hex h) {
+        return Click(g, v, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
       });
   robot.Then("dump t2_fought.json\nshot t2_fought.bmp\n");
   robot.Then(Keys({"F2"}));
@@ -235,13 +235,13 @@ void CheckAlliedTurnTwo(const Robot& robot, const std::vector<std::string>& log)
 // and moves of the new units.
 void AxisTurnTwo(Robot& robot) {
   robot.Then("dump t2_axis.json\n" + Keys({"Home"}));
-  Land(robot, kFJ2, [](Game& g) { return EmptyInView(g, kHill, -1); });
-  Land(robot, kFJ1, [](Game& g) { return EmptyInView(g, kClear, -1); });
-  Land(robot, k71, [](Game&) { return Hex{8, 3}; });  // VALDORA
+  Land(robot, kFJ2, [](Game& g, const ScreenState& v) { return EmptyInView(g, v, kHill, -1); });
+  Land(robot, kFJ1, [](Game& g, const ScreenState& v) { return EmptyInView(g, v, kClear, -1); });
+  Land(robot, k71, [](Game&, const ScreenState&) { return Hex{8, 3}; });  // VALDORA
   robot.Then("dump t2_saved.json\n" + Keys({"F7"}));
-  Land(robot, kFJ2, [](Game& g) { return EmptyInView(g, kClear, -1); });
+  Land(robot, kFJ2, [](Game& g, const ScreenState& v) { return EmptyInView(g, v, kClear, -1); });
   robot.Then("dump t2_changed.json\n" + Keys({"F6", "Enter"}) + "dump t2_loaded.json\n");
-  Land(robot, kFJ2, [](Game& g) { return EmptyInView(g, kClear, -1); });
+  Land(robot, kFJ2, [](Game& g, const ScreenState& v) { return EmptyInView(g, v, kClear, -1); });
   robot.Then(Keys({"F2"}));
   SetPosture(robot, kM1, 3);
   Move(robot, kFJ1, [](Game& g) { return AnyReach(g, kFJ1); });
@@ -309,26 +309,26 @@ void AlliedTurnThree(Robot& robot) {
   });
   for (size_t k = 0; k < 6; ++k) {
     auto target = std::make_shared<Hex>();
-    robot.Then([](Game& g) { return DeselectText(g); });
+    robot.Then([](Game& g, const ScreenState& v) { return DeselectText(g, v); });
     AtHex(
         robot,
         [attackers, k](Game& g) {
           return k < attackers->size() ? At(g, (*attackers)[k]) : At(g, kT1);
         },
-        [attackers, k](Game& g, Hex) {
-          return k < attackers->size() ? PickText(g, (*attackers)[k]) : std::string();
+        [attackers, k](Game& g, const ScreenState& v, Hex) {
+          return k < attackers->size() ? PickText(g, v, (*attackers)[k]) : std::string();
         });
     AtHex(
         robot, [](Game& g) { return At(g, kT1); },
-        [attackers, k](Game& g, Hex h) {
-          return k < attackers->size() ? Click(g, h.first, h.second) : std::string();
+        [attackers, k](Game& g, const ScreenState& v, Hex h) {
+          return k < attackers->size() ? Click(g, v, h.first, h.second) : std::string();
         });
   }
   robot.Then([](Game& g) { return "dump t3_declared.json\n" + NextPhase(g); });
   AtHex(
       robot, [](Game& g) { return At(g, kT1); },
-      [](Game& g, Hex h) {
-        return Click(g, h.first, h.second) + Keys({"Space", "Enter", "Space", "Enter"}) +
+      [](Game& g, const ScreenState& v, Hex h) {
+        return Click(g, v, h.first, h.second) + Keys({"Space", "Enter", "Space", "Enter"}) +
                "wait 4\n";
       });
   robot.Then("dump t3_fought.json\nshot t3_fought.bmp\n" + Keys({"F2"}));

@@ -62,66 +62,72 @@ inline std::vector<int> UnitsAt(const Game& g, int c, int r) {
 }
 inline Hex At(const Game& g, int unit) { return {g.Units[unit].Column, g.Units[unit].Row}; }
 
-inline ScreenPoint Centre(const Game& g, int c, int r) {
-  const ScreenPoint p = HexOrigin(g, c, r, g.ScrollX, g.ScrollY);
+inline ScreenPoint Centre(const Game& g, const ScreenState& v, int c, int r) {
+  const ScreenPoint p = HexOrigin(g, c, r, v.ScrollX, v.ScrollY);
   return {int16_t(p.x + g.HexColumnWidth / 2), int16_t(p.y + g.HexRowHeight / 2)};
 }
 // Well inside the map window, with room for the pop-ups beside the hex.
-inline bool Visible(const Game& g, int c, int r) {
-  const ScreenPoint p = Centre(g, c, r);
+inline bool Visible(const Game& g, const ScreenState& v, int c, int r) {
+  const ScreenPoint p = Centre(g, v, c, r);
   return p.x >= 70 && p.x <= 700 && p.y >= 170 && p.y <= 510;
 }
-inline std::string Look(const Game& g, int c, int r) {
-  return Visible(g, c, r) ? "" : Robot::ScrollKeys(g, c, r);
+inline std::string Look(const Game& g, const ScreenState& v, int c, int r) {
+  return Visible(g, v, c, r) ? "" : Robot::ScrollKeys(g, v, c, r);
 }
-inline std::string Click(const Game& g, int c, int r, const char* button = "left") {
-  return Robot::ClickHex(g, c, r, button) + kBeat;
+inline std::string Click(const Game& g, const ScreenState& v, int c, int r,
+                         const char* button = "left") {
+  return Robot::ClickHex(g, v, c, r, button) + kBeat;
 }
 
 // Adds two stages: scroll `where` into view, then run `act` on it.
-inline void AtHex(Robot& robot, std::function<Hex(Game&)> where,
-                  std::function<std::string(Game&, Hex)> act) {
+// `where` may look at the view too.
+using HexWhere = std::function<Hex(Game&, const ScreenState&)>;
+using HexAct = std::function<std::string(Game&, const ScreenState&, Hex)>;
+inline void AtHex(Robot& robot, HexWhere where, HexAct act) {
   auto hex = std::make_shared<Hex>();
-  robot.Then([where, hex](Game& g) {
-    *hex = where(g);
-    return Look(g, hex->first, hex->second);
+  robot.Then([where, hex](Game& g, const ScreenState& v) {
+    *hex = where(g, v);
+    return Look(g, v, hex->first, hex->second);
   });
-  robot.Then([act, hex](Game& g) { return act(g, *hex); });
+  robot.Then([act, hex](Game& g, const ScreenState& v) { return act(g, v, *hex); });
+}
+inline void AtHex(Robot& robot, std::function<Hex(Game&)> where, HexAct act) {
+  AtHex(robot, HexWhere([where](Game& g, const ScreenState&) { return where(g); }), act);
 }
 
 // A left click on the unit's hex that selects it: with Shift held a stack
 // always shows the chooser, and the unit is clicked there.
-inline std::string PickText(const Game& g, int unit) {
+inline std::string PickText(const Game& g, const ScreenState& v, int unit) {
   const auto [c, r] = At(g, unit);
   const std::vector<int> stack = UnitsAt(g, c, r);
-  if (stack.size() < 2) return Click(g, c, r);
-  const ScreenPoint o = HexOrigin(g, c, r, g.ScrollX, g.ScrollY);
+  if (stack.size() < 2) return Click(g, v, c, r);
+  const ScreenPoint o = HexOrigin(g, c, r, v.ScrollX, v.ScrollY);
   const PopupBox box = StackChooserBox(o.x, o.y, int(stack.size()));
   const int k = int(std::find(stack.begin(), stack.end(), unit) - stack.begin());
   std::ostringstream s;
   s << "hold shift\n"
-    << Robot::ClickHex(g, c, r) << "release shift\n"
+    << Robot::ClickHex(g, v, c, r) << "release shift\n"
     << kBeat << "click " << box.left + 54 * k + 27 << ' ' << box.top + 25 << '\n'
     << kBeat;
   return s.str();
 }
 
 // Right click on an empty hex in view: drops a selection, does nothing else.
-inline std::string DeselectText(const Game& g) {
+inline std::string DeselectText(const Game& g, const ScreenState& v) {
   if (g.ActionIndex != 2) return "";
   for (int c = 0; c < g.MapColumns; ++c)
     for (int r = 0; r < g.MapRows; ++r)
-      if (Visible(g, c, r) && g.TopUnitMap(c, r) == 0 && At(g, g.SelectedUnit) != Hex{c, r})
-        return Click(g, c, r, "right");
+      if (Visible(g, v, c, r) && g.TopUnitMap(c, r) == 0 && At(g, g.SelectedUnit) != Hex{c, r})
+        return Click(g, v, c, r, "right");
   ADD_FAILURE() << "no empty hex in view";
   return "";
 }
 
 inline void Pick(Robot& robot, int unit) {
-  robot.Then([](Game& g) { return DeselectText(g); });
+  robot.Then([](Game& g, const ScreenState& v) { return DeselectText(g, v); });
   AtHex(
       robot, [unit](Game& g) { return At(g, unit); },
-      [unit](Game& g, Hex) { return PickText(g, unit); });
+      [unit](Game& g, const ScreenState& v, Hex) { return PickText(g, v, unit); });
 }
 
 // Picks the unit and clicks the hex that `to` chooses from the live reach.
@@ -131,7 +137,7 @@ inline void Move(Robot& robot, int unit, std::function<Hex(Game&)> to) {
     EXPECT_EQ(g.SelectedUnit, unit) << "unit " << unit << " not selected";
     return "";
   });
-  AtHex(robot, to, [](Game& g, Hex h) { return Click(g, h.first, h.second); });
+  AtHex(robot, to, [](Game& g, const ScreenState& v, Hex h) { return Click(g, v, h.first, h.second); });
 }
 
 // The reachable hex (other than its own) that `score` likes most.
@@ -158,14 +164,14 @@ inline Hex AnyReach(const Game& g, int unit) {
 
 // Right click on the unit's hex (nothing selected) and a click on posture k.
 inline void SetPosture(Robot& robot, int unit, int k) {
-  robot.Then([](Game& g) { return DeselectText(g); });
+  robot.Then([](Game& g, const ScreenState& v) { return DeselectText(g, v); });
   AtHex(
       robot, [unit](Game& g) { return At(g, unit); },
-      [k](Game& g, Hex h) {
-        const ScreenPoint o = HexOrigin(g, h.first, h.second, g.ScrollX, g.ScrollY);
+      [k](Game& g, const ScreenState& v, Hex h) {
+        const ScreenPoint o = HexOrigin(g, h.first, h.second, v.ScrollX, v.ScrollY);
         const PopupBox box = PostureMenuBox(o.x, o.y);
         std::ostringstream s;
-        s << Robot::ClickHex(g, h.first, h.second, "right") << kBeat << "move " << box.left + 20
+        s << Robot::ClickHex(g, v, h.first, h.second, "right") << kBeat << "move " << box.left + 20
           << ' ' << box.top + 4 + 16 * k + 8 << "\ndown left\nwait 0.2\nup\n"
           << kBeat;
         return s.str();
@@ -177,7 +183,7 @@ inline void Attack(Robot& robot, int unit, Hex target) {
   Pick(robot, unit);
   AtHex(
       robot, [target](Game&) { return target; },
-      [](Game& g, Hex h) { return Click(g, h.first, h.second); });
+      [](Game& g, const ScreenState& v, Hex h) { return Click(g, v, h.first, h.second); });
 }
 
 // Stages that check the live game (they add no steps).

@@ -109,16 +109,17 @@ Outcome Play(Backend& backend, const std::string& name, uint32_t seed, std::stri
   Kit kit(recorder);
   kit.Log().Open((run.Dir() / "log.txt").string());
   Game game;
+  ScreenState screen;
   game.DrawnSeed = seed;
   if (computer >= 0) {
-    game.ComputerPlays[size_t(computer)] = true;
-    UpdateViewingSide(game);
+    screen.ComputerPlays[size_t(computer)] = true;
+    UpdateViewingSide(screen);
   }
   Outcome out;
-  out.status = RunProgram(game, kit, computer >= 0 ? 50 : 0);
+  out.status = RunProgram(game, screen, kit, computer >= 0 ? 50 : 0);
   recorder.Finish();
   if (recording) *recording = text.str();
-  out.dump = StateDump(game).dump(1);
+  out.dump = StateDump(game, screen).dump(1);
   out.log = test::GameRun::Text(run.Dir() / "log.txt");
   std::filesystem::current_path(old);
   return out;

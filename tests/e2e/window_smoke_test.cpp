@@ -30,7 +30,7 @@ Plan PlanMove() {
   Plan plan;
   int unit = 0;
   Robot robot("smoke-plan");
-  robot.Then("key Enter\n").Then([&](Game& g) -> std::string {
+  robot.Then("key Enter\n").Then([&](Game& g, const ScreenState& v) -> std::string {
     for (int n = 1; n <= g.UnitCount && !unit; ++n) {
       const UnitRecord& u = g.Units[n];
       if (UnitSide(g, n) == g.SideToMove && u.OnMap() && u.MovesLeft > 0 &&
@@ -41,8 +41,8 @@ Plan PlanMove() {
     const ScreenPoint p = Centre(g, g.Units[unit].Column, g.Units[unit].Row);
     plan.ux = p.x;
     plan.uy = p.y;
-    return Robot::ClickUnit(g, unit);
-  }).Then([&](Game& g) -> std::string {
+    return Robot::ClickUnit(g, v, unit);
+  }).Then([&](Game& g, const ScreenState&) -> std::string {
     for (int r = 0; r < g.MapRows && plan.dx < 0; ++r)
       for (int c = 0; c < g.MapColumns && plan.dx < 0; ++c) {
         const UnitRecord& u = g.Units[unit];

@@ -295,19 +295,17 @@ TEST(TurnChangeTest, HotseatCancelAndNoScreen) {
 }
 
 // The hotseat question is for two people at one screen: with the computer
-// on either side (or both) it is not asked, and hotseat stays as it was.
+// on a side (the screen says so) it is not asked, and hotseat stays as it
+// was. Which sides make it so is the screen's (ScreenPlayer's test).
 TEST(TurnChangeTest, NoHotseatQuestionWhenTheComputerPlaysASide) {
-  for (const auto& computer : {std::array<bool, 2>{true, false}, std::array<bool, 2>{false, true},
-                               std::array<bool, 2>{true, true}}) {
-    TurnChange t(1, kAxis);
-    AddUnit(t.g, {.nationality = kGerman, .column = 10, .row = 5});
-    t.g.ComputerPlays = computer;
-    AdvancePhase(t.g, t.p);
-    EXPECT_EQ(t.g.Turn, 2);
-    EXPECT_TRUE(Entries(t.p, "dialog:  Turn on two player").empty());
-    EXPECT_EQ(t.g.Hotseat, 0);
-    EXPECT_EQ(t.p.hotseatSwitches, 0);
-  }
+  TurnChange t(1, kAxis);
+  AddUnit(t.g, {.nationality = kGerman, .column = 10, .row = 5});
+  t.p.twoPeople = false;
+  AdvancePhase(t.g, t.p);
+  EXPECT_EQ(t.g.Turn, 2);
+  EXPECT_TRUE(Entries(t.p, "dialog:  Turn on two player").empty());
+  EXPECT_EQ(t.g.Hotseat, 0);
+  EXPECT_EQ(t.p.hotseatSwitches, 0);
 }
 
 TEST(TurnChangeTest, AxisTurnWithReinforcementsStaysInReinforcements) {

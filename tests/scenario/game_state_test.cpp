@@ -69,14 +69,10 @@ TEST(GameState, TheRulesStateChangesTheHashTheScreensDoesNot) {
     change(g);
     EXPECT_NE(GameStateHash(g), base) << name;
   }
+  // The view, the display switches, the menus, the computer switches and
+  // the pointer live in the ScreenState, which the hash is not given.
   const std::vector<std::pair<const char*, std::function<void(Game&)>>> screen = {
-      {"the view", [](Game& g) { g.ScrollX = 40; g.ScrollY = 22; }},
-      {"the dots", [](Game& g) { g.ShowCenterDots = -1; g.ShowHexNumbers = -1; }},
-      {"the minimap", [](Game& g) { g.ShowMinimap = 0; g.ShowHexsides = -1; }},
-      {"a menu label", [](Game& g) { g.MenuLabels[2][1] = "Dots are ON"; }},
       {"the message times", [](Game& g) { g.LongMessageSeconds = 2; }},
-      {"the computer", [](Game& g) { g.ComputerPlays[kAxis] = true; g.ViewingSide = 0; }},
-      {"the pointer", [](Game& g) { g.HexColumn = 5; g.Command = "NEXT"; }},
       {"a derived layer", [](Game& g) { g.ReachMap(1, 1) = 3; }},
   };
   for (const auto& [name, change] : screen) {

@@ -42,12 +42,12 @@ struct Snapshot {
   Layer control;
   std::vector<int16_t> scalars;
   std::array<std::array<std::string, kMenuSlots>, kMenuSlots> labels;
-  explicit Snapshot(const Game& g)
+  Snapshot(const Game& g, const ScreenState& v)
       : units(g.Units), orders(g.AttackOrders), control(g.ControlMap),
-        scalars{g.Turn, g.Phase, g.ActionIndex, g.SideToMove, g.ShowCenterDots,
-                g.ShowHexsides, g.ShowHexNumbers, g.ShowMinimap, g.AlliedSupply,
+        scalars{g.Turn, g.Phase, g.ActionIndex, g.SideToMove, v.ShowCenterDots,
+                v.ShowHexsides, v.ShowHexNumbers, v.ShowMinimap, g.AlliedSupply,
                 g.UnitCount, g.Hotseat, g.SelectedUnit},
-        labels(g.MenuLabels) {}
+        labels(v.MenuLabels) {}
   bool operator==(const Snapshot&) const = default;
 };
 
@@ -73,8 +73,6 @@ class SavedGames : public ::testing::Test {
     g.Phase = 2;
     g.ActionIndex = 2;
     g.SideToMove = kAllied;
-    g.ShowCenterDots = -1;
-    g.ShowMinimap = 0;
     g.AlliedSupply = 12;
     g.Hotseat = -1;
     g.UnitCount = 3;
@@ -106,6 +104,13 @@ class SavedGames : public ::testing::Test {
     g.ControlMap(2, 1) = 1;
     return g;
   }
+  // Its screen: the centre dots on, the minimap off.
+  static ScreenState MidScreen() {
+    ScreenState v;
+    v.ShowCenterDots = -1;
+    v.ShowMinimap = 0;
+    return v;
+  }
   fs::path SavFile() const { return dir_ / "island.sav"; }
 
   fs::path dir_;
@@ -113,16 +118,17 @@ class SavedGames : public ::testing::Test {
 
 TEST_F(SavedGames, OpeningPhaseAsksAndCancelWritesNothing) {
   Game g = MidGame();
+  ScreenState gV = MidScreen();
   g.Turn = 1;
   g.Phase = 2;
   Scripted p;
   p.dialogAnswers = {2};
-  SaveGame(g, p);
+  SaveGame(g, gV, p);
   EXPECT_FALSE(fs::exists(SavFile()));
   ASSERT_EQ(p.log.size(), 1u);
   EXPECT_EQ(p.log[0], "dialog:  Save Game as ostrel.sav? || => 2 CANCEL");
   p.dialogAnswers = {1};
-  SaveGame(g, p);
+  SaveGame(g, gV, p);
   EXPECT_TRUE(fs::exists(SavFile()));
   EXPECT_EQ(p.messages, std::vector<std::string>{"Game saved as Ostrel.sav"});
 }
@@ -130,10 +136,11 @@ TEST_F(SavedGames, OpeningPhaseAsksAndCancelWritesNothing) {
 TEST_F(SavedGames, NoQuestionInCombatOrLater) {
   for (auto [turn, phase] : {std::pair{1, 3}, {1, 4}, {2, 1}, {5, 2}}) {
     Game g = MidGame();
+    ScreenState gV = MidScreen();
     g.Turn = static_cast<int16_t>(turn);
     g.Phase = static_cast<int16_t>(phase);
     Scripted p;
-    SaveGame(g, p);
+    SaveGame(g, gV, p);
     EXPECT_EQ(p.log, std::vector<std::string>{"message: Game saved as Ostrel.sav"});
     EXPECT_EQ(Word(ReadBytes(SavFile()), 0, 1), turn);
   }
@@ -141,8 +148,9 @@ TEST_F(SavedGames, NoQuestionInCombatOrLater) {
 
 TEST_F(SavedGames, RecordLayoutByteForByte) {
   Game g = MidGame();
+  ScreenState gV = MidScreen();
   Scripted p;
-  SaveGame(g, p);
+  SaveGame(g, gV, p);
   const auto f = ReadBytes(SavFile());
   ASSERT_EQ(f.size(), 5u * 128);  // header, 3 units, one control record
   const int header[] = {-1, 3, 2, 2, 0, -1, 0, 0, 0, 12, 3, -1, 0, 0, 0, 0};
@@ -174,9 +182,10 @@ TEST_F(SavedGames, ControlRecordCounts) {
   } cases[] = {{0, 1}, {14, 1}, {15, 2}, {16, 2}, {30, 3}};
   for (const Case& c : cases) {
     Game g = MidGame();
+    ScreenState gV = MidScreen();
     g.ControlMap.Fill(-1);
     for (int i = 0; i < c.allied; ++i) g.ControlMap(i % 30, 5 + i / 30) = 1;
-    const auto f = EncodeSavedGame(g);
+    const auto f = EncodeSavedGame(g, gV);
     ASSERT_EQ(f.size(), (4 + c.records) * 128) << c.allied;
     const int last = static_cast<int>(3 + c.records);
     EXPECT_EQ(Word(f, last, 0), -1);
@@ -188,10 +197,11 @@ TEST_F(SavedGames, ControlRecordCounts) {
 
 TEST_F(SavedGames, TwoSavesGiveIdenticalFiles) {
   Game g = MidGame();
+  ScreenState gV = MidScreen();
   Scripted p;
-  SaveGame(g, p);
+  SaveGame(g, gV, p);
   const auto first = ReadBytes(SavFile());
-  SaveGame(g, p);
+  SaveGame(g, gV, p);
   EXPECT_EQ(ReadBytes(SavFile()), first);
   EXPECT_FALSE(fs::exists(dir_ / "island.sav.tmp"));
 }
@@ -201,52 +211,59 @@ TEST_F(SavedGames, TwoSavesGiveIdenticalFiles) {
 // instead of putting a second file beside it.
 TEST_F(SavedGames, FileNameMatchedWithoutRegardToCase) {
   const Game saved = MidGame();
+  const ScreenState savedV = MidScreen();
   const fs::path upper = dir_ / "ISLAND.SAV";
-  WriteBytes(upper, EncodeSavedGame(saved));
+  WriteBytes(upper, EncodeSavedGame(saved, savedV));
   Game other = MidGame();
+  ScreenState otherV = MidScreen();
   other.Turn = 9;
   Scripted p;
-  LoadGame(other, p);
+  LoadGame(other, otherV, p);
   EXPECT_TRUE(p.messages.empty());
   EXPECT_EQ(other.Turn, 3);
 
   other.Turn = 5;
-  SaveGame(other, p);
+  SaveGame(other, otherV, p);
   EXPECT_FALSE(fs::exists(SavFile()));
-  EXPECT_EQ(ReadBytes(upper), EncodeSavedGame(other));
+  EXPECT_EQ(ReadBytes(upper), EncodeSavedGame(other, otherV));
 }
 
 // An installed game saves into the player's folder, made at the first save,
 // says where, and loads from there; nothing lands beside the scenario.
 TEST_F(SavedGames, InThePlayersFolderWhenTheGameWritesThere) {
   Game saved = MidGame();
+  ScreenState savedV = MidScreen();
   const fs::path user = dir_ / "player" / "ostrel";
   saved.Places.WriteDir = user.string();
   Scripted p;
-  SaveGame(saved, p);
+  SaveGame(saved, savedV, p);
   EXPECT_EQ(p.messages, std::vector<std::string>{"Game saved as " + (user / "island.sav").string()});
-  EXPECT_EQ(ReadBytes(user / "island.sav"), EncodeSavedGame(saved));
+  EXPECT_EQ(ReadBytes(user / "island.sav"), EncodeSavedGame(saved, savedV));
   EXPECT_FALSE(fs::exists(SavFile()));
 
   Game other = MidGame();
+
+  ScreenState otherV = MidScreen();
   other.Places.WriteDir = user.string();
   other.Turn = 9;
   Scripted q;
-  LoadGame(other, q);
+  LoadGame(other, otherV, q);
   EXPECT_TRUE(q.messages.empty());
   EXPECT_EQ(other.Turn, 3);
 }
 
 TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   Game saved = MidGame();
+  ScreenState savedV = MidScreen();
   Scripted p;
-  SaveGame(saved, p);
+  SaveGame(saved, savedV, p);
 
   Game other = MidGame();  // a different game running on the same map
+  ScreenState otherV = MidScreen();
   other.Turn = 9;
   other.Phase = 4;
   other.SideToMove = kAxis;
-  other.ShowMinimap = -1;
+  otherV.ShowMinimap = -1;
   other.UnitCount = 5;
   other.Units[4].Nationality = kBritish;
   other.Units[4].Column = 9;
@@ -258,13 +275,13 @@ TEST_F(SavedGames, RoundTripIntoAnotherGame) {
   other.ControlMap(0, 0) = 0;
   other.SelectedUnit = 2;
   Scripted q;
-  LoadGame(other, q);
+  LoadGame(other, otherV, q);
   EXPECT_TRUE(q.messages.empty());
   saved.SelectedUnit = 0;
-  EXPECT_EQ(Snapshot(other).units, Snapshot(saved).units);
+  EXPECT_EQ(Snapshot(other, otherV).units, Snapshot(saved, savedV).units);
   EXPECT_EQ(other.AttackOrders, saved.AttackOrders);  // target (6, 7) below the unit
   EXPECT_EQ(other.ControlMap, saved.ControlMap);      // every other land hex AXIS again
-  EXPECT_EQ(Snapshot(other).scalars, Snapshot(saved).scalars);
+  EXPECT_EQ(Snapshot(other, otherV).scalars, Snapshot(saved, savedV).scalars);
   EXPECT_EQ(other.Units[4], UnitRecord{});
 }
 
@@ -272,30 +289,34 @@ TEST_F(SavedGames, RoundTripIntoAnotherGame) {
 // caller's (the LOAD command).
 TEST_F(SavedGames, LoadingLeavesTheMenusAndTheDerivedLayers) {
   Game saved = MidGame();
+  ScreenState savedV = MidScreen();
   Scripted p;
-  SaveGame(saved, p);
+  SaveGame(saved, savedV, p);
   Game other = MidGame();
-  other.ShowCenterDots = 0;
+  ScreenState otherV = MidScreen();
+  otherV.ShowCenterDots = 0;
   other.StackMap.Fill(5);
-  other.MenuLabels[1][3] = "untouched";
-  ASSERT_TRUE(LoadGame(other, p));
-  EXPECT_EQ(other.ShowCenterDots, -1);
-  EXPECT_EQ(other.MenuLabels[1][3], "untouched");
+  otherV.MenuLabels[1][3] = "untouched";
+  ASSERT_TRUE(LoadGame(other, otherV, p));
+  EXPECT_EQ(otherV.ShowCenterDots, -1);
+  EXPECT_EQ(otherV.MenuLabels[1][3], "untouched");
   EXPECT_EQ(other.StackMap(5, 6), 5);
   p.dialogAnswers = {2};
-  EXPECT_FALSE(LoadGame(other, p));  // CANCEL
+  EXPECT_FALSE(LoadGame(other, otherV, p));  // CANCEL
 }
 
 TEST_F(SavedGames, DisplaySwitchesFromTheMapFileLoadAsSaved) {
   Game saved = MidGame();
-  saved.ShowHexNumbers = 1;  // a map data file may hold 1: the numbers stay off
-  saved.ShowHexsides = 7;
+  ScreenState savedV = MidScreen();
+  savedV.ShowHexNumbers = 1;  // a map data file may hold 1: the numbers stay off
+  savedV.ShowHexsides = 7;
   Scripted p;
-  SaveGame(saved, p);
+  SaveGame(saved, savedV, p);
   Game other = MidGame();
-  LoadGame(other, p);
-  EXPECT_EQ(other.ShowHexNumbers, 1);
-  EXPECT_EQ(other.ShowHexsides, 7);
+  ScreenState otherV = MidScreen();
+  LoadGame(other, otherV, p);
+  EXPECT_EQ(otherV.ShowHexNumbers, 1);
+  EXPECT_EQ(otherV.ShowHexsides, 7);
   EXPECT_EQ(other.Turn, saved.Turn);
 }
 
@@ -324,15 +345,17 @@ TEST_F(SavedGames, LoadsAFileWrittenByHand) {
   WriteBytes(SavFile(), f);
 
   Game g = MidGame();
+
+  ScreenState gV = MidScreen();
   g.TerrainMap(7, 12) = kTown;  // the file's ALLIED hex
   Scripted p;
-  LoadGame(g, p);
+  LoadGame(g, gV, p);
   EXPECT_EQ(g.Turn, 6);
   EXPECT_EQ(g.Phase, 3);
   EXPECT_EQ(g.SideToMove, kAxis);
-  EXPECT_EQ(g.ShowHexsides, -1);
-  EXPECT_EQ(g.ShowHexNumbers, -1);
-  EXPECT_EQ(g.ShowMinimap, 0);
+  EXPECT_EQ(gV.ShowHexsides, -1);
+  EXPECT_EQ(gV.ShowHexNumbers, -1);
+  EXPECT_EQ(gV.ShowMinimap, 0);
   EXPECT_EQ(g.AlliedSupply, -1);
   EXPECT_EQ(g.UnitCount, 2);
   const UnitRecord& u = g.Units[1];
@@ -355,7 +378,8 @@ TEST_F(SavedGames, LoadsAFileWrittenByHand) {
 
 TEST_F(SavedGames, DamagedFilesAreRefusedAndChangeNothing) {
   Game source = MidGame();
-  const auto good = EncodeSavedGame(source);
+  ScreenState sourceV = MidScreen();
+  const auto good = EncodeSavedGame(source, sourceV);
   struct Case {
     std::string name;
     std::function<void(std::vector<uint8_t>&)> spoil;
@@ -384,11 +408,12 @@ TEST_F(SavedGames, DamagedFilesAreRefusedAndChangeNothing) {
     c.spoil(bytes);
     WriteBytes(SavFile(), bytes);
     Game g = MidGame();
+    ScreenState gV = MidScreen();
     g.ControlMap(8, 8) = 1;
-    const Snapshot before(g);
+    const Snapshot before(g, gV);
     Scripted p;
-    LoadGame(g, p);
-    EXPECT_TRUE(Snapshot(g) == before) << c.name;
+    LoadGame(g, gV, p);
+    EXPECT_TRUE(Snapshot(g, gV) == before) << c.name;
     ASSERT_EQ(p.messages.size(), 1u) << c.name;
     EXPECT_EQ(p.messages[0].rfind("Game not loaded: ", 0), 0u) << p.messages[0];
     EXPECT_NE(p.messages[0].find(SavFile().string()), std::string::npos) << p.messages[0];
@@ -396,31 +421,34 @@ TEST_F(SavedGames, DamagedFilesAreRefusedAndChangeNothing) {
   }
   fs::remove(SavFile());
   Game g = MidGame();
-  const Snapshot before(g);
+  ScreenState gV = MidScreen();
+  const Snapshot before(g, gV);
   Scripted p;
-  LoadGame(g, p);
-  EXPECT_TRUE(Snapshot(g) == before);
+  LoadGame(g, gV, p);
+  EXPECT_TRUE(Snapshot(g, gV) == before);
   ASSERT_EQ(p.messages.size(), 1u);
   EXPECT_NE(p.messages[0].find("can not open " + SavFile().string()), std::string::npos);
   // CANCEL reads nothing.
   p.dialogAnswers = {2};
-  LoadGame(g, p);
+  LoadGame(g, gV, p);
   EXPECT_EQ(p.log.back(),
             "dialog:   Load Saved Game ?  |     Ostrel.sav      | => 2 CANCEL");
 }
 
 TEST_F(SavedGames, AFileCutAtARecordBoundaryIsRefused) {
   Game source = MidGame();
+  ScreenState sourceV = MidScreen();
   for (int c = 0; c < 20; ++c) source.ControlMap(c, 3) = 1;  // a full record and one of 5
-  auto bytes = EncodeSavedGame(source);
+  auto bytes = EncodeSavedGame(source, sourceV);
   ASSERT_EQ(bytes.size(), (1 + 3 + 2) * 128u);
   bytes.resize(bytes.size() - 128);
   WriteBytes(SavFile(), bytes);
   Game g = MidGame();
-  const Snapshot before(g);
+  ScreenState gV = MidScreen();
+  const Snapshot before(g, gV);
   Scripted p;
-  LoadGame(g, p);
-  EXPECT_TRUE(Snapshot(g) == before);
+  LoadGame(g, gV, p);
+  EXPECT_TRUE(Snapshot(g, gV) == before);
   ASSERT_EQ(p.messages.size(), 1u);
   EXPECT_EQ(p.messages[0], "Game not loaded: " + SavFile().string() +
                                " is cut short: its last control record is missing");
@@ -428,12 +456,13 @@ TEST_F(SavedGames, AFileCutAtARecordBoundaryIsRefused) {
 
 TEST_F(SavedGames, InterruptedOrFailedSaveKeepsTheOldFile) {
   Game g = MidGame();
+  ScreenState gV = MidScreen();
   Scripted p;
-  SaveGame(g, p);
+  SaveGame(g, gV, p);
   const auto old = ReadBytes(SavFile());
   g.Turn = 4;
   std::string error;
-  EXPECT_THROW(WriteFileReplacing(SavFile().string(), EncodeSavedGame(g), &error,
+  EXPECT_THROW(WriteFileReplacing(SavFile().string(), EncodeSavedGame(g, gV), &error,
                                   [] { throw std::runtime_error("power cut"); }),
                std::runtime_error);
   EXPECT_EQ(ReadBytes(SavFile()), old);
@@ -441,7 +470,7 @@ TEST_F(SavedGames, InterruptedOrFailedSaveKeepsTheOldFile) {
   fs::remove(dir_ / "island.sav.tmp");
   fs::create_directory(dir_ / "island.sav.tmp");
   Scripted q;
-  SaveGame(g, q);
+  SaveGame(g, gV, q);
   ASSERT_EQ(q.messages.size(), 1u);
   EXPECT_EQ(q.messages[0].rfind("Game not saved: can not create ", 0), 0u) << q.messages[0];
   EXPECT_EQ(ReadBytes(SavFile()), old);

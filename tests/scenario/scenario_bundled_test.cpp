@@ -29,21 +29,24 @@ class BundledScenario : public ::testing::Test {
   static void SetUpTestSuite() {
     kit_ = new test::TestKit;
     game_ = new Game;
+    screen_ = new ScreenState;
     game_->ScenarioBase = std::string(OSTREL_GAME_DIR) + "/ostrel/ostrel";
     test::ScriptedPlayer player;
     std::string error;
-    loaded_ = LoadCrtFile(*game_, player, &error) && LoadMap(*game_, kit_->kit, player, &error) &&
+    loaded_ = LoadCrtFile(*game_, player, &error) && LoadMap(*game_, *screen_, kit_->kit, player, &error) &&
               LoadUnitList(*game_, kit_->kit, &error);
     error_ = error;
     shown_ = player.log;
   }
   static void TearDownTestSuite() {
     delete game_;
+    delete screen_;
     delete kit_;
   }
   void SetUp() override { ASSERT_TRUE(loaded_) << error_; }
 
   const Game& G() const { return *game_; }
+  const ScreenState& V() const { return *screen_; }
   int T(int c, int r) const { return G().TerrainMap(c, r); }
   bool OnMap(int c, int r) const { return G().TerrainMap.Inside(c, r); }
   bool Coastal(int c, int r) const {
@@ -65,6 +68,7 @@ class BundledScenario : public ::testing::Test {
 
   static test::TestKit* kit_;
   static Game* game_;
+  static ScreenState* screen_;
   static bool loaded_;
   static std::string error_;
   static std::vector<std::string> shown_;
@@ -72,6 +76,7 @@ class BundledScenario : public ::testing::Test {
 
 test::TestKit* BundledScenario::kit_ = nullptr;
 Game* BundledScenario::game_ = nullptr;
+ScreenState* BundledScenario::screen_ = nullptr;
 bool BundledScenario::loaded_ = false;
 std::string BundledScenario::error_;
 std::vector<std::string> BundledScenario::shown_;
@@ -81,11 +86,11 @@ TEST_F(BundledScenario, LoadsWithoutMessagesAndFitsTheView) {
   EXPECT_NE(G().GridOrientation, 0);
   EXPECT_EQ(G().HexColumnWidth, 48);
   EXPECT_EQ(G().HexRowHeight, 56);
-  EXPECT_EQ(G().AHexValue, 8);
-  EXPECT_GT(G().MaxScrollX, 0);
-  EXPECT_GT(G().MaxScrollY, 0);
-  EXPECT_LE(G().MaxScrollX + 750, 1600);
-  EXPECT_LE(G().MaxScrollY + 460, 1200);
+  EXPECT_EQ(V().AHexValue, 8);
+  EXPECT_GT(V().MaxScrollX, 0);
+  EXPECT_GT(V().MaxScrollY, 0);
+  EXPECT_LE(V().MaxScrollX + 750, 1600);
+  EXPECT_LE(V().MaxScrollY + 460, 1200);
 }
 
 TEST_F(BundledScenario, RuleHexesFitTheirRoles) {
@@ -265,7 +270,7 @@ TEST_F(BundledScenario, CombatTableFavoursHighOddsAndLowRolls) {
 
 TEST_F(BundledScenario, ArrowsAndColours) {
   for (int k = 1; k <= 6; ++k) {
-    const Image& a = G().ArrowImages[k];
+    const Image& a = V().ArrowImages[k];
     ASSERT_EQ(a.w, 20);
     EXPECT_EQ(a.At(0, 0), 0);
     EXPECT_EQ(a.At(19, 19), 0);

@@ -46,12 +46,13 @@ TEST(ScenarioGarbage, ReadersRefuseOrReadButNeverCrash) {
   const std::vector<uint8_t> map = test::MapFile().Bytes();
   for (int round = 0; round < 150; ++round) {
     Game game;
+    ScreenState screen;
     game.ScenarioBase = folder.Base();
     folder.WriteBytes("ostrel.csv", Damaged(Bytes(units), rng));
     folder.WriteBytes("ostrel.CRT", Damaged(Bytes(crt), rng));
     folder.WriteBytes("ostrel.bin", Damaged(map, rng));
     std::string error;
-    if (LoadMap(game, tk.kit, player, &error)) {
+    if (LoadMap(game, screen, tk.kit, player, &error)) {
       EXPECT_EQ(game.TerrainMap.Columns(), game.MapColumns);
     } else {
       EXPECT_FALSE(error.empty());

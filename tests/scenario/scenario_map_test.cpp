@@ -33,12 +33,12 @@ class MapTest : public ::testing::Test {
   }
   bool Load() {
     error.clear();
-    return LoadMap(game, tk.kit, player, &error);
+    return LoadMap(game, screen, tk.kit, player, &error);
   }
   // Pixel (x, y) of the picture stored for quarter q.
   int Stored(int q, int x, int y) {
     tk.kit.SetClip(0, 0, kScreenW, kScreenH);
-    tk.kit.RestoreRect(0, 0, game.MapQuarters[q].handle);
+    tk.kit.RestoreRect(0, 0, screen.MapQuarters[q].handle);
     return tk.kit.GetPixel(x, y);
   }
 
@@ -46,6 +46,7 @@ class MapTest : public ::testing::Test {
   test::TestKit tk;
   test::ScriptedPlayer player;
   Game game;
+  ScreenState screen;
   std::string error;
 };
 
@@ -62,16 +63,16 @@ TEST_F(MapTest, WordsAndDerivedValues) {
   EXPECT_EQ(game.HexColumnWidth, 48);
   EXPECT_EQ(game.HexRowHeight, 56);
   EXPECT_EQ(game.GridParams, (std::array<int16_t, 6>{0, 100, 1, 0, 1, 100}));
-  EXPECT_EQ(game.ShowHexNumbers, -1);
-  EXPECT_EQ(game.ShowCenterDots, 0);
-  EXPECT_EQ(game.ShowHexsides, -1);
-  EXPECT_EQ(game.AHexValue, 8);
+  EXPECT_EQ(screen.ShowHexNumbers, -1);
+  EXPECT_EQ(screen.ShowCenterDots, 0);
+  EXPECT_EQ(screen.ShowHexsides, -1);
+  EXPECT_EQ(screen.AHexValue, 8);
   EXPECT_EQ(game.GridOrientation, 1);
-  EXPECT_EQ(game.ShowMinimap, -1);
-  EXPECT_EQ(game.MaxScrollX, 20 * 48 - 750);
-  EXPECT_EQ(game.MaxScrollY, 12 * 56 - 460 - 28);
-  EXPECT_EQ(game.VisibleColumns, 17);  // 750 / 48 + 1 = 16.6
-  EXPECT_EQ(game.VisibleRows, 9);      // 460 / 56 + 1 = 9.2
+  EXPECT_EQ(screen.ShowMinimap, -1);
+  EXPECT_EQ(screen.MaxScrollX, 20 * 48 - 750);
+  EXPECT_EQ(screen.MaxScrollY, 12 * 56 - 460 - 28);
+  EXPECT_EQ(screen.VisibleColumns, 17);  // 750 / 48 + 1 = 16.6
+  EXPECT_EQ(screen.VisibleRows, 9);      // 460 / 56 + 1 = 9.2
   EXPECT_EQ(game.TerrainMap(3, 2), 10);
   EXPECT_EQ(game.RoadMap(3, 2), 5);
   EXPECT_EQ(game.RiverMap(3, 2), 0x0102);
@@ -82,7 +83,7 @@ TEST_F(MapTest, WordsAndDerivedValues) {
   }
   EXPECT_EQ(game.TerrainTable[10], "Mt.Etna NA");
   EXPECT_EQ(game.SideName(1), "ALLIED");
-  EXPECT_EQ(game.MenuItemCount, Game{}.MenuItemCount);  // the menus are the caller's
+  EXPECT_EQ(screen.MenuItemCount, ScreenState{}.MenuItemCount);  // the menus are the caller's
 }
 
 TEST_F(MapTest, UnusedWordsChangeNothing) {
@@ -91,16 +92,18 @@ TEST_F(MapTest, UnusedWordsChangeNothing) {
   WritePictures();
   ASSERT_TRUE(Load()) << error;
   const Game plain = game;
+  const ScreenState plainScreen = screen;
   for (int w = 16; w <= 20; ++w) map.words[size_t(w)] = int16_t(-1000 * w);
   map.words[14] = 77;
   WriteMap(map);
   Game other;
+  ScreenState otherScreen;
   other.ScenarioBase = folder.Base();
-  ASSERT_TRUE(LoadMap(other, tk.kit, player, &error)) << error;
+  ASSERT_TRUE(LoadMap(other, otherScreen, tk.kit, player, &error)) << error;
   EXPECT_EQ(other.TerrainMap, plain.TerrainMap);
-  EXPECT_EQ(other.MaxScrollY, plain.MaxScrollY);
+  EXPECT_EQ(otherScreen.MaxScrollY, plainScreen.MaxScrollY);
   EXPECT_EQ(other.GridParams, plain.GridParams);
-  EXPECT_EQ(other.AHexValue, plain.AHexValue);
+  EXPECT_EQ(otherScreen.AHexValue, plainScreen.AHexValue);
 }
 
 TEST_F(MapTest, QuartersStoredWithOriginsAndArrowsTaken) {
@@ -110,23 +113,23 @@ TEST_F(MapTest, QuartersStoredWithOriginsAndArrowsTaken) {
   const std::array<std::pair<int, int>, 5> origins = {
       std::pair{0, 0}, {0, 0}, {0, 600}, {800, 0}, {800, 600}};
   for (int q = 1; q <= 4; ++q) {
-    EXPECT_NE(game.MapQuarters[q].handle, 0);
-    EXPECT_EQ(game.MapQuarters[q].x, origins[q].first);
-    EXPECT_EQ(game.MapQuarters[q].y, origins[q].second);
+    EXPECT_NE(screen.MapQuarters[q].handle, 0);
+    EXPECT_EQ(screen.MapQuarters[q].x, origins[q].first);
+    EXPECT_EQ(screen.MapQuarters[q].y, origins[q].second);
     EXPECT_EQ(Stored(q, 5, 7), 60 + q);
     EXPECT_EQ(Stored(q, 400, 300), 20 + q);
   }
   for (int k = 1; k <= 6; ++k) {
-    ASSERT_EQ(game.ArrowImages[k].w, 20);
-    ASSERT_EQ(game.ArrowImages[k].h, 20);
-    EXPECT_EQ(game.ArrowImages[k].At(0, 0), 100 + k);
-    EXPECT_EQ(game.ArrowImages[k].At(19, 19), 110 + k);
-    EXPECT_EQ(game.ArrowImages[k].At(10, 10), 24);
+    ASSERT_EQ(screen.ArrowImages[k].w, 20);
+    ASSERT_EQ(screen.ArrowImages[k].h, 20);
+    EXPECT_EQ(screen.ArrowImages[k].At(0, 0), 100 + k);
+    EXPECT_EQ(screen.ArrowImages[k].At(19, 19), 110 + k);
+    EXPECT_EQ(screen.ArrowImages[k].At(10, 10), 24);
   }
   // The stores are reused when the map is read again.
-  const int handle = game.MapQuarters[2].handle;
+  const int handle = screen.MapQuarters[2].handle;
   ASSERT_TRUE(Load()) << error;
-  EXPECT_EQ(game.MapQuarters[2].handle, handle);
+  EXPECT_EQ(screen.MapQuarters[2].handle, handle);
 }
 
 TEST_F(MapTest, GifPreferredToBmpAndNamesMatchedWithoutCase) {
@@ -256,6 +259,7 @@ TEST_F(MapTest, BadMapDataIsRefusedAndChangesNothing) {
   WriteMap(test::MapFile());
   ASSERT_TRUE(Load()) << error;
   const Game before = game;
+  const ScreenState beforeScreen = screen;
   const int page = tk.kit.DrawPage();
   const Palette palette = tk.kit.GetPalette();
   for (const Case& c : cases) {
@@ -265,7 +269,7 @@ TEST_F(MapTest, BadMapDataIsRefusedAndChangesNothing) {
     EXPECT_NE(error.find(c.what), std::string::npos) << error;
     EXPECT_EQ(game.TerrainMap, before.TerrainMap);
     EXPECT_EQ(game.MapColumns, before.MapColumns);
-    EXPECT_EQ(game.MaxScrollX, before.MaxScrollX);
+    EXPECT_EQ(screen.MaxScrollX, beforeScreen.MaxScrollX);
     EXPECT_EQ(tk.kit.DrawPage(), page);
     EXPECT_EQ(tk.kit.GetPalette(), palette);
   }
@@ -278,7 +282,7 @@ TEST_F(MapTest, DamagedPictureFailsWithoutChangingTheGame) {
   EXPECT_FALSE(Load());
   EXPECT_NE(error.find("ostrel03.bmp"), std::string::npos) << error;
   EXPECT_EQ(game.MapColumns, 0);
-  EXPECT_EQ(game.MapQuarters[1].handle, 0);
+  EXPECT_EQ(screen.MapQuarters[1].handle, 0);
 }
 
 }  // namespace

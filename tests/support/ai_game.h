@@ -47,8 +47,9 @@ inline bool LoadBundledGame(Game& game, uint32_t seed) {
   ScriptedPlayer player;
   FillStartupNames(game);
   game.ScenarioBase = base;
+  ScreenState screen;  // headless: the switches and stores are not looked at
   std::string error;
-  if (!LoadCrtFile(game, player, &error) || !LoadMap(game, tk.kit, player, &error) ||
+  if (!LoadCrtFile(game, player, &error) || !LoadMap(game, screen, tk.kit, player, &error) ||
       !LoadUnitList(game, tk.kit, &error))
     return false;
   game.FixedSeed = seed;

@@ -17,6 +17,7 @@
 
 #include "app/program.h"
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "scenario/state_dump.h"
 #include "view/hex_geometry.h"
 #include "platform/kit.h"
@@ -27,7 +28,10 @@ namespace ostrel::test {
 
 class Robot {
  public:
-  using Stage = std::function<std::string(Game&)>;
+  // A stage plans from the game, or from the game and the screen (what is in
+  // view).
+  using Stage = std::function<std::string(Game&, const ScreenState&)>;
+  using GameStage = std::function<std::string(Game&)>;
 
   explicit Robot(const std::string& name) : run_(name), old_(std::filesystem::current_path()) {
     std::filesystem::current_path(run_.GameDir());
@@ -35,8 +39,9 @@ class Robot {
   ~Robot() { std::filesystem::current_path(old_); }
 
   Game game;
-  // The computer's sides (game.ComputerPlays): who plays them, and the pause
-  // after each of their actions.
+  ScreenState screen;
+  // The computer's sides (screen.ComputerPlays): who plays them, and the
+  // pause after each of their actions.
   std::string aiKind = "ai";
   int aiDelayMs = 0;
 
@@ -46,8 +51,11 @@ class Robot {
     stages_.push_back(std::move(stage));
     return *this;
   }
+  Robot& Then(GameStage stage) {
+    return Then(Stage([stage](Game& g, const ScreenState&) { return stage(g); }));
+  }
   Robot& Then(const std::string& text) {
-    return Then([text](Game&) { return text; });
+    return Then(GameStage([text](Game&) { return text; }));
   }
 
   // Runs the program until the stages are used up (or it quits).
@@ -63,7 +71,7 @@ class Robot {
     };
     backend.onDump = [&](const std::string& path) {
       std::string error;
-      WriteStateDump(game, path, &error);
+      WriteStateDump(game, screen, path, &error);
     };
     // A person pauses a moment before each planned action: the stage is
     // planned after that pause, when the program has finished with the last
@@ -84,7 +92,7 @@ class Robot {
       while (!stages_.empty()) {
         Stage stage = std::move(stages_.front());
         stages_.pop_front();
-        const std::string text = stage(game);
+        const std::string text = stage(game, screen);
         if (::testing::Test::HasFatalFailure()) return false;
         std::vector<ScriptStep> steps;
         std::string error;
@@ -99,7 +107,7 @@ class Robot {
       }
       return false;
     };
-    const int status = RunProgram(game, kit, aiDelayMs, aiKind);
+    const int status = RunProgram(game, screen, kit, aiDelayMs, aiKind);
     kit_ = nullptr;
     return status;
   }
@@ -111,8 +119,9 @@ class Robot {
   std::filesystem::path Dir() const { return run_.Dir(); }
 
   // Script text for a click on the centre of hex (c, r) at the current view.
-  static std::string ClickHex(const Game& g, int c, int r, const std::string& button = "left") {
-    const ScreenPoint p = HexOrigin(g, c, r, g.ScrollX, g.ScrollY);
+  static std::string ClickHex(const Game& g, const ScreenState& v, int c, int r,
+                              const std::string& button = "left") {
+    const ScreenPoint p = HexOrigin(g, c, r, v.ScrollX, v.ScrollY);
     std::ostringstream s;
     s << "click " << p.x + g.HexColumnWidth / 2 << ' ' << p.y + g.HexRowHeight / 2 << ' '
       << button << '\n';
@@ -120,16 +129,17 @@ class Robot {
   }
   // Keys that scroll the view so that hex (c, r) stands well inside the map
   // window (Home, then steps of 40 pixels). Plan the click in a later stage.
-  static std::string ScrollKeys(const Game& g, int c, int r) {
+  static std::string ScrollKeys(const Game& g, const ScreenState& v, int c, int r) {
     const int wantX = c * g.HexColumnWidth - 350;
     const int wantY = r * g.HexRowHeight - 200;
     std::string s = "key Home\n";
-    for (int x = 0; x + 20 < wantX && x < g.MaxScrollX; x += 40) s += "key Right\n";
-    for (int y = 0; y + 20 < wantY && y < g.MaxScrollY; y += 40) s += "key Down\n";
+    for (int x = 0; x + 20 < wantX && x < v.MaxScrollX; x += 40) s += "key Right\n";
+    for (int y = 0; y + 20 < wantY && y < v.MaxScrollY; y += 40) s += "key Down\n";
     return s;
   }
-  static std::string ClickUnit(const Game& g, int unit, const std::string& button = "left") {
-    return ClickHex(g, g.Units[unit].Column, g.Units[unit].Row, button);
+  static std::string ClickUnit(const Game& g, const ScreenState& v, int unit,
+                               const std::string& button = "left") {
+    return ClickHex(g, v, g.Units[unit].Column, g.Units[unit].Row, button);
   }
 
  private:

@@ -23,6 +23,8 @@ class ScriptedPlayer : public Player {
   int shift = 0;
   int redraws = 0;
   int hotseatSwitches = 0;
+  // TwoPeopleAtTheScreen's answer (false: the computer plays a side).
+  bool twoPeople = true;
 
   void MessageBox(const std::string& text, int /*seconds*/) override {
     messages.push_back(text);
@@ -64,6 +66,7 @@ class ScriptedPlayer : public Player {
   void HotseatScreen() override { log.push_back("hotseat"); }
   void Note(const std::string& text) override { log.push_back("note: " + text); }
   void ReinforcementsToPlace() override { log.push_back("reinforcements"); }
+  bool TwoPeopleAtTheScreen() override { return twoPeople; }
   void HotseatSwitched() override { ++hotseatSwitches; }
   void NewGame() override { log.push_back("newgame"); }
   void Quit() override { log.push_back("quit"); }

@@ -17,6 +17,7 @@
 
 #include "base/text_util.h"
 #include "state/game.h"
+#include "state/screen_state.h"
 
 namespace ostrel::test {
 
@@ -52,11 +53,11 @@ inline void SmallHexGrid(Game& g) {
 
 // The scroll limits and the counts of hexes in view for the map window, as
 // the map reader works them out, on the small grid.
-inline void FitView(Game& g) {
-  g.MaxScrollX = static_cast<int16_t>(g.MapColumns * 40 - 750);
-  g.MaxScrollY = static_cast<int16_t>(g.MapRows * 44 - 460 - 22);
-  g.VisibleColumns = static_cast<int16_t>(Nearest(750.0 / 40 + 1));
-  g.VisibleRows = static_cast<int16_t>(Nearest(460.0 / 44 + 1));
+inline void FitView(const Game& g, ScreenState& v) {
+  v.MaxScrollX = static_cast<int16_t>(g.MapColumns * 40 - 750);
+  v.MaxScrollY = static_cast<int16_t>(g.MapRows * 44 - 460 - 22);
+  v.VisibleColumns = static_cast<int16_t>(Nearest(750.0 / 40 + 1));
+  v.VisibleRows = static_cast<int16_t>(Nearest(460.0 / 44 + 1));
 }
 
 // A unit for AddUnit. Without `ready` it is as the unit list gives it;
@@ -131,7 +132,7 @@ inline void FillCrt(Game& g, const std::string& cell) {
 }
 
 // The label of the menu item with this code, "(none)" without one.
-inline std::string LabelOf(const Game& g, const std::string& code) {
+inline std::string LabelOf(const ScreenState& g, const std::string& code) {
   for (int m = 1; m <= g.MenuItemCount[0]; ++m)
     for (int i = 1; i <= g.MenuItemCount[m]; ++i)
       if (g.MenuCodes[m][i] == code) return g.MenuLabels[m][i];

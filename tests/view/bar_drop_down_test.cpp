@@ -18,11 +18,12 @@ using test::ShowsText;
 struct Menu {
   ScriptKit s;
   Game game;
+  ScreenState screen;
   Page before;
   explicit Menu(const std::string& script) : s(script) {
     test::ScriptedPlayer player;
-    game.ShowMinimap = 0;
-    BuildMenus(game, player);
+    screen.ShowMinimap = 0;
+    BuildMenus(game, screen, player);
     s.PaintPattern();
     s.kit.ShowPage(0);
     before = s.Screen();
@@ -30,7 +31,7 @@ struct Menu {
   // Opens menu `menu` and returns the command it gives.
   std::string Run(const std::string& menu = " 1") {
     std::string command = menu;
-    EXPECT_FALSE(RanOut([&] { DropDownMenu(game, s.kit, command); }));
+    EXPECT_FALSE(RanOut([&] { DropDownMenu(screen, s.kit, command); }));
     EXPECT_EQ(s.Screen().px, before.px) << "screen not restored";
     return command;
   }
@@ -123,7 +124,7 @@ TEST(DropDownMenu, LeavesTheFontAsItWas) {
 TEST(DrawMenuBar, FiveTitlesInTheFontInForce) {
   Menu m("");
   m.s.kit.SelectFont(1);
-  DrawMenuBar(m.game, m.s.kit);
+  DrawMenuBar(m.screen, m.s.kit);
   const Page& p = m.s.kit.PageAt(m.s.kit.DrawPage());
   const char* titles[] = {"FILE        ", "GAME        ", "Options     ", "Map         ",
                           "HELP        "};

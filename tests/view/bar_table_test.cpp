@@ -35,82 +35,87 @@ const ItemRow kTable[] = {
     {5, 5, "CkDraw   off", "CKDR", 0},    {5, 6, "Game Log   L", "GLOG", 'L'},
 };
 
-Game SwitchesOff() {
-  Game g;
-  g.ShowMinimap = 0;
-  g.AHexValue = 7;
-  return g;
+ScreenState SwitchesOff() {
+  ScreenState v;
+  v.ShowMinimap = 0;
+  v.AHexValue = 7;
+  return v;
 }
 
 TEST(BuildMenus, TheWholeTable) {
-  Game g = SwitchesOff();
-  g.MenuLabels[6][6] = "stale";
+  Game g;
+  ScreenState v = SwitchesOff();
+  v.MenuLabels[6][6] = "stale";
   ScriptedPlayer player;
-  BuildMenus(g, player);
+  BuildMenus(g, v, player);
   EXPECT_TRUE(player.log.empty());
-  EXPECT_EQ(g.MenuItemCount[0], 5);
-  EXPECT_EQ(g.MenuLabels[0][0], std::string(12, ' '));
+  EXPECT_EQ(v.MenuItemCount[0], 5);
+  EXPECT_EQ(v.MenuLabels[0][0], std::string(12, ' '));
   const int16_t counts[] = {5, 6, 5, 5, 5, 6, -1};
-  for (int m = 1; m <= 6; ++m) EXPECT_EQ(g.MenuItemCount[size_t(m)], counts[m]) << m;
+  for (int m = 1; m <= 6; ++m) EXPECT_EQ(v.MenuItemCount[size_t(m)], counts[m]) << m;
   for (const auto& r : kTable) {
-    EXPECT_EQ(g.MenuLabels[size_t(r.menu)][size_t(r.item)], r.label) << r.menu << "," << r.item;
-    EXPECT_EQ(g.MenuCodes[size_t(r.menu)][size_t(r.item)], r.code) << r.label;
-    EXPECT_EQ(g.MenuKeys[size_t(r.menu)][size_t(r.item)], r.key) << r.label;
+    EXPECT_EQ(v.MenuLabels[size_t(r.menu)][size_t(r.item)], r.label) << r.menu << "," << r.item;
+    EXPECT_EQ(v.MenuCodes[size_t(r.menu)][size_t(r.item)], r.code) << r.label;
+    EXPECT_EQ(v.MenuKeys[size_t(r.menu)][size_t(r.item)], r.key) << r.label;
   }
-  EXPECT_EQ(g.MenuLabels[6][6], "");
+  EXPECT_EQ(v.MenuLabels[6][6], "");
 }
 
 TEST(BuildMenus, SwitchesThatAreOnGetTheirBuildTimeLabels) {
-  Game g = SwitchesOff();
-  g.ShowCenterDots = -1;
-  g.ShowHexsides = -1;
-  g.ShowHexNumbers = -1;
-  g.ShowMinimap = -1;
-  g.ShowArrayCoords = -1;
+  Game g;
+  ScreenState v = SwitchesOff();
+  v.ShowCenterDots = -1;
+  v.ShowHexsides = -1;
+  v.ShowHexNumbers = -1;
+  v.ShowMinimap = -1;
+  v.ShowArrayCoords = -1;
   g.Hotseat = -1;
-  g.CheckDraw = -1;
-  g.AHexValue = -3;
+  v.CheckDraw = -1;
+  v.AHexValue = -3;
   ScriptedPlayer player;
-  BuildMenus(g, player);
-  EXPECT_EQ(g.MenuLabels[3][1], "Dots are  ON");
-  EXPECT_EQ(g.MenuLabels[3][2], "HEXs are  ON");
-  EXPECT_EQ(g.MenuLabels[3][3], "Nums are  ON");
-  EXPECT_EQ(g.MenuLabels[3][4], "Minimap = ON");
-  EXPECT_EQ(g.MenuLabels[3][5], "ArrayCord ON");
-  EXPECT_EQ(g.MenuLabels[1][3], "Hotseat OFF ");
-  EXPECT_EQ(g.MenuLabels[5][5], "CkDraw   off");
-  EXPECT_EQ(g.MenuLabels[4][5], "aHex = -3   ");
+  BuildMenus(g, v, player);
+  EXPECT_EQ(v.MenuLabels[3][1], "Dots are  ON");
+  EXPECT_EQ(v.MenuLabels[3][2], "HEXs are  ON");
+  EXPECT_EQ(v.MenuLabels[3][3], "Nums are  ON");
+  EXPECT_EQ(v.MenuLabels[3][4], "Minimap = ON");
+  EXPECT_EQ(v.MenuLabels[3][5], "ArrayCord ON");
+  EXPECT_EQ(v.MenuLabels[1][3], "Hotseat OFF ");
+  EXPECT_EQ(v.MenuLabels[5][5], "CkDraw   off");
+  EXPECT_EQ(v.MenuLabels[4][5], "aHex = -3   ");
 }
 
 TEST(AddMenuItem, ASeventhItemIsRefused) {
-  Game g = SwitchesOff();
+  Game g;
+  ScreenState v = SwitchesOff();
   ScriptedPlayer player;
-  BuildMenus(g, player);
+  BuildMenus(g, v, player);
   const auto before = g;
-  AddMenuItem(g, player, 1, "Extra", "EXTR", 5);
+  const auto beforeScreen = v;
+  AddMenuItem(g, v, player, 1, "Extra", "EXTR", 5);
   ASSERT_EQ(player.messages.size(), 1u);
   EXPECT_EQ(player.messages[0], "Extra Out of bounds");
-  EXPECT_EQ(g.MenuItemCount, before.MenuItemCount);
-  EXPECT_EQ(g.MenuLabels, before.MenuLabels);
-  AddMenuItem(g, player, 2, "Extra long label text", "EXTR", 5);
-  EXPECT_EQ(g.MenuItemCount[2], 6);
-  EXPECT_EQ(g.MenuLabels[2][6], "Extra long l");
-  AddMenuItem(g, player, 9, "Nowhere", "NOWH", 0);  // no such menu
+  EXPECT_EQ(v.MenuItemCount, beforeScreen.MenuItemCount);
+  EXPECT_EQ(v.MenuLabels, beforeScreen.MenuLabels);
+  AddMenuItem(g, v, player, 2, "Extra long label text", "EXTR", 5);
+  EXPECT_EQ(v.MenuItemCount[2], 6);
+  EXPECT_EQ(v.MenuLabels[2][6], "Extra long l");
+  AddMenuItem(g, v, player, 9, "Nowhere", "NOWH", 0);  // no such menu
   EXPECT_EQ(player.messages.back(), "Nowhere Out of bounds");
 }
 
 TEST(RelabelMenuItem, FirstMatchOrNotFound) {
-  Game g = SwitchesOff();
+  Game g;
+  ScreenState v = SwitchesOff();
   ScriptedPlayer player;
-  BuildMenus(g, player);
-  RelabelMenuItem(g, player, "Hotseat ON", "HOTS");
-  EXPECT_EQ(g.MenuLabels[1][3], "Hotseat ON  ");
-  const auto labels = g.MenuLabels;
-  RelabelMenuItem(g, player, "Whatever", "XXXX");
+  BuildMenus(g, v, player);
+  RelabelMenuItem(g, v, player, "Hotseat ON", "HOTS");
+  EXPECT_EQ(v.MenuLabels[1][3], "Hotseat ON  ");
+  const auto labels = v.MenuLabels;
+  RelabelMenuItem(g, v, player, "Whatever", "XXXX");
   EXPECT_EQ(player.messages, std::vector<std::string>{"XXXX Not found"});
-  EXPECT_EQ(g.MenuLabels, labels);
-  RelabelMenuItem(g, player, "Nothing", "");  // titles are not searched
-  EXPECT_EQ(g.MenuLabels[5][4], "Message Secs");
+  EXPECT_EQ(v.MenuLabels, labels);
+  RelabelMenuItem(g, v, player, "Nothing", "");  // titles are not searched
+  EXPECT_EQ(v.MenuLabels[5][4], "Message Secs");
 }
 
 struct KeyCase {
@@ -119,37 +124,40 @@ struct KeyCase {
 };
 
 TEST(MenuKeyLookup, EveryMenuKey) {
-  Game g = SwitchesOff();
+  Game g;
+  ScreenState v = SwitchesOff();
   ScriptedPlayer player;
-  BuildMenus(g, player);
+  BuildMenus(g, v, player);
   const KeyCase cases[] = {{90, "UNDO"},   {1060, "NEXT"}, {27, "QUIT"},  {1059, "HELP"},
                            {1064, "LOAD"}, {1065, "SAVE"}, {1066, "SCRN"}, {65, "keep"},
                            {0, "keep"},    {-1, "keep"},   {1072, "keep"}};
   for (const auto& c : cases) {
     std::string command = "keep";
-    MenuKeyLookup(g, c.key, command);
+    MenuKeyLookup(v, c.key, command);
     EXPECT_EQ(command, c.command) << c.key;
   }
 }
 
 TEST(MenuKeyLookup, TheLastMatchWins) {
-  Game g = SwitchesOff();
+  Game g;
+  ScreenState v = SwitchesOff();
   ScriptedPlayer player;
-  BuildMenus(g, player);
-  AddMenuItem(g, player, 2, "Again", "AGIN", 90);
+  BuildMenus(g, v, player);
+  AddMenuItem(g, v, player, 2, "Again", "AGIN", 90);
   std::string command;
-  MenuKeyLookup(g, 90, command);
+  MenuKeyLookup(v, 90, command);
   EXPECT_EQ(command, "AGIN");
 }
 
 TEST(MenuBarHit, TopSixteenRowsOfTheFiveTitles) {
-  Game g = SwitchesOff();
+  Game g;
+  ScreenState v = SwitchesOff();
   ScriptedPlayer player;
-  BuildMenus(g, player);
-  EXPECT_TRUE(MenuBarHit(g, 0, 0));
-  EXPECT_TRUE(MenuBarHit(g, 400, 16));
-  EXPECT_FALSE(MenuBarHit(g, 401, 16));
-  EXPECT_FALSE(MenuBarHit(g, 100, 17));
+  BuildMenus(g, v, player);
+  EXPECT_TRUE(MenuBarHit(v, 0, 0));
+  EXPECT_TRUE(MenuBarHit(v, 400, 16));
+  EXPECT_FALSE(MenuBarHit(v, 401, 16));
+  EXPECT_FALSE(MenuBarHit(v, 100, 17));
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ class CoordinateEditorTest : public ::testing::Test {
  protected:
   void Run(const std::string& script) {
     s_ = std::make_unique<ScriptKit>(script);
-    game_.ScreenStoreHandle = s_->kit.XmsAlloc(480000);
+    screen_.ScreenStoreHandle = s_->kit.XmsAlloc(480000);
     s_->PaintPattern();
     s_->kit.ShowMouse();
     const Page before = s_->Screen();
-    ASSERT_FALSE(RanOut([&] { CoordinateEditor(game_, s_->kit); }));
+    ASSERT_FALSE(RanOut([&] { CoordinateEditor(game_, screen_, s_->kit); }));
     EXPECT_TRUE(s_->Screen().px == before.px);
     EXPECT_TRUE(s_->kit.MouseVisible());
   }
@@ -55,6 +55,7 @@ class CoordinateEditorTest : public ::testing::Test {
   }
 
   Game game_ = NumberedGame();
+  ScreenState screen_;
   std::unique_ptr<ScriptKit> s_;
 };
 

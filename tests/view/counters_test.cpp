@@ -27,6 +27,7 @@ constexpr int kBackground = 77;  // a colour nothing here draws
 
 struct Scene {
   Game game = SmallGame();
+  ScreenState screen = test::SmallScreen(game);
   TestKit tk;
   Kit& kit = tk.kit;
   Scene() {
@@ -40,7 +41,7 @@ TEST(DrawCounter, FaceShadowEdgeAndTexts) {
   Scene s;
   PlaceUnit(s.game, kGerman, kInf, 5, 5, 6, "15 ");
   s.game.Units[1].MovesLeft = 4;
-  DrawCounter(s.game, s.kit, 100, 200, 1);
+  DrawCounter(s.game, s.screen, s.kit, 100, 200, 1);
   const Page& p = s.page();
   EXPECT_EQ(p.At(101, 202), 191);  // face from y + 2
   EXPECT_EQ(p.At(142, 244), 191);
@@ -70,7 +71,7 @@ TEST(DrawCounter, DivisionLabelEndsAtTheRightEdge) {
   for (const auto& c : cases) {
     Scene s;
     PlaceUnit(s.game, kAmerican, kInf, 5, 5, 6, c.division);
-    DrawCounter(s.game, s.kit, 100, 200, 1);
+    DrawCounter(s.game, s.screen, s.kit, 100, 200, 1);
     const std::string d = TrimRight(c.division);
     EXPECT_TRUE(InkedText(s.page(), 100 + c.labelX, 216, d, 198, 0)) << c.division;
   }
@@ -82,7 +83,7 @@ TEST(DrawCounter, DivisionLabelEndsAtTheRightEdge) {
 TEST(DrawCounter, AThreeLetterLabelAndTheSymbolDoNotMeet) {
   Scene s;
   PlaceUnit(s.game, kAmerican, kInf, 5, 5, 6, "PGD");
-  DrawCounter(s.game, s.kit, 100, 200, 1);
+  DrawCounter(s.game, s.screen, s.kit, 100, 200, 1);
   const Page& p = s.page();
   const auto ink = GlyphPixels(120, 216, "PGD", 0);
   const std::set<std::pair<int, int>> inked(ink.begin(), ink.end());
@@ -110,7 +111,7 @@ TEST(DrawCounter, StrengthWithMovesLeftUnlessMinusOne) {
     Scene s;
     PlaceUnit(s.game, kBritish, kTank, 5, 5, c.strength, "7  ");
     s.game.Units[1].MovesLeft = int16_t(c.movesLeft);
-    DrawCounter(s.game, s.kit, 100, 200, 1);
+    DrawCounter(s.game, s.screen, s.kit, 100, 200, 1);
     const int sx = 106;
     const int x = sx - 6 + (40 - 10 * int(c.text.size())) / 2;
     EXPECT_TRUE(InkedText(s.page(), x, 231, c.text, 199)) << c.text;
@@ -120,7 +121,7 @@ TEST(DrawCounter, StrengthWithMovesLeftUnlessMinusOne) {
 TEST(DrawCounter, NoDivisionMovesTheSymbolRight) {
   Scene s;
   PlaceUnit(s.game, kGerman, kInf, 5, 5, 6, "   ", "HG ");
-  DrawCounter(s.game, s.kit, 100, 200, 1);
+  DrawCounter(s.game, s.screen, s.kit, 100, 200, 1);
   EXPECT_EQ(s.page().At(112, 215), 196);  // symbol box from x + 12
   EXPECT_EQ(s.page().At(106, 215), 191);
 }
@@ -179,7 +180,7 @@ TEST(DrawStack, SpottedEnemyShowsAStrengthBand) {
     PlaceUnit(s.game, kAmerican, kInf, 4, 4, c.sum);
     s.game.Units[1].AttackState = 2;
     s.kit.SelectFont(1);
-    DrawStack(s.game, s.kit, 4, 4);
+    DrawStack(s.game, s.screen, s.kit, 4, 4);
     const ScreenPoint o = HexOrigin(s.game, 4, 4, 0, 0);
     const int x = o.x + 4 + (40 - 10 * int(c.text.size())) / 2;
     EXPECT_TRUE(InkedText(s.page(), x, o.y + 33, c.text, 3)) << c.sum;
@@ -195,7 +196,7 @@ TEST(DrawStack, NegativeStrengthSumShowsTheTopBand) {
   s.game.StackMap(4, 4) = int16_t(1 - 256 * 3);  // a sum that wrapped below 0
   s.game.Units[1].AttackState = 2;
   s.kit.SelectFont(1);
-  DrawStack(s.game, s.kit, 4, 4);
+  DrawStack(s.game, s.screen, s.kit, 4, 4);
   const ScreenPoint o = HexOrigin(s.game, 4, 4, 0, 0);
   EXPECT_TRUE(InkedText(s.page(), o.x + 4, o.y + 33, "[20]", 3));
   EXPECT_EQ(s.page().At(o.x + 20, o.y + 24), 191);  // tank: circle, no cross
@@ -207,7 +208,7 @@ TEST(DrawStack, UnseenEnemyShowsAnEmptyBoxAndQuestionMark) {
   s.game.SideToMove = kAxis;
   PlaceUnit(s.game, kBritish, kInf, 4, 4);
   PlaceUnit(s.game, kBritish, kInf, 4, 4);
-  DrawStack(s.game, s.kit, 4, 4);
+  DrawStack(s.game, s.screen, s.kit, 4, 4);
   const ScreenPoint o = HexOrigin(s.game, 4, 4, 0, 0);
   const Page& p = s.page();
   EXPECT_TRUE(InkedText(p, o.x + 16, o.y + 33, "?", 3, 0));  // the font in force
@@ -221,7 +222,7 @@ TEST(DrawStack, KnownEnemyShowsThePlainCounterAlone) {
   s.game.SideToMove = kAllied;
   PlaceUnit(s.game, kGerman, kInf, 4, 4);
   s.game.Units[1].AttackState = 1;  // below 2: shown in full
-  DrawStack(s.game, s.kit, 4, 4);
+  DrawStack(s.game, s.screen, s.kit, 4, 4);
   const ScreenPoint o = HexOrigin(s.game, 4, 4, 0, 0);
   EXPECT_TRUE(InkedText(s.page(), o.x + 6 - 6 + 15, o.y + 2 + 31, "6", 196));
 }
@@ -233,12 +234,12 @@ TEST(DrawStack, TheViewingSideDecidesWhatIsHidden) {
   for (const int16_t viewing : {int16_t(-1), kAllied}) {
     Scene s;
     s.game.SideToMove = kAxis;  // the computer's AXIS moves
-    s.game.ViewingSide = viewing;
+    s.screen.ViewingSide = viewing;
     PlaceUnit(s.game, kGerman, kInf, 4, 4);  // unseen by the ALLIED side
     PlaceUnit(s.game, kBritish, kInf, 6, 4);
     s.game.Units[2].AttackState = kSpotted;
-    DrawStack(s.game, s.kit, 4, 4);
-    DrawStack(s.game, s.kit, 6, 4);
+    DrawStack(s.game, s.screen, s.kit, 4, 4);
+    DrawStack(s.game, s.screen, s.kit, 6, 4);
     const ScreenPoint axis = HexOrigin(s.game, 4, 4, 0, 0);
     const ScreenPoint allied = HexOrigin(s.game, 6, 4, 0, 0);
     const bool fromAllied = viewing == kAllied;
@@ -254,7 +255,7 @@ TEST(DrawStack, ThreeUnitsStepUpAndRightInTheTopUnitsColours) {
   PlaceUnit(s.game, kBritish, kInf, 6, 3, 2);
   PlaceUnit(s.game, kAmerican, kTank, 6, 3, 9);  // the strongest is on top
   PlaceUnit(s.game, kCanadian, kInf, 6, 3, 3);
-  DrawStack(s.game, s.kit, 6, 3);
+  DrawStack(s.game, s.screen, s.kit, 6, 3);
   const ScreenPoint o = HexOrigin(s.game, 6, 3, 0, 0);
   const Page& p = s.page();
   // Counters at (x0, y0 + 2), (x0 + 2, y0), (x0 + 4, y0 - 2); faces 2 lower.
@@ -273,7 +274,7 @@ TEST(DrawSelectedUnit, FramesTheTopOfItsStack) {
   PlaceUnit(s.game, kGerman, kInf, 6, 3, 2);
   PlaceUnit(s.game, kGerman, kInf, 6, 3, 5);
   s.game.SelectedUnit = 1;
-  DrawSelectedUnit(s.game, s.kit);
+  DrawSelectedUnit(s.game, s.screen, s.kit);
   const ScreenPoint o = HexOrigin(s.game, 6, 3, 0, 0);
   const int x = o.x + 2, y = o.y;  // k = 2
   EXPECT_EQ(s.page().At(x - 1, y + 3), 3);
@@ -288,7 +289,7 @@ TEST(DrawSelectedUnit, AUnitOffTheMapIsNotDrawn) {
   s.game.Units[1].Nationality = kGerman;
   s.game.UnitCount = 1;
   s.game.SelectedUnit = 1;
-  DrawSelectedUnit(s.game, s.kit);
+  DrawSelectedUnit(s.game, s.screen, s.kit);
   Scene blank;
   EXPECT_EQ(s.page().px, blank.page().px);
 }
@@ -296,20 +297,20 @@ TEST(DrawSelectedUnit, AUnitOffTheMapIsNotDrawn) {
 TEST(DrawAttackArrow, KeyColourZeroIsTransparentAndDirectionZeroDrawsNothing) {
   Scene s;
   for (int d = 1; d <= 6; ++d) {
-    Image& img = s.game.ArrowImages[size_t(d)];
+    Image& img = s.screen.ArrowImages[size_t(d)];
     img.w = img.h = 20;
     img.px.assign(400, 0);
     img.px[0] = uint8_t(100 + d);  // top-left pixel marks the image
   }
   const Page before = s.page();
-  for (int d : {0, 7, -1}) DrawAttackArrow(s.game, s.kit, 200, 300, d);
+  for (int d : {0, 7, -1}) DrawAttackArrow(s.screen, s.kit, 200, 300, d);
   EXPECT_EQ(s.page().px, before.px);
   EXPECT_EQ(s.kit.ColourKey(), -1);
   const int where[7][2] = {{0, 0}, {10, -18}, {42, -6}, {42, 34}, {10, 46}, {-15, 34}, {-15, -6}};
   for (int d = 1; d <= 6; ++d) {
     Scene t;
-    t.game.ArrowImages = s.game.ArrowImages;
-    DrawAttackArrow(t.game, t.kit, 200, 300, d);
+    t.screen.ArrowImages = s.screen.ArrowImages;
+    DrawAttackArrow(t.screen, t.kit, 200, 300, d);
     EXPECT_EQ(t.page().At(200 + where[d][0], 300 + where[d][1]), 100 + d) << d;
     EXPECT_EQ(t.page().At(201 + where[d][0], 301 + where[d][1]), kBackground) << d;
     EXPECT_EQ(t.kit.ColourKey(), -1);
@@ -318,7 +319,7 @@ TEST(DrawAttackArrow, KeyColourZeroIsTransparentAndDirectionZeroDrawsNothing) {
 
 TEST(SelectedUnitPanel, NoUnit) {
   Scene s;
-  SelectedUnitPanel(s.game, s.kit, 0, 220, 24);
+  SelectedUnitPanel(s.game, s.screen, s.kit, 0, 220, 24);
   const Page& p = s.page();
   EXPECT_EQ(p.At(167, 22), 4);
   EXPECT_EQ(p.At(381, 75), 4);
@@ -335,7 +336,7 @@ TEST(SelectedUnitPanel, UnitLineAndPostureOrAttack) {
   s.kit.SelectFont(1);
   PlaceUnit(s.game, kBritish, kMech, 6, 3, 5, "  7", "4  ");
   s.game.Units[1].Posture = 2;
-  SelectedUnitPanel(s.game, s.kit, 1, 220, 24);
+  SelectedUnitPanel(s.game, s.screen, s.kit, 1, 220, 24);
   EXPECT_TRUE(InkedText(s.page(), 220, 24, "Selected Unit", 3));
   EXPECT_TRUE(InkedText(s.page(), 220, 40, "4/7MECH", 3));
   EXPECT_TRUE(InkedText(s.page(), 220, 56, "DEFEND   ", 3));
@@ -346,7 +347,7 @@ TEST(SelectedUnitPanel, UnitLineAndPostureOrAttack) {
   PlaceUnit(t.game, kBritish, kInf, 6, 3, 5, "   ", "12 ");
   t.game.GridParams = {0, 0, 1, 0, 0, 100};
   t.game.AttackOrders[1] = {0, 703, 2};
-  SelectedUnitPanel(t.game, t.kit, 1, 220, 24);
+  SelectedUnitPanel(t.game, t.screen, t.kit, 1, 220, 24);
   EXPECT_TRUE(InkedText(t.page(), 220, 40, "12/--INF ", 3));
   EXPECT_TRUE(InkedText(t.page(), 220, 56, "Attacking", 3));
   EXPECT_TRUE(InkedText(t.page(), 300, 56, "NE", 3));
@@ -357,8 +358,8 @@ TEST(ReinforcementPanel, ListsAtMostTenInUnitOrder) {
   Scene s;
   s.game.SideToMove = kAllied;
   s.game.Turn = 3;
-  s.game.ScrollX = 100;
-  s.game.ScrollY = 300;
+  s.screen.ScrollX = 100;
+  s.screen.ScrollY = 300;
   for (int n = 1; n <= 14; ++n) {
     UnitRecord& u = s.game.Units[size_t(n)];
     u.Nationality = n == 2 ? kGerman : kAmerican;  // 2: the other side
@@ -370,14 +371,14 @@ TEST(ReinforcementPanel, ListsAtMostTenInUnitOrder) {
   s.game.SelectedUnit = 5;
   ListArrivals(s.game);  // as the rules keep it
   const Game before = s.game;
-  ReinforcementPanel(s.game, s.kit);
+  ReinforcementPanel(s.game, s.screen, s.kit);
   EXPECT_EQ(s.game.ReinforcementList, before.ReinforcementList);  // drawn only
   const auto& list = s.game.ReinforcementList;
   EXPECT_EQ(list[0], 10);
   const int16_t want[10] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   for (int k = 0; k < 10; ++k) EXPECT_EQ(list[size_t(k + 1)], want[k]);
   const int w = 548, px = 777 - 100 - w, py = 820 - 300;
-  const PanelPlace place = ReinforcementPanelPlace(s.game);
+  const PanelPlace place = ReinforcementPanelPlace(s.game, s.screen);
   EXPECT_EQ(place.x, px);
   EXPECT_EQ(place.y, py);
   EXPECT_EQ(place.w, w);
@@ -393,12 +394,12 @@ TEST(ReinforcementPanel, ListsAtMostTenInUnitOrder) {
 TEST(ReinforcementPanel, NoneGivesATitleOnlyPanelOnTheAxisCorner) {
   Scene s;
   s.game.SideToMove = kAxis;
-  s.game.ScrollX = 10;
-  s.game.ScrollY = 20;
+  s.screen.ScrollX = 10;
+  s.screen.ScrollY = 20;
   s.kit.SelectFont(1);
-  ReinforcementPanel(s.game, s.kit);
+  ReinforcementPanel(s.game, s.screen, s.kit);
   const int px = 546, py = 160;
-  const PanelPlace place = ReinforcementPanelPlace(s.game);
+  const PanelPlace place = ReinforcementPanelPlace(s.game, s.screen);
   EXPECT_EQ(place.x, px);
   EXPECT_EQ(place.y, py);
   EXPECT_EQ(place.w, 124);
@@ -413,9 +414,9 @@ TEST(ReinforcementPanel, NoneGivesATitleOnlyPanelOnTheAxisCorner) {
 TEST(ReinforcementPanel, CutByTheMapWindow) {
   Scene s;
   s.game.SideToMove = kAxis;
-  s.game.ScrollX = 0;
-  s.game.ScrollY = 100;  // py = 80: the title lies above the window
-  ReinforcementPanel(s.game, s.kit);
+  s.screen.ScrollX = 0;
+  s.screen.ScrollY = 100;  // py = 80: the title lies above the window
+  ReinforcementPanel(s.game, s.screen, s.kit);
   EXPECT_EQ(s.page().At(560, 100), kBackground);
   EXPECT_EQ(s.page().At(560, 110), 3);
 }

@@ -33,11 +33,12 @@ TEST(ShowCrtTable, BothPanelsCellByCellThenTheScreenBack) {
   ScriptKit s("shot crt\nkey a\nwait 0.5\nshot loss\nclick 5 5\n");
   ScriptKit reference("");
   Game game = TablesGame();
-  game.GlyphStoreHandle = test::MakeGlyphStore(s.kit);
+  ScreenState screen;
+  screen.GlyphStoreHandle = test::MakeGlyphStore(s.kit);
   s.PaintPattern();
   s.kit.ShowMouse();
   const Page before = s.Screen();
-  ASSERT_FALSE(RanOut([&] { ShowCrtTable(game, s.kit); }));
+  ASSERT_FALSE(RanOut([&] { ShowCrtTable(game, screen, s.kit); }));
   EXPECT_TRUE(s.Screen().px == before.px);
   EXPECT_TRUE(s.kit.MouseVisible());
 
@@ -93,9 +94,10 @@ TEST(ShowCrtTable, BothPanelsCellByCellThenTheScreenBack) {
 TEST(ShowCrtTable, ShortLossRowsShowWhatTheyHave) {
   ScriptKit s("key a\nwait 0.5\nkey b\n");
   Game game = TablesGame();
+  ScreenState screen;
   game.AttackerLossTable[2] = "12";
-  game.GlyphStoreHandle = test::MakeGlyphStore(s.kit);
-  ASSERT_FALSE(RanOut([&] { ShowCrtTable(game, s.kit); }));
+  screen.GlyphStoreHandle = test::MakeGlyphStore(s.kit);
+  ASSERT_FALSE(RanOut([&] { ShowCrtTable(game, screen, s.kit); }));
 }
 
 }  // namespace

@@ -17,15 +17,21 @@
 namespace ostrel::test {
 
 // A 40 x 27 map of Clear hexes on the small grid, in the Movement phase,
-// no reach.
+// no reach; SmallScreen is its view.
 inline Game SmallGame(int columns = 40, int rows = 27) {
   Game g = MakeGame(columns, rows);
   SmallHexGrid(g);
-  FitView(g);
-  g.AHexValue = 10;
   g.Phase = 2;
   g.ReachMap.Fill(-1);
   return g;
+}
+
+// The view of a SmallGame: scroll limits fitted, the hexside inset 10.
+inline ScreenState SmallScreen(const Game& g) {
+  ScreenState v;
+  FitView(g, v);
+  v.AHexValue = 10;
+  return v;
 }
 
 // AddUnit's unit on the map, with no size mark and no move shown, counted

@@ -49,30 +49,33 @@ TEST(ScreenToHex, FindsColumnThenRowWithFloor) {
   };
   for (const auto& c : cases) {
     Game g = SmallGame();
+    ScreenState v = test::SmallScreen(g);
     const std::optional<HexPos> hex = HexAtPoint(g, c.mx, c.my, c.scrollX, c.scrollY);
     ASSERT_TRUE(hex.has_value());
     EXPECT_EQ(hex->column, c.column) << c.mx << "," << c.my;
     EXPECT_EQ(hex->row, c.row) << c.mx << "," << c.my;
-    ScreenToHex(g, c.mx, c.my, c.scrollX, c.scrollY);
-    EXPECT_EQ(g.HexColumn, c.column) << c.mx << "," << c.my;
-    EXPECT_EQ(g.HexRow, c.row) << c.mx << "," << c.my;
+    ScreenToHex(g, v, c.mx, c.my, c.scrollX, c.scrollY);
+    EXPECT_EQ(v.HexColumn, c.column) << c.mx << "," << c.my;
+    EXPECT_EQ(v.HexRow, c.row) << c.mx << "," << c.my;
   }
 }
 
 TEST(ScreenToHex, NoMapLoadedNoHex) {
   Game g;
-  g.HexColumn = 5;
+  ScreenState v;
+  v.HexColumn = 5;
   EXPECT_FALSE(HexAtPoint(g, 100, 200, 0, 0).has_value());
-  ScreenToHex(g, 100, 200, 0, 0);
-  EXPECT_EQ(g.HexColumn, 5);
+  ScreenToHex(g, v, 100, 200, 0, 0);
+  EXPECT_EQ(v.HexColumn, 5);
 }
 
 TEST(ScreenToHex, HexesOffTheMapAreStillWritten) {
   Game g = SmallGame(2, 2);
-  ScreenToHex(g, 700, 500, 0, 0);
-  EXPECT_EQ(g.HexColumn, 17);
-  EXPECT_EQ(g.HexRow, 8);
-  EXPECT_FALSE(OnMapHex(g, g.HexColumn, g.HexRow));
+  ScreenState v = test::SmallScreen(g);
+  ScreenToHex(g, v, 700, 500, 0, 0);
+  EXPECT_EQ(v.HexColumn, 17);
+  EXPECT_EQ(v.HexRow, 8);
+  EXPECT_FALSE(OnMapHex(g, v.HexColumn, v.HexRow));
   EXPECT_TRUE(OnMapHex(g, 1, 1));
   EXPECT_FALSE(OnMapHex(g, 2, 1));
   EXPECT_FALSE(OnMapHex(g, 0, -1));
@@ -80,35 +83,37 @@ TEST(ScreenToHex, HexesOffTheMapAreStillWritten) {
 
 TEST(ScreenToHex, RowsOrientationFindsRowFirst) {
   Game g = SmallGame();
+  ScreenState v = test::SmallScreen(g);
   g.GridOrientation = 0;
-  ScreenToHex(g, 10, 110, 0, 0);  // even row: boxes start 20 pixels left
-  EXPECT_EQ(g.HexColumn, 0);
-  EXPECT_EQ(g.HexRow, 0);
-  ScreenToHex(g, 10, 154, 0, 0);  // odd row 1
-  EXPECT_EQ(g.HexColumn, 0);
-  EXPECT_EQ(g.HexRow, 1);
-  ScreenToHex(g, 30, 110, 0, 0);
-  EXPECT_EQ(g.HexColumn, 1);
+  ScreenToHex(g, v, 10, 110, 0, 0);  // even row: boxes start 20 pixels left
+  EXPECT_EQ(v.HexColumn, 0);
+  EXPECT_EQ(v.HexRow, 0);
+  ScreenToHex(g, v, 10, 154, 0, 0);  // odd row 1
+  EXPECT_EQ(v.HexColumn, 0);
+  EXPECT_EQ(v.HexRow, 1);
+  ScreenToHex(g, v, 30, 110, 0, 0);
+  EXPECT_EQ(v.HexColumn, 1);
 }
 
 TEST(HexsideSegment, TopAndRightEdgesOfAFlatTopHex) {
   Game g = SmallGame();
+  ScreenState v = test::SmallScreen(g);
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  HexsideSegment(g, 100, 200, 1, x1, y1, x2, y2);
+  HexsideSegment(g, v, 100, 200, 1, x1, y1, x2, y2);
   EXPECT_EQ((std::array{x1, y1, x2, y2}), (std::array{110, 200, 130, 200}));
-  HexsideSegment(g, 100, 200, 2, x1, y1, x2, y2);
+  HexsideSegment(g, v, 100, 200, 2, x1, y1, x2, y2);
   EXPECT_EQ((std::array{x1, y1, x2, y2}), (std::array{130, 200, 150, 222}));
-  HexsideSegment(g, 100, 200, 3, x1, y1, x2, y2);
+  HexsideSegment(g, v, 100, 200, 3, x1, y1, x2, y2);
   EXPECT_EQ((std::array{x1, y1, x2, y2}), (std::array{150, 222, 130, 244}));
   for (int side : {0, 4, -1}) {
     int a = 7, b = 7, c = 7, d = 7;
-    HexsideSegment(g, 100, 200, side, a, b, c, d);
+    HexsideSegment(g, v, 100, 200, side, a, b, c, d);
     EXPECT_EQ((std::array{a, b, c, d}), (std::array{7, 7, 7, 7}));
   }
   g.HexRowHeight = 45;  // the middle corner rounds half to even
-  HexsideSegment(g, 100, 200, 2, x1, y1, x2, y2);
+  HexsideSegment(g, v, 100, 200, 2, x1, y1, x2, y2);
   EXPECT_EQ(y2, 222);
-  HexsideSegment(g, 100, 201, 2, x1, y1, x2, y2);
+  HexsideSegment(g, v, 100, 201, 2, x1, y1, x2, y2);
   EXPECT_EQ(y2, 224);
 }
 
@@ -145,73 +150,79 @@ float VerticalThumb() { return 211600.0f / 1188.0f; }
 
 TEST(ScrollBarClick, VerticalThumbTopEdge) {
   Game g = SmallGame();
-  g.ScrollY = 300;
+  ScreenState v = test::SmallScreen(g);
+  v.ScrollY = 300;
   const float L = VerticalThumb();
   const int T = int(Nearest((460.0f - L) * 300.0f / 706.0f));  // 120
-  ScrollBarClick(g, 764, 110 + T, 1);
-  EXPECT_EQ(g.ScrollY, 300) << "on the thumb's top row";
-  ScrollBarClick(g, 764, 110 + T + int(L), 1);
-  EXPECT_EQ(g.ScrollY, 300) << "on the thumb";
-  ScrollBarClick(g, 764, 110 + T - 1, 1);
-  EXPECT_EQ(g.ScrollY, Nearest(706.0f * float(T - 1) / (460.0f - L)));
-  EXPECT_LT(g.ScrollY, 300);
+  ScrollBarClick(g, v, 764, 110 + T, 1);
+  EXPECT_EQ(v.ScrollY, 300) << "on the thumb's top row";
+  ScrollBarClick(g, v, 764, 110 + T + int(L), 1);
+  EXPECT_EQ(v.ScrollY, 300) << "on the thumb";
+  ScrollBarClick(g, v, 764, 110 + T - 1, 1);
+  EXPECT_EQ(v.ScrollY, Nearest(706.0f * float(T - 1) / (460.0f - L)));
+  EXPECT_LT(v.ScrollY, 300);
 }
 
 TEST(ScrollBarClick, BelowTheThumbBringsItsBottomToTheClick) {
   Game g = SmallGame();
-  g.ScrollY = 0;
-  ScrollBarClick(g, 760, 110 + 300, 1);
-  EXPECT_EQ(g.ScrollY, Nearest(706.0f * (300.0f - VerticalThumb()) / (460.0f - VerticalThumb())));
+  ScreenState v = test::SmallScreen(g);
+  v.ScrollY = 0;
+  ScrollBarClick(g, v, 760, 110 + 300, 1);
+  EXPECT_EQ(v.ScrollY, Nearest(706.0f * (300.0f - VerticalThumb()) / (460.0f - VerticalThumb())));
   // Past the end of the track: the view stops at the map's edge.
-  ScrollBarClick(g, 768, 599, 1);
-  EXPECT_EQ(g.ScrollY, 706);
+  ScrollBarClick(g, v, 768, 599, 1);
+  EXPECT_EQ(v.ScrollY, 706);
 }
 
 TEST(ScrollBarClick, HorizontalBarCarriesItsScreenOffset) {
   Game g = SmallGame();
-  g.ScrollX = 0;
+  ScreenState v = test::SmallScreen(g);
+  v.ScrollX = 0;
   const float L = 562500.0f / 1600.0f;  // 351.56
   // T = 10 and e = mx - 10: a click at x = 19 (e = 9) is left of T.
-  ScrollBarClick(g, 19, 574, 1);
-  EXPECT_EQ(g.ScrollX, Nearest(850.0f * 9.0f / (750.0f - L)));
-  g.ScrollX = 0;
-  ScrollBarClick(g, 20, 574, 1);  // e = 10 = T: on the thumb
-  EXPECT_EQ(g.ScrollX, 0);
-  ScrollBarClick(g, 10 + 500, 570, 1);
-  EXPECT_EQ(g.ScrollX, Nearest(850.0f * (500.0f - L) / (750.0f - L)));
-  ScrollBarClick(g, 770, 578, 1);  // e = 760: clamped to the map
-  EXPECT_EQ(g.ScrollX, 850);
+  ScrollBarClick(g, v, 19, 574, 1);
+  EXPECT_EQ(v.ScrollX, Nearest(850.0f * 9.0f / (750.0f - L)));
+  v.ScrollX = 0;
+  ScrollBarClick(g, v, 20, 574, 1);  // e = 10 = T: on the thumb
+  EXPECT_EQ(v.ScrollX, 0);
+  ScrollBarClick(g, v, 10 + 500, 570, 1);
+  EXPECT_EQ(v.ScrollX, Nearest(850.0f * (500.0f - L) / (750.0f - L)));
+  ScrollBarClick(g, v, 770, 578, 1);  // e = 760: clamped to the map
+  EXPECT_EQ(v.ScrollX, 850);
 }
 
 TEST(ScrollBarClick, OnlyTheLeftButtonAloneScrolls) {
   for (int buttons : {0, 2, 3}) {
     Game g = SmallGame();
-    ScrollBarClick(g, 764, 500, buttons);
-    ScrollBarClick(g, 400, 574, buttons);
-    EXPECT_EQ(g.ScrollX, 0);
-    EXPECT_EQ(g.ScrollY, 0);
+    ScreenState v = test::SmallScreen(g);
+    ScrollBarClick(g, v, 764, 500, buttons);
+    ScrollBarClick(g, v, 400, 574, buttons);
+    EXPECT_EQ(v.ScrollX, 0);
+    EXPECT_EQ(v.ScrollY, 0);
   }
 }
 
 TEST(ScrollBarClick, TheCornerBelongsToTheVerticalBar) {
   Game g = SmallGame();
-  g.ScrollX = 425;
-  g.ScrollY = 0;
-  ScrollBarClick(g, 764, 574, 1);  // d = 464 > L + T
-  EXPECT_EQ(g.ScrollX, 425);
-  EXPECT_GT(g.ScrollY, 0);
-  ScrollBarClick(g, 100, 574, 1);
-  EXPECT_NE(g.ScrollX, 425);
+  ScreenState v = test::SmallScreen(g);
+  v.ScrollX = 425;
+  v.ScrollY = 0;
+  ScrollBarClick(g, v, 764, 574, 1);  // d = 464 > L + T
+  EXPECT_EQ(v.ScrollX, 425);
+  EXPECT_GT(v.ScrollY, 0);
+  ScrollBarClick(g, v, 100, 574, 1);
+  EXPECT_NE(v.ScrollX, 425);
 }
 
 TEST(ScrollBarClick, MapNoLargerThanTheViewDoesNotScroll) {
   Game g = SmallGame(10, 5);
-  g.MaxScrollX = -350;
-  g.MaxScrollY = -262;
-  ScrollBarClick(g, 764, 500, 1);
-  ScrollBarClick(g, 700, 574, 1);
-  EXPECT_EQ(g.ScrollX, 0);
-  EXPECT_EQ(g.ScrollY, 0);
+  ScreenState v = test::SmallScreen(g);
+  v.MaxScrollX = -350;
+  v.MaxScrollY = -262;
+  ScrollBarClick(g, v, 764, 500, 1);
+  ScrollBarClick(g, v, 700, 574, 1);
+  EXPECT_EQ(v.ScrollX, 0);
+  EXPECT_EQ(v.ScrollY, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using test::TestKit;
 
 TEST(HexInfoPanel, ThreeLinesInTheLargeFont) {
   Game g = SmallGame();
+  ScreenState v = test::SmallScreen(g);
   g.GridParams = {0, 0, 1, 0, 0, 100};
   g.TerrainMap(3, 4) = kHill;
   g.ControlMap(3, 4) = 1;
@@ -23,8 +24,9 @@ TEST(HexInfoPanel, ThreeLinesInTheLargeFont) {
   tk.kit.SelectFont(0);
   // Column 3 is odd: rows start at y = 110; (130, 300) lies in row 4.
   const Game before = g;
-  HexInfoPanel(g, tk.kit, 130, 300);
-  EXPECT_EQ(g.HexColumn, before.HexColumn);  // drawing only: the main loop keeps the hex
+  const ScreenState beforeScreen = v;
+  HexInfoPanel(g, v, tk.kit, 130, 300);
+  EXPECT_EQ(v.HexColumn, beforeScreen.HexColumn);  // drawing only: the main loop keeps the hex
   EXPECT_EQ(tk.kit.SelectedFont(), 1);
   const Page& p = tk.kit.PageAt(tk.kit.DrawPage());
   EXPECT_TRUE(ShowsText(p, 0, 32, "HEX: 0304", 3, 0));
@@ -34,41 +36,46 @@ TEST(HexInfoPanel, ThreeLinesInTheLargeFont) {
 
 TEST(HexInfoPanel, ArrayCoordinates) {
   Game g = SmallGame();
-  g.ShowArrayCoords = -1;
+  ScreenState v = test::SmallScreen(g);
+  v.ShowArrayCoords = -1;
   TestKit tk;
-  HexInfoPanel(g, tk.kit, 130, 300);
+  HexInfoPanel(g, v, tk.kit, 130, 300);
   EXPECT_TRUE(ShowsText(tk.kit.PageAt(0), 0, 32, "HEX: X= 3  Y= 4 ", 3, 0));
   EXPECT_TRUE(ShowsText(tk.kit.PageAt(0), 0, 64, "Control:None  ", 3, 0));
 }
 
 TEST(HexInfoPanel, WindowEdgeIsInclusive) {
   Game g = SmallGame();
+  ScreenState v = test::SmallScreen(g);
   TestKit tk;
-  HexInfoPanel(g, tk.kit, 760, 570);  // hex (18, 10)
+  HexInfoPanel(g, v, tk.kit, 760, 570);  // hex (18, 10)
   EXPECT_EQ(tk.kit.GetPixel(8, 40) == 3 || tk.kit.GetPixel(9, 40) == 3 ||
                 tk.kit.GetPixel(10, 40) == 3 || tk.kit.GetPixel(2, 40) == 3,
             true);
   Game h = SmallGame();
+  ScreenState hv = test::SmallScreen(h);
   TestKit other;
-  HexInfoPanel(h, other.kit, 761, 570);
-  HexInfoPanel(h, other.kit, 760, 571);
-  HexInfoPanel(h, other.kit, 9, 300);
+  HexInfoPanel(h, hv, other.kit, 761, 570);
+  HexInfoPanel(h, hv, other.kit, 760, 571);
+  HexInfoPanel(h, hv, other.kit, 9, 300);
   EXPECT_EQ(other.kit.PageAt(0).px, Page().px);
 }
 
 TEST(HexInfoPanel, OffTheMapDrawsNothing) {
   Game g = SmallGame(3, 3);
+  ScreenState v = test::SmallScreen(g);
   TestKit tk;
-  HexInfoPanel(g, tk.kit, 500, 300);  // column 12 of 3
+  HexInfoPanel(g, v, tk.kit, 500, 300);  // column 12 of 3
   EXPECT_EQ(tk.kit.PageAt(0).px, Page().px);
 }
 
 TEST(HexInfoPanel, BadTerrainValueShowsNoName) {
   Game g = SmallGame();
+  ScreenState v = test::SmallScreen(g);
   g.TerrainMap(3, 4) = 42;
   g.ControlMap(3, 4) = 5;
   TestKit tk;
-  HexInfoPanel(g, tk.kit, 130, 300);
+  HexInfoPanel(g, v, tk.kit, 130, 300);
   EXPECT_TRUE(ShowsText(tk.kit.PageAt(0), 0, 48, "Terrain:", 3, 0));
   EXPECT_TRUE(ShowsText(tk.kit.PageAt(0), 0, 64, "Control:", 3, 0));
 }

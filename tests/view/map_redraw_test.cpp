@@ -25,12 +25,13 @@ using test::TestKit;
 
 struct Redraw {
   Game game = SmallGame();
+  ScreenState screen = test::SmallScreen(game);
   TestKit tk;
   Kit& kit = tk.kit;
   Redraw() {
     test::ScriptedPlayer player;
-    game.ShowMinimap = 0;
-    BuildMenus(game, player);
+    screen.ShowMinimap = 0;
+    BuildMenus(game, screen, player);
     kit.SelectFont(0);  // as start-up leaves it
   }
   const Page& Shown() const { return kit.PageAt(kit.ShownPage()); }
@@ -38,7 +39,7 @@ struct Redraw {
   void StoreQuarters() {
     const int16_t origins[5][2] = {{0, 0}, {0, 0}, {0, 600}, {800, 0}, {800, 600}};
     for (int q = 1; q <= 4; ++q) {
-      MapQuarter& m = game.MapQuarters[size_t(q)];
+      MapQuarter& m = screen.MapQuarters[size_t(q)];
       m.handle = kit.XmsAlloc(480000);
       m.x = origins[q][0];
       m.y = origins[q][1];
@@ -52,40 +53,41 @@ struct Redraw {
 
 TEST(MapRedraw, DrawsOnTheOtherPageAndShowsItWithoutPolling) {
   Redraw r;
-  r.game.ScrollX = 123;
-  r.game.ScrollY = 45;
+  r.screen.ScrollX = 123;
+  r.screen.ScrollY = 45;
   const int pumps = r.tk.backend.pumps, presents = r.tk.backend.presents;
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   EXPECT_EQ(r.kit.ShownPage(), 1);
   EXPECT_EQ(r.kit.DrawPage(), 1);
   EXPECT_TRUE(r.kit.MouseVisible());
-  EXPECT_EQ(r.game.ScrollX, 123);
-  EXPECT_EQ(r.game.ScrollY, 45);
+  EXPECT_EQ(r.screen.ScrollX, 123);
+  EXPECT_EQ(r.screen.ScrollY, 45);
   EXPECT_EQ(r.tk.backend.pumps, pumps);
   EXPECT_EQ(r.tk.backend.presents, presents);
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   EXPECT_EQ(r.kit.ShownPage(), 0);
   EXPECT_EQ(r.kit.PageAt(0).px, r.kit.PageAt(1).px);
 }
 
 TEST(VisibleHexes, MarginCutAtTheMapEdges) {
   Game g = SmallGame();
-  HexRange a = VisibleHexes(g);
+  ScreenState v = test::SmallScreen(g);
+  HexRange a = VisibleHexes(g, v);
   EXPECT_EQ((std::array{a.r0, a.r1, a.c0, a.c1}), (std::array{0, 11, 0, 20}));
-  g.ScrollX = 850;
-  g.ScrollY = 706;
-  a = VisibleHexes(g);  // 706 div 44 = 16, 850 div 40 = 21
+  v.ScrollX = 850;
+  v.ScrollY = 706;
+  a = VisibleHexes(g, v);  // 706 div 44 = 16, 850 div 40 = 21
   EXPECT_EQ((std::array{a.r0, a.r1, a.c0, a.c1}), (std::array{15, 26, 20, 39}));
-  g.ScrollX = 100;
-  g.ScrollY = 100;
-  a = VisibleHexes(g);
+  v.ScrollX = 100;
+  v.ScrollY = 100;
+  a = VisibleHexes(g, v);
   EXPECT_EQ((std::array{a.r0, a.r1, a.c0, a.c1}), (std::array{1, 13, 1, 22}));
 }
 
 TEST(MapRedraw, MapPictureFromTheQuartersCutByTheWindow) {
   Redraw r;
   r.StoreQuarters();
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   const Page& p = r.Shown();
   EXPECT_EQ(p.At(10, 110), 21);
   EXPECT_EQ(p.At(759, 569), 21);
@@ -95,9 +97,9 @@ TEST(MapRedraw, MapPictureFromTheQuartersCutByTheWindow) {
   EXPECT_EQ(p.At(400, 109), 4);
   Redraw s;
   s.StoreQuarters();
-  s.game.ScrollX = 850;  // quarter 1 is 840 pixels off: not restored
-  s.game.ScrollY = 560;
-  MapRedraw(s.game, s.kit);
+  s.screen.ScrollX = 850;  // quarter 1 is 840 pixels off: not restored
+  s.screen.ScrollY = 560;
+  MapRedraw(s.game, s.screen, s.kit);
   const Page& q = s.Shown();
   EXPECT_EQ(q.At(10, 110), 23);  // quarter 3 from (-40, -450)
   EXPECT_EQ(q.At(10, 150), 24);  // quarter 4 from (-40, 150)
@@ -106,11 +108,11 @@ TEST(MapRedraw, MapPictureFromTheQuartersCutByTheWindow) {
 
 TEST(MapRedraw, OverlaysOnlyWhenExactlyMinusOne) {
   Redraw off;
-  off.game.ShowHexNumbers = 1;
-  off.game.ShowCenterDots = 1;
-  off.game.ShowHexsides = 1;
-  off.game.ShowMinimap = 1;
-  MapRedraw(off.game, off.kit);
+  off.screen.ShowHexNumbers = 1;
+  off.screen.ShowCenterDots = 1;
+  off.screen.ShowHexsides = 1;
+  off.screen.ShowMinimap = 1;
+  MapRedraw(off.game, off.screen, off.kit);
   const Page& p = off.Shown();
   int marks = 0;
   for (int y = 110; y < 570; ++y)
@@ -119,13 +121,13 @@ TEST(MapRedraw, OverlaysOnlyWhenExactlyMinusOne) {
   EXPECT_EQ(p.At(790 - 200, 10), 4);  // the minimap's frame: on when non-zero
 
   Redraw on;
-  on.game.ShowHexNumbers = -1;
-  on.game.ShowCenterDots = -1;
-  on.game.ShowHexsides = -1;
+  on.screen.ShowHexNumbers = -1;
+  on.screen.ShowCenterDots = -1;
+  on.screen.ShowHexsides = -1;
   on.game.GridParams = {0, 0, 1, 0, 0, 100};
   on.game.InfluenceMap(1, 0) = 5;
   on.game.InfluenceMap(2, 1) = -5;
-  MapRedraw(on.game, on.kit);
+  MapRedraw(on.game, on.screen, on.kit);
   const Page& q = on.Shown();
   // Hex 3,2 at (130, 198): its number at (+4, +14) in the font in force, 8x8.
   EXPECT_TRUE(InkedText(q, 134, 212, "0302", 201, 0));
@@ -149,7 +151,7 @@ TEST(MapRedraw, ReachZeroRatherThanZoc) {
   r.game.ReachMap(7, 7) = 12;
   BuildZoc(r.game, r.game.SideToMove);  // the rules keep the zones; the redraw shows them
   const Layer zones = r.game.ZocMap;
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   const Page& p = r.Shown();
   const auto at = [&](int c, int row) { return HexOrigin(r.game, c, row, 0, 0); };
   // Texts at (x + 8, y + 14); the hidden counter drawn later covers the hex
@@ -165,7 +167,7 @@ TEST(MapRedraw, CountersRightToLeftSoTheLeftOneLiesOnTop) {
   r.game.SideToMove = kAllied;
   PlaceUnit(r.game, kAmerican, kInf, 2, 2);
   PlaceUnit(r.game, kBritish, kInf, 3, 2);
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   // Hex 2,2 at (90, 176): face to (132, 222). Hex 3,2 at (130, 198): face
   // from (130, 202). Where they overlap the left one shows.
   EXPECT_EQ(r.Shown().At(131, 210), 193);
@@ -179,21 +181,21 @@ TEST(MapRedraw, SelectedUnitArrowsAndReinforcements) {
   PlaceUnit(r.game, kAmerican, kInf, 3, 2);
   r.game.SelectedUnit = 1;
   r.game.AttackOrders[1] = {0, 302, 1};
-  Image& arrow = r.game.ArrowImages[1];
+  Image& arrow = r.screen.ArrowImages[1];
   arrow.w = arrow.h = 20;
   arrow.px.assign(400, 0);
   arrow.px[21] = 99;
   r.game.Units[2].Nationality = kBritish;
   r.game.Units[2].ArrivalTurn = 1;
   r.game.UnitCount = 2;
-  r.game.ScrollY = 600;  // the ALLIED panel at (777 - 124, 220)
+  r.screen.ScrollY = 600;  // the ALLIED panel at (777 - 124, 220)
   ListArrivals(r.game);
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   const Page& p = r.Shown();
   const ScreenPoint o = HexOrigin(r.game, 3, 2, 0, 600);
   EXPECT_EQ(o.y, 110 + 88 - 600);
-  EXPECT_EQ(ReinforcementPanelPlace(r.game).x, 653);
-  EXPECT_EQ(ReinforcementPanelPlace(r.game).y, 220);
+  EXPECT_EQ(ReinforcementPanelPlace(r.game, r.screen).x, 653);
+  EXPECT_EQ(ReinforcementPanelPlace(r.game, r.screen).y, 220);
   EXPECT_EQ(p.At(740, 260), 3);
   EXPECT_EQ(p.At(760, 260), 4);  // cut by the window: the scroll bar's track
   // The panel's texts come in the 8x16 font: the selected unit's counter
@@ -207,8 +209,8 @@ TEST(MapRedraw, SelectedUnitArrowsAndReinforcements) {
   PlaceUnit(s.game, kGerman, kInf, 3, 2);
   s.game.SelectedUnit = 1;
   s.game.AttackOrders[1] = {0, 302, 1};
-  s.game.ArrowImages = r.game.ArrowImages;
-  MapRedraw(s.game, s.kit);
+  s.screen.ArrowImages = r.screen.ArrowImages;
+  MapRedraw(s.game, s.screen, s.kit);
   const ScreenPoint h = HexOrigin(s.game, 3, 2, 0, 0);
   EXPECT_EQ(s.Shown().At(h.x + 10 + 1, h.y - 18 + 1), 99);
   // The selected frame: k = 1, the counter at (x0, y0 + 2).
@@ -219,7 +221,7 @@ TEST(MapRedraw, SelectedUnitArrowsAndReinforcements) {
 TEST(MapRedraw, StatusPanelAndSupplyLine) {
   Redraw axis;
   axis.game.Turn = 4;
-  MapRedraw(axis.game, axis.kit);
+  MapRedraw(axis.game, axis.screen, axis.kit);
   const Page& p = axis.Shown();
   EXPECT_EQ(p.At(436, 20), 3);
   EXPECT_EQ(p.At(438, 22), 4);
@@ -237,7 +239,7 @@ TEST(MapRedraw, StatusPanelAndSupplyLine) {
   PlaceUnit(allied.game, kCanadian, kInf, 4, 0);  // row 0: not counted
   PlaceUnit(allied.game, kGerman, kInf, 8, 8);
   PlaceUnit(allied.game, kCanadian, kInf, 9, 9);
-  MapRedraw(allied.game, allied.kit);
+  MapRedraw(allied.game, allied.screen, allied.kit);
   const Page& q = allied.Shown();
   EXPECT_TRUE(InkedText(q, 440, 24, "ALLIED Player", 3, 1));
   EXPECT_TRUE(InkedText(q, 440, 80, "ALLIED SUPPLY = 7", 0, 1));
@@ -247,9 +249,9 @@ TEST(MapRedraw, StatusPanelAndSupplyLine) {
 
 TEST(MapRedraw, ScrollBarThumbs) {
   Redraw r;
-  r.game.ScrollX = 425;
-  r.game.ScrollY = 353;
-  MapRedraw(r.game, r.kit);
+  r.screen.ScrollX = 425;
+  r.screen.ScrollY = 353;
+  MapRedraw(r.game, r.screen, r.kit);
   const Page& p = r.Shown();
   const float lv = 211600.0f / 1188.0f, lh = 562500.0f / 1600.0f;
   const int tv = int(Nearest((460.0f - lv) * 353.0f / 706.0f + 110.0f));
@@ -271,11 +273,11 @@ TEST(Minimap, TerrainColoursOddColumnsLowerAndTheViewFrame) {
   r.game.TerrainMap(2, 0) = kOcean;
   r.game.TerrainMap(3, 3) = kCity;
   r.game.TerrainMap(4, 0) = kVolcano;
-  r.game.ScrollX = 80;
-  r.game.ScrollY = 88;
+  r.screen.ScrollX = 80;
+  r.screen.ScrollY = 88;
   r.kit.SetClip(0, 0, kScreenW, kScreenH);
   r.kit.ClearView(50);
-  Minimap(r.game, r.kit);
+  Minimap(r.game, r.screen, r.kit);
   const int left = 790 - 200;
   const Page& p = test::DrawnPage(r.kit);
   EXPECT_EQ(p.At(left + 2, 12), 13);
@@ -300,8 +302,8 @@ TEST(Minimap, TerrainColoursOddColumnsLowerAndTheViewFrame) {
 
 TEST(MapRedraw, CheckDrawShowsThePageAndPausesAtItsStages) {
   Redraw r;
-  r.game.CheckDraw = -1;
-  r.game.ShowMinimap = -1;
+  r.screen.CheckDraw = -1;
+  r.screen.ShowMinimap = -1;
   PlaceUnit(r.game, kGerman, kInf, 3, 2);
   const ScreenPoint o = HexOrigin(r.game, 3, 2, 0, 0);
   // What the watched page shows at each poll: counter, status panel, menu
@@ -315,7 +317,7 @@ TEST(MapRedraw, CheckDrawShowsThePageAndPausesAtItsStages) {
     stages.insert({p.At(o.x, o.y + 10) == 4, p.At(436, 20) == 3, p.At(0, 0) == 207,
                    p.At(590, 10) == 4});
   };
-  MapRedraw(r.game, r.kit);
+  MapRedraw(r.game, r.screen, r.kit);
   const std::set<std::array<bool, 4>> want{{false, false, false, false},
                                            {true, false, false, false},
                                            {true, true, false, false},

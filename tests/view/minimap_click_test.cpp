@@ -15,8 +15,12 @@ namespace {
 Game SmallMap() {
   Game g = test::MakeGame(30, 18);
   test::SmallHexGrid(g);
-  test::FitView(g);
   return g;
+}
+ScreenState SmallView(const Game& g) {
+  ScreenState v;
+  test::FitView(g, v);
+  return v;
 }
 
 TEST(MinimapClick, CentresTheViewOnThePointClicked) {
@@ -33,11 +37,12 @@ TEST(MinimapClick, CentresTheViewOnThePointClicked) {
   };
   for (const auto& c : cases) {
     Game g = SmallMap();
-    g.ScrollX = 100;
-    g.ScrollY = 100;
-    EXPECT_TRUE(MinimapClick(g, c.x, c.y, kLeftButton)) << c.x << "," << c.y;
-    EXPECT_EQ(g.ScrollX, c.wantX) << c.x << "," << c.y;
-    EXPECT_EQ(g.ScrollY, c.wantY) << c.x << "," << c.y;
+    ScreenState v = SmallView(g);
+    v.ScrollX = 100;
+    v.ScrollY = 100;
+    EXPECT_TRUE(MinimapClick(g, v, c.x, c.y, kLeftButton)) << c.x << "," << c.y;
+    EXPECT_EQ(v.ScrollX, c.wantX) << c.x << "," << c.y;
+    EXPECT_EQ(v.ScrollY, c.wantY) << c.x << "," << c.y;
   }
 }
 
@@ -56,12 +61,13 @@ TEST(MinimapClick, OnlyALeftClickOnTheShownMinimap) {
   };
   for (const auto& c : cases) {
     Game g = SmallMap();
-    g.ShowMinimap = c.shown ? -1 : 0;
-    g.ScrollX = 100;
-    g.ScrollY = 100;
-    EXPECT_FALSE(MinimapClick(g, c.x, c.y, c.buttons)) << c.what;
-    EXPECT_EQ(g.ScrollX, 100) << c.what;
-    EXPECT_EQ(g.ScrollY, 100) << c.what;
+    ScreenState v = SmallView(g);
+    v.ShowMinimap = c.shown ? -1 : 0;
+    v.ScrollX = 100;
+    v.ScrollY = 100;
+    EXPECT_FALSE(MinimapClick(g, v, c.x, c.y, c.buttons)) << c.what;
+    EXPECT_EQ(v.ScrollX, 100) << c.what;
+    EXPECT_EQ(v.ScrollY, 100) << c.what;
   }
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 class KitPlayer : public Player {
  public:
-  KitPlayer(Game& game, Kit& kit) : game_(game), kit_(kit) {}
+  KitPlayer(Game& game, const ScreenState& screen, Kit& kit)
+      : game_(game), screen_(screen), kit_(kit) {}
   void MessageBox(const std::string& text, int seconds) override {
     ostrel::MessageBox(kit_, text, seconds);
   }
@@ -26,20 +27,21 @@ class KitPlayer : public Player {
                    const std::vector<std::string>& buttons) override {
     return ostrel::ButtonDialog(kit_, lines, buttons);
   }
-  void Redraw() override { MapRedraw(game_, kit_); }
+  void Redraw() override { MapRedraw(game_, screen_, kit_); }
   void WaitRelease() override { WaitForRelease(kit_); }
   int ShiftState() override { return kit_.ShiftState(); }
   void Beep() override { kit_.Beep(); }
   int ChooseFromStack(int count, int unit) override {
-    return ChooseFromStackScreen(game_, kit_, count, unit);
+    return ChooseFromStackScreen(game_, screen_, kit_, count, unit);
   }
-  int PostureMenu(int unit) override { return PostureMenuScreen(game_, kit_, unit); }
+  int PostureMenu(int unit) override { return PostureMenuScreen(game_, screen_, kit_, unit); }
   void HotseatScreen() override {}
   void NewGame() override {}
   void Quit() override {}
 
  private:
   Game& game_;
+  const ScreenState& screen_;
   Kit& kit_;
 };
 
@@ -50,15 +52,15 @@ std::string At(int c, int r) {
 }
 
 struct ClickGame : test::PopupGame {
-  explicit ClickGame(const std::string& script) : PopupGame(script), player(game, sk.kit) {
+  explicit ClickGame(const std::string& script) : PopupGame(script), player(game, screen, sk.kit) {
     game.MapColumns = 30;
     game.MapRows = 15;
     test::SizeLayers(game);
     game.TerrainMap.Fill(kClear);
     game.ControlMap.Fill(-1);
     game.ReachMap.Fill(-1);
-    test::FitView(game);
-    game.ShowMinimap = 0;
+    test::FitView(game, screen);
+    screen.ShowMinimap = 0;
     game.Phase = 2;
   }
   // A unit as Add gives it, ready to move with 4 points.
@@ -78,14 +80,14 @@ struct ClickGame : test::PopupGame {
   // buttons to the handler, until the script runs out.
   void Play() {
     RefreshMaps(game, player, 0);
-    MapRedraw(game, sk.kit);
+    MapRedraw(game, screen, sk.kit);
     const bool ranOut = test::RanOut([&] {
       for (;;) {
         sk.kit.UpdateMouse();
         const int x = sk.kit.MouseX(), y = sk.kit.MouseY();
         if (x < 10 || x > 760 || y < 110 || y > 570) continue;
-        ScreenToHex(game, x, y, game.ScrollX, game.ScrollY);
-        MovementMapClick(game, player, sk.kit.MouseButtons(), game.HexColumn, game.HexRow,
+        ScreenToHex(game, screen, x, y, screen.ScrollX, screen.ScrollY);
+        MovementMapClick(game, player, sk.kit.MouseButtons(), screen.HexColumn, screen.HexRow,
                          ShiftState(sk.kit));
       }
     });

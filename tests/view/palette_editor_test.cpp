@@ -58,13 +58,13 @@ class PaletteEditorTest : public ::testing::Test {
     ASSERT_TRUE(kit.SavePalette("ostrel.PAL", &error)) << error;
     opening_ = kit.GetPalette();
     game_.ScenarioBase = "ostrel";
-    game_.ScreenStoreHandle = kit.XmsAlloc(480000);
+    screen_.ScreenStoreHandle = kit.XmsAlloc(480000);
     s_->PaintPattern();
     kit.ShowMouse();
     before_ = s_->Screen();
   }
   void Run() {
-    ASSERT_FALSE(RanOut([&] { PaletteEditor(game_, s_->kit); }));
+    ASSERT_FALSE(RanOut([&] { PaletteEditor(game_, screen_, s_->kit); }));
     EXPECT_TRUE(s_->Screen().px == before_.px);
     EXPECT_TRUE(s_->kit.MouseVisible());
     EXPECT_FALSE(fs::exists("tempPAL.txt"));
@@ -74,6 +74,7 @@ class PaletteEditorTest : public ::testing::Test {
   fs::path home_, dir_;
   std::unique_ptr<ScriptKit> s_;
   Game game_;
+  ScreenState screen_;
   Palette opening_{};
   Page before_;
 };
@@ -213,7 +214,7 @@ TEST_F(PaletteEditorTest, CancelGivesBackTheOpeningColours) {
 TEST_F(PaletteEditorTest, NoTemporaryFileNoEditor) {
   Start("key a\n");
   fs::create_directory("tempPAL.txt");
-  ASSERT_FALSE(RanOut([&] { PaletteEditor(game_, s_->kit); }));
+  ASSERT_FALSE(RanOut([&] { PaletteEditor(game_, screen_, s_->kit); }));
   EXPECT_TRUE(fs::is_directory("tempPAL.txt"));
   EXPECT_EQ(s_->kit.GetPalette(), opening_);
   EXPECT_TRUE(s_->Screen().px == before_.px);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "support/script_kit.h"
 #include "support/test_game.h"
 
@@ -44,6 +45,7 @@ struct PopupGame {
 
   ScriptKit sk;
   Game game;
+  ScreenState screen;  // no scroll
 };
 
 }  // namespace ostrel::test

@@ -36,7 +36,7 @@ TEST(PostureMenuScreen, OpeningRightPressIsWaitedForThenTheChoiceIsReturned) {
   const int b = g.Add(kGerman, kTank, 4, 4, 6);
   const int far = g.Add(kGerman, kInf, 6, 6, 2);
   const Page before = g.sk.Screen();
-  EXPECT_EQ(PostureMenuScreen(g.game, g.sk.kit, a), 2);
+  EXPECT_EQ(PostureMenuScreen(g.game, g.screen, g.sk.kit, a), 2);
   // Only the rule gives the choice to the hex.
   for (int n : {a, b, far}) EXPECT_EQ(g.game.Units[n].Posture, 3) << n;
   EXPECT_TRUE(g.SameOutside(before, 0, 0, kScreenW, kPanelBottom));
@@ -59,8 +59,8 @@ TEST(PostureMenuScreen, RightPressCancelsLowerEdgeClickChoosesStandfast) {
       "click 311 269 left\n");  // x - left = 81, y - top - 4 = 73: the last row
   const int a = g.Add(kItalian, kInf, 4, 4, 4);
   g.game.Units[a].Posture = 1;
-  EXPECT_EQ(PostureMenuScreen(g.game, g.sk.kit, a), -1);
-  EXPECT_EQ(PostureMenuScreen(g.game, g.sk.kit, a), 3);
+  EXPECT_EQ(PostureMenuScreen(g.game, g.screen, g.sk.kit, a), -1);
+  EXPECT_EQ(PostureMenuScreen(g.game, g.screen, g.sk.kit, a), 3);
   EXPECT_EQ(g.game.Units[a].Posture, 1);
 }
 

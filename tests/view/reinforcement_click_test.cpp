@@ -25,9 +25,9 @@ class CountingPlayer : public ostrel::test::ScriptedPlayer {
   }
 };
 
-// The panel's corner as the screen puts it for this game.
-int PanelX(const Game& g) { return ReinforcementPanelPlace(g).x; }
-int PanelY(const Game& g) { return ReinforcementPanelPlace(g).y; }
+// The panel's corner as the screen puts it for this game, view at (0, 0).
+int PanelX(const Game& g) { return ReinforcementPanelPlace(g, ScreenState{}).x; }
+int PanelY(const Game& g) { return ReinforcementPanelPlace(g, ScreenState{}).y; }
 
 // The screen point in the middle of hex (column, row), view at (0, 0).
 std::pair<int, int> HexCentre(int column, int row) {
@@ -37,30 +37,33 @@ std::pair<int, int> HexCentre(int column, int row) {
 
 void ClickHex(Game& g, CountingPlayer& p, int column, int row) {
   const auto [x, y] = HexCentre(column, row);
-  ReinforcementClick(g, p, 1, x, y);
+  ScreenState v;
+  ReinforcementClick(g, v, p, 1, x, y);
 }
 
 void Pick(Game& g, CountingPlayer& p, int slot) {
-  ReinforcementClick(g, p, 1, PanelX(g) + 54 * (slot - 1) + 10, PanelY(g) + 20);
+  ScreenState v;
+  ReinforcementClick(g, v, p, 1, PanelX(g) + 54 * (slot - 1) + 10, PanelY(g) + 20);
 }
 
 TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
   Game g = test::ReinforcementsGame(kAllied);
+  ScreenState v;
   const int a = test::AddArrival(g, kBritish, kInf, 5);
   const int b = test::AddArrival(g, kAmerican, kInf, 5);
   CountingPlayer p;
-  ReinforcementClick(g, p, 0, PanelX(g) + 10, PanelY(g) + 10);
+  ReinforcementClick(g, v, p, 0, PanelX(g) + 10, PanelY(g) + 10);
   EXPECT_EQ(p.releases, 0);
   EXPECT_EQ(g.ActionIndex, 1);
   Pick(g, p, 2);
   EXPECT_EQ(g.SelectedUnit, b);
   EXPECT_EQ(g.ActionIndex, 2);
   // Past the last counter, inside the panel: the last unit.
-  ReinforcementClick(g, p, 1, PanelX(g) + 123, PanelY(g) + 50);
+  ReinforcementClick(g, v, p, 1, PanelX(g) + 123, PanelY(g) + 50);
   EXPECT_EQ(g.SelectedUnit, b);
-  ReinforcementClick(g, p, 1, PanelX(g), PanelY(g));
+  ReinforcementClick(g, v, p, 1, PanelX(g), PanelY(g));
   EXPECT_EQ(g.SelectedUnit, a);
-  ReinforcementClick(g, p, 2, 20, 20);  // right click anywhere drops the pick
+  ReinforcementClick(g, v, p, 2, 20, 20);  // right click anywhere drops the pick
   EXPECT_TRUE(SelectionDropped(g));
   EXPECT_EQ(g.ReinforcementList[0], 2);
   EXPECT_EQ(p.releases, 4);
@@ -75,9 +78,10 @@ TEST(ReinforcementClick, PanelSlotsRightClickAndRelease) {
 
 TEST(ReinforcementClick, CloseBoxEndsThePhase) {
   Game g = test::ReinforcementsGame(kAllied);
+  ScreenState v;
   test::AddArrival(g, kBritish, kInf, 5);
   CountingPlayer p;
-  ReinforcementClick(g, p, 1, PanelX(g) + 8, PanelY(g) - 16);
+  ReinforcementClick(g, v, p, 1, PanelX(g) + 8, PanelY(g) - 16);
   EXPECT_EQ(g.Phase, 2);
   EXPECT_EQ(g.NothingMovedYet, -1);
   EXPECT_EQ(p.log.back(), "release");
@@ -86,12 +90,13 @@ TEST(ReinforcementClick, CloseBoxEndsThePhase) {
 
 TEST(ReinforcementClick, OffTheMapAndTheCornerHexDoNothing) {
   Game g = test::ReinforcementsGame(kAllied);
+  ScreenState v;
   g.TerrainMap.Fill(kBeach);
   g.ControlMap.Fill(1);
   const int n = test::AddArrival(g, kBritish, kInf, 4);
   CountingPlayer p;
   Pick(g, p, 1);
-  ReinforcementClick(g, p, 1, 755, 560);  // column 18: beyond the 12 columns
+  ReinforcementClick(g, v, p, 1, 755, 560);  // column 18: beyond the 12 columns
   ClickHex(g, p, 0, 0);
   EXPECT_EQ(g.Units[n].ArrivalTurn, 3);
   EXPECT_EQ(g.SelectedUnit, n);

@@ -13,8 +13,8 @@ namespace ostrel {
 namespace {
 
 // The panel's box (title bar included) at the game's view.
-Rect Box(const Game& g) {
-  const PanelPlace p = ReinforcementPanelPlace(g);
+Rect Box(const Game& g, const ScreenState& v) {
+  const PanelPlace p = ReinforcementPanelPlace(g, v);
   return {p.x, p.y - 16, p.x + p.w, p.y + p.h};
 }
 bool Inside(const Rect& r) {
@@ -39,17 +39,18 @@ TEST(ReinforcementScroll, TheWholePanelComesIntoTheMapWindow) {
   };
   for (const auto& c : cases) {
     Game g = test::TurnsGame(12, 8);
+    ScreenState v;
     g.SideToMove = c.side;
     g.ReinforcementList[0] = static_cast<int16_t>(c.listed);
-    g.ScrollX = static_cast<int16_t>(c.fromX);
-    g.ScrollY = static_cast<int16_t>(c.fromY);
-    g.MaxScrollX = static_cast<int16_t>(c.maxX);
-    g.MaxScrollY = static_cast<int16_t>(c.maxY);
-    ScrollToReinforcementPanel(g);
-    EXPECT_EQ(g.ScrollX, c.wantX) << c.side << " " << c.listed << " " << c.fromX;
-    EXPECT_EQ(g.ScrollY, c.wantY) << c.side << " " << c.listed << " " << c.fromY;
+    v.ScrollX = static_cast<int16_t>(c.fromX);
+    v.ScrollY = static_cast<int16_t>(c.fromY);
+    v.MaxScrollX = static_cast<int16_t>(c.maxX);
+    v.MaxScrollY = static_cast<int16_t>(c.maxY);
+    ScrollToReinforcementPanel(g, v);
+    EXPECT_EQ(v.ScrollX, c.wantX) << c.side << " " << c.listed << " " << c.fromX;
+    EXPECT_EQ(v.ScrollY, c.wantY) << c.side << " " << c.listed << " " << c.fromY;
     if (c.maxX == 900) {
-      EXPECT_TRUE(Inside(Box(g))) << c.side << " " << c.listed;
+      EXPECT_TRUE(Inside(Box(g, v))) << c.side << " " << c.listed;
     }
   }
 }

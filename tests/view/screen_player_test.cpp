@@ -12,18 +12,34 @@ namespace {
 // the same labels as the menu command.
 TEST(ScreenPlayer, HotseatSwitchedRelabelsTheMenuItem) {
   Game game;
+  ScreenState screen;
   test::TestKit tk;
   int newGames = 0;
-  ScreenPlayer player(game, tk.kit, [&newGames](Player&) { ++newGames; });
-  BuildMenus(game, player);
+  ScreenPlayer player(game, screen, tk.kit, [&newGames](Player&) { ++newGames; });
+  BuildMenus(game, screen, player);
   for (const auto& [hotseat, label] :
        {std::pair<int16_t, const char*>{-1, "Hotseat  ON "}, {0, "Hotseat OFF "}}) {
     game.Hotseat = hotseat;
     player.HotseatSwitched();
-    EXPECT_EQ(game.MenuLabels[1][3], label);
+    EXPECT_EQ(screen.MenuLabels[1][3], label);
   }
   player.NewGame();
   EXPECT_EQ(newGames, 1);
+}
+
+// Two people share the screen only while the computer plays neither side.
+TEST(ScreenPlayer, TwoPeopleOnlyWithoutTheComputer) {
+  const struct {
+    bool axis, allied, twoPeople;
+  } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    Game game;
+    ScreenState screen;
+    screen.ComputerPlays = {c.allied, c.axis};  // by SideToMove value: ALLIED 0, AXIS 1
+    test::TestKit tk;
+    ScreenPlayer player(game, screen, tk.kit, nullptr);
+    EXPECT_EQ(player.TwoPeopleAtTheScreen(), c.twoPeople) << c.axis << c.allied;
+  }
 }
 
 }  // namespace

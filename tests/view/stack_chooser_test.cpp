@@ -39,7 +39,7 @@ TEST(StackChooserScreen, WaitsForTheOpeningPressThenPicksTheClickedUnit) {
   const int c = g.Add(kItalian, kInf, 4, 4, 2);
   g.Add(kGerman, kInf, 5, 5, 2);
   const Page before = g.sk.Screen();
-  EXPECT_EQ(ChooseFromStackScreen(g.game, g.sk.kit, 3, a), b);
+  EXPECT_EQ(ChooseFromStackScreen(g.game, g.screen, g.sk.kit, 3, a), b);
   // Put back exactly, pointer shown.
   EXPECT_TRUE(g.SameOutside(before, 1, 1, 0, 0));
   EXPECT_TRUE(g.sk.kit.MouseVisible());
@@ -66,16 +66,16 @@ TEST(StackChooserScreen, RightCancelsAndTheLastSlotTakesTheRest) {
   g.Add(kGerman, kInf, 4, 4, 5);
   const int c = g.Add(kGerman, kInf, 4, 4, 6);
   const Page before = g.sk.Screen();
-  EXPECT_EQ(ChooseFromStackScreen(g.game, g.sk.kit, 3, a), -1);
+  EXPECT_EQ(ChooseFromStackScreen(g.game, g.screen, g.sk.kit, 3, a), -1);
   EXPECT_TRUE(g.SameOutside(before, 1, 1, 0, 0));
   // The right edge pixel (inclusive) gives slot 162 / 54 + 1 = 4, cut to 3.
-  EXPECT_EQ(ChooseFromStackScreen(g.game, g.sk.kit, 3, a), c);
+  EXPECT_EQ(ChooseFromStackScreen(g.game, g.screen, g.sk.kit, 3, a), c);
 }
 
 TEST(StackChooserScreen, NoUnitNoChooser) {
   PopupGame g("");
-  EXPECT_EQ(ChooseFromStackScreen(g.game, g.sk.kit, 2, 0), -1);
-  EXPECT_EQ(ChooseFromStackScreen(g.game, g.sk.kit, 2, 3), -1);  // not on the map
+  EXPECT_EQ(ChooseFromStackScreen(g.game, g.screen, g.sk.kit, 2, 0), -1);
+  EXPECT_EQ(ChooseFromStackScreen(g.game, g.screen, g.sk.kit, 2, 3), -1);  // not on the map
 }
 
 }  // namespace

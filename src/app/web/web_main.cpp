@@ -24,6 +24,12 @@
 #include "view/map_redraw.h"
 #include "state/dice.h"
 
+// The running game and its screen, whose address the page keeps.
+struct WebGame {
+  ostrel::Game game;
+  ostrel::ScreenState screen;
+};
+
 EM_JS(void, ostrel_page_started, (const void* game, const void* kit), {
   Module.ostrel.started(game, kit);
 });
@@ -31,8 +37,9 @@ EM_JS(void, ostrel_page_ended, (int status), { Module.ostrel.ended(status); });
 
 // The test hook of the page: the state dump of the running game, as JSON
 // (the caller frees it).
-extern "C" EMSCRIPTEN_KEEPALIVE char* ostrel_web_state(const void* game) {
-  const std::string text = ostrel::StateDump(*static_cast<const ostrel::Game*>(game)).dump();
+extern "C" EMSCRIPTEN_KEEPALIVE char* ostrel_web_state(const void* running) {
+  const WebGame& web = *static_cast<const WebGame*>(running);
+  const std::string text = ostrel::StateDump(web.game, web.screen).dump();
   char* out = static_cast<char*>(std::malloc(text.size() + 1));
   if (out) std::memcpy(out, text.c_str(), text.size() + 1);
   return out;
@@ -41,27 +48,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* ostrel_web_state(const void* game) {
 // The page benchmark's hook: `count` full redraws of the running game's
 // screen, each shown on the canvas (the hex numbers switched on and off in
 // turn, so that each shows a changed page); milliseconds each.
-extern "C" EMSCRIPTEN_KEEPALIVE double ostrel_web_time_redraw(void* game, void* kit, int count) {
-  auto& g = *static_cast<ostrel::Game*>(game);
-  const int16_t numbers = g.ShowHexNumbers;
+extern "C" EMSCRIPTEN_KEEPALIVE double ostrel_web_time_redraw(void* running, void* kit, int count) {
+  auto& web = *static_cast<WebGame*>(running);
+  ostrel::ScreenState& v = web.screen;
+  const int16_t numbers = v.ShowHexNumbers;
   const double start = emscripten_get_now();
   for (int i = 0; i < count; ++i) {
-    g.ShowHexNumbers = int16_t(i % 2 ? 0 : -1);
-    ostrel::MapRedraw(g, *static_cast<ostrel::Kit*>(kit));
+    v.ShowHexNumbers = int16_t(i % 2 ? 0 : -1);
+    ostrel::MapRedraw(web.game, v, *static_cast<ostrel::Kit*>(kit));
   }
   const double each = count > 0 ? (emscripten_get_now() - start) / count : 0;
-  g.ShowHexNumbers = numbers;
-  ostrel::MapRedraw(g, *static_cast<ostrel::Kit*>(kit));
+  v.ShowHexNumbers = numbers;
+  ostrel::MapRedraw(web.game, v, *static_cast<ostrel::Kit*>(kit));
   return each;
 }
 
 // The program, catching how it ends (the one function of the browser build
 // that catches exceptions: cmake/web.cmake names it, as catching everywhere
 // would make every call of the game slow).
-extern "C" int ostrel_web_run(ostrel::Game& game, ostrel::Kit& kit, int aiDelayMs,
+extern "C" int ostrel_web_run(WebGame& running, ostrel::Kit& kit, int aiDelayMs,
                               const std::string& aiKind, const ostrel::ProgramHooks& hooks) {
   try {
-    return ostrel::RunProgram(game, kit, aiDelayMs, aiKind, hooks);
+    return ostrel::RunProgram(running.game, running.screen, kit, aiDelayMs, aiKind, hooks);
   } catch (const ostrel::ProgramExit& exit) {
     return exit.status;
   }
@@ -92,14 +100,15 @@ constexpr int kDefaultAiDelayMs = 300;
 
 // Play by e-mail: a new game, or the opponent's turn file, checked against
 // the turn files the page keeps (the folders found first).
-bool MakePbem(const CommandLine& cl, Game& game, std::unique_ptr<Pbem>* out) {
+bool MakePbem(const CommandLine& cl, Game& game, ScreenState& screen,
+              std::unique_ptr<Pbem>* out) {
   std::string error;
   Game probe;
   probe.Places = game.Places;
   if (!FindScenario(probe, &error)) return true;  // start-up says what is missing
   game.Places = probe.Places;
-  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, &error)
-                             : Pbem::FromFile(cl.pbemFile, game, &error);
+  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, screen, &error)
+                             : Pbem::FromFile(cl.pbemFile, game, screen, &error);
   if (!*out) {
     std::cerr << "ostrel: " << error << "; nothing was changed\n";
     return false;
@@ -114,7 +123,9 @@ int Run(int argc, char** argv) {
     std::cerr << "ostrel: " << error << '\n';
     return 2;
   }
-  Game game;
+  WebGame running;
+  Game& game = running.game;
+  ScreenState& screen = running.screen;
   game.Places.InstalledScenarioDirs = {kScenarioDir};
   game.Places.UserDir = kPlayerDir;
   game.FixedSeed = cl.seed;
@@ -122,14 +133,14 @@ int Run(int argc, char** argv) {
   if (cl.selfPlayGames > 0) return SelfPlay(cl, game);
   WebBackend web;
   std::unique_ptr<Pbem> pbem;
-  if (cl.pbem && !MakePbem(cl, game, &pbem)) return 1;
+  if (cl.pbem && !MakePbem(cl, game, screen, &pbem)) return 1;
   Kit kit(web);
   if (!cl.ai.empty()) {
-    game.ComputerPlays[kAxis] = cl.ai == "axis" || cl.ai == "both";
-    game.ComputerPlays[kAllied] = cl.ai == "allied" || cl.ai == "both";
-    UpdateViewingSide(game);
+    screen.ComputerPlays[kAxis] = cl.ai == "axis" || cl.ai == "both";
+    screen.ComputerPlays[kAllied] = cl.ai == "allied" || cl.ai == "both";
+    UpdateViewingSide(screen);
   }
-  game.ComputerLevel = cl.aiLevel;
+  screen.ComputerLevel = cl.aiLevel;
   ProgramHooks hooks;
   const int aiDelayMs = cl.aiDelayMs.value_or(kDefaultAiDelayMs);
   if (pbem) {
@@ -138,8 +149,8 @@ int Run(int argc, char** argv) {
     hooks.startGame = std::move(pbemHooks.startGame);
     hooks.observer = pbem.get();
   }
-  ostrel_page_started(&game, &kit);
-  return ostrel_web_run(game, kit, aiDelayMs, cl.aiKind, hooks);
+  ostrel_page_started(&running, &kit);
+  return ostrel_web_run(running, kit, aiDelayMs, cl.aiKind, hooks);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ int EnterValue(Game& game, Kit& kit, int k, int key) {
 
 }  // namespace
 
-void CoordinateEditor(Game& game, Kit& kit) {
-  ScreenSave screen(kit, game.ScreenStoreHandle);
+void CoordinateEditor(Game& game, const ScreenState& screen, Kit& kit) {
+  ScreenSave saved(kit, screen.ScreenStoreHandle);
   kit.HideMouse();
   const std::array<int16_t, 6> backup = game.GridParams;
   DrawWindow(game, kit);
@@ -100,7 +100,7 @@ void CoordinateEditor(Game& game, Kit& kit) {
   WaitForRelease(kit);
   kit.FlushKeys();
   kit.HideMouse();
-  screen.Restore();
+  saved.Restore();
   kit.ShowMouse();
 }
 

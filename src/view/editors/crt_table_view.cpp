@@ -31,14 +31,14 @@ void DrawCrtPanel(const Game& game, Kit& kit) {
   }
 }
 
-void DrawLossPanel(const Game& game, Kit& kit) {
+void DrawLossPanel(const Game& game, const ScreenState& screen, Kit& kit) {
   kit.SetClip(200, 200, 389, 389);
   kit.FillBox(200, 200, 388, 388, kFace);
   kit.DrawBox(200, 200, 388, 388, kInk);
   kit.DrawText(222, 204, "ATTACKER LOSS TABLE", kInk, -1);
   kit.DrawText(204, 220, " CP's 1-3 4-8 9-15 16+", kInk, -1);
   for (int r = 1; r <= 8; ++r) kit.DrawText(212, 232 + 16 * r, NumText(r), kInk, -1);
-  VerticalText(kit, game.GlyphStoreHandle, 206, 332, "DIE ROLL");
+  VerticalText(kit, screen.GlyphStoreHandle, 206, 332, "DIE ROLL");
   for (int m = 1; m <= 4; ++m) {
     const std::string& row = game.AttackerLossTable[m];
     for (int r = 1; r <= 8 && r <= static_cast<int>(row.size()); ++r) {
@@ -49,15 +49,15 @@ void DrawLossPanel(const Game& game, Kit& kit) {
 
 }  // namespace
 
-void ShowCrtTable(const Game& game, Kit& kit) {
-  ScreenSave screen(kit);
+void ShowCrtTable(const Game& game, const ScreenState& screen, Kit& kit) {
+  ScreenSave saved(kit);
   kit.HideMouse();
   DrawCrtPanel(game, kit);
   WaitForInput(kit);
-  screen.Restore();
-  DrawLossPanel(game, kit);
+  saved.Restore();
+  DrawLossPanel(game, screen, kit);
   WaitForInput(kit);
-  screen.Restore();
+  saved.Restore();
   kit.ShowMouse();
 }
 

@@ -170,7 +170,7 @@ class Editor {
 
 }  // namespace
 
-void PaletteEditor(Game& game, Kit& kit) {
+void PaletteEditor(Game& game, const ScreenState& screen, Kit& kit) {
   // The opening colours go to the temporary file first: without it CANCEL
   // could not give them back, so the editor does not open.
   std::string error;
@@ -184,7 +184,7 @@ void PaletteEditor(Game& game, Kit& kit) {
     return;
   }
 
-  ScreenSave screen(kit, game.ScreenStoreHandle);
+  ScreenSave saved(kit, screen.ScreenStoreHandle);
   kit.HideMouse();
   Editor editor(game, kit, *copy, tempFile);
   editor.DrawWindow();
@@ -194,7 +194,7 @@ void PaletteEditor(Game& game, Kit& kit) {
   WaitForRelease(kit);
   kit.FlushKeys();
   kit.HideMouse();
-  screen.Restore();
+  saved.Restore();
   kit.ShowMouse();
   RemoveTempFile(tempFile);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
-void PaletteEditor(Game& game, Kit& kit);
+void PaletteEditor(Game& game, const ScreenState& screen, Kit& kit);
 
 }  // namespace ostrel

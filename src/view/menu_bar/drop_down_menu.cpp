@@ -18,14 +18,14 @@ namespace {
 constexpr int kItemMargin = 3;
 
 struct MenuState {
-  Game& game;
+  ScreenState& screen;
   Kit& kit;
   int menus;      // number of menus on the bar
   int M = 0, I = 0;  // open menu, highlighted item (0 = the title row)
 };
 
-int ItemCount(const Game& game, int menu) {
-  return std::clamp<int>(game.MenuItemCount[size_t(menu)], 0, kMenuSlots - 1);
+int ItemCount(const ScreenState& screen, int menu) {
+  return std::clamp<int>(screen.MenuItemCount[size_t(menu)], 0, kMenuSlots - 1);
 }
 
 // The menu and item under the pointer.
@@ -33,26 +33,26 @@ void PointedAt(const MenuState& s, int& m, int& i) {
   m = std::min(s.kit.MouseX() / 80 + 1, s.menus);
   m = std::max(m, 1);
   i = int(Nearest(s.kit.MouseY() / 16.0));
-  i = std::clamp(i, 0, ItemCount(s.game, m));
+  i = std::clamp(i, 0, ItemCount(s.screen, m));
 }
 
 void DrawMenu(MenuState& s) {
-  Game& game = s.game;
+  ScreenState& screen = s.screen;
   Kit& kit = s.kit;
   kit.HideMouse();
   const int page = kit.DrawPage() == 0 ? 1 : 0;
   kit.SetDrawPage(page);
-  kit.RestoreRect(0, 0, game.ScreenStoreHandle);
+  kit.RestoreRect(0, 0, screen.ScreenStoreHandle);
   for (int m = 1; m <= s.menus; ++m) {
-    kit.DrawText(80 * (m - 1), 0, game.MenuLabels[size_t(m)][0], m == s.M ? 4 : 0, 207);
+    kit.DrawText(80 * (m - 1), 0, screen.MenuLabels[size_t(m)][0], m == s.M ? 4 : 0, 207);
   }
   const int x = 80 * (s.M - 1);
-  for (int i = 1; i <= ItemCount(game, s.M); ++i) {
+  for (int i = 1; i <= ItemCount(screen, s.M); ++i) {
     const int face = i == s.I ? 4 : 207;
     // A margin of the item's face left of its text: a letter's left stroke in
     // the glyph's first column would merge with the dark map behind the menu.
     if (x >= kItemMargin) kit.FillBox(x - kItemMargin, 16 * i, x - 1, 16 * i + 15, face);
-    kit.DrawText(x, 16 * i, game.MenuLabels[size_t(s.M)][size_t(i)], 0, face);
+    kit.DrawText(x, 16 * i, screen.MenuLabels[size_t(s.M)][size_t(i)], 0, face);
   }
   kit.ShowPage(page);
   kit.ShowMouse();
@@ -62,7 +62,7 @@ void DrawMenu(MenuState& s) {
 bool TakeMenuKey(MenuState& s, int key) {
   switch (key) {
     case kKeyUp: s.I = std::max(s.I - 1, 1); break;
-    case kKeyDown: s.I = std::min(s.I + 1, ItemCount(s.game, s.M)); break;
+    case kKeyDown: s.I = std::min(s.I + 1, ItemCount(s.screen, s.M)); break;
     case kKeyRight: s.M = std::min(s.M + 1, s.menus); break;
     case kKeyLeft: s.M = std::max(s.M - 1, 1); break;
     default: break;
@@ -97,24 +97,24 @@ std::string ChosenCode(const MenuState& s) {
   int m = 0, i = 0;
   PointedAt(s, m, i);
   if (s.kit.MouseX() > 80 * s.menus) return "";
-  if (s.kit.MouseY() - 16 > 16 * ItemCount(s.game, m)) return "";
-  return s.game.MenuCodes[size_t(m)][size_t(i)];
+  if (s.kit.MouseY() - 16 > 16 * ItemCount(s.screen, m)) return "";
+  return s.screen.MenuCodes[size_t(m)][size_t(i)];
 }
 
 }  // namespace
 
-void DropDownMenu(Game& game, Kit& kit, std::string& command) {
-  MenuState s{game, kit, std::clamp<int>(game.MenuItemCount[0], 1, kMenuSlots - 1)};
+void DropDownMenu(ScreenState& screen, Kit& kit, std::string& command) {
+  MenuState s{screen, kit, std::clamp<int>(screen.MenuItemCount[0], 1, kMenuSlots - 1)};
   s.M = std::clamp(int(Nearest(std::atof(command.c_str()))), 1, s.menus);
   s.I = 0;
   const int font = kit.SelectedFont();
   kit.SelectFont(1);
-  if (game.ScreenStoreHandle == 0) game.ScreenStoreHandle = kit.XmsAlloc(480000);
+  if (screen.ScreenStoreHandle == 0) screen.ScreenStoreHandle = kit.XmsAlloc(480000);
   kit.SetClip(0, 0, kScreenW, kScreenH);
   kit.HideMouse();
   // The menu's background is the screen as the player sees it.
   kit.SetDrawPage(kit.ShownPage());
-  kit.StoreRect(0, 0, kScreenW - 1, kScreenH - 1, game.ScreenStoreHandle);
+  kit.StoreRect(0, 0, kScreenW - 1, kScreenH - 1, screen.ScreenStoreHandle);
   kit.ShowMouse();
   DrawMenu(s);
   WaitForRelease(kit);
@@ -122,7 +122,7 @@ void DropDownMenu(Game& game, Kit& kit, std::string& command) {
   }
   command = ChosenCode(s);
   kit.HideMouse();
-  kit.RestoreRect(0, 0, game.ScreenStoreHandle);
+  kit.RestoreRect(0, 0, screen.ScreenStoreHandle);
   kit.ShowMouse();
   kit.Poll();
   kit.FlushKeys();

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
 // command holds " 1" .. " 5" on entry; the chosen code or "" on return.
-void DropDownMenu(Game& game, Kit& kit, std::string& command);
+void DropDownMenu(ScreenState& screen, Kit& kit, std::string& command);
 
 }  // namespace ostrel

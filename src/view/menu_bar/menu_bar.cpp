@@ -5,10 +5,10 @@
 
 namespace ostrel {
 
-void DrawMenuBar(const Game& game, Kit& kit) {
-  const int menus = std::min<int>(game.MenuItemCount[0], kMenuSlots - 1);
+void DrawMenuBar(const ScreenState& screen, Kit& kit) {
+  const int menus = std::min<int>(screen.MenuItemCount[0], kMenuSlots - 1);
   for (int m = 1; m <= menus; ++m) {
-    kit.DrawText(80 * (m - 1), 0, game.MenuLabels[size_t(m)][0], 0, 207);
+    kit.DrawText(80 * (m - 1), 0, screen.MenuLabels[size_t(m)][0], 0, 207);
   }
 }
 

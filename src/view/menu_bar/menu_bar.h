@@ -1,11 +1,11 @@
 // The menu titles along the top line of the screen.
 #pragma once
 
-#include "state/game.h"
+#include "state/screen_state.h"
 #include "platform/kit.h"
 
 namespace ostrel {
 
-void DrawMenuBar(const Game& game, Kit& kit);
+void DrawMenuBar(const ScreenState& screen, Kit& kit);
 
 }  // namespace ostrel

@@ -56,61 +56,61 @@ constexpr Row kHelpRows[] = {
     {5, "Game Log   L", "GLOG", 'L'},
 };
 
-void ClearTable(Game& game) {
-  for (auto& labels : game.MenuLabels) labels.fill("");
-  for (auto& codes : game.MenuCodes) codes.fill("");
-  for (auto& keys : game.MenuKeys) keys.fill(0);
-  game.MenuItemCount.fill(-1);
+void ClearTable(ScreenState& screen) {
+  for (auto& labels : screen.MenuLabels) labels.fill("");
+  for (auto& codes : screen.MenuCodes) codes.fill("");
+  for (auto& keys : screen.MenuKeys) keys.fill(0);
+  screen.MenuItemCount.fill(-1);
 }
 
 }  // namespace
 
-void AddMenuItem(Game& game, Player& player, int menu, const std::string& label,
+void AddMenuItem(const Game& game, ScreenState& screen, Player& player, int menu, const std::string& label,
                  const std::string& code, int key) {
-  const int n = menu >= 1 && menu < kMenuSlots ? game.MenuItemCount[size_t(menu)] + 1
+  const int n = menu >= 1 && menu < kMenuSlots ? screen.MenuItemCount[size_t(menu)] + 1
                                                : kMaxItem + 1;
   if (n > kMaxItem) {
     player.MessageBox(label + " Out of bounds", game.LongMessageSeconds);
     return;
   }
-  game.MenuItemCount[size_t(menu)] = int16_t(n);
-  game.MenuLabels[size_t(menu)][size_t(n)] = FitWidth(label, kLabelWidth);
-  game.MenuCodes[size_t(menu)][size_t(n)] = code;
-  game.MenuKeys[size_t(menu)][size_t(n)] = int16_t(key);
+  screen.MenuItemCount[size_t(menu)] = int16_t(n);
+  screen.MenuLabels[size_t(menu)][size_t(n)] = FitWidth(label, kLabelWidth);
+  screen.MenuCodes[size_t(menu)][size_t(n)] = code;
+  screen.MenuKeys[size_t(menu)][size_t(n)] = int16_t(key);
 }
 
-void BuildMenus(Game& game, Player& player) {
-  ClearTable(game);
-  game.MenuItemCount[0] = 5;
-  game.MenuLabels[0][0] = std::string(kLabelWidth, ' ');
-  for (const Row& r : kRows) AddMenuItem(game, player, r.menu, r.label, r.code, r.key);
-  AddMenuItem(game, player, 4, "aHex = " + NumText(game.AHexValue), "", 0);
-  for (const Row& r : kHelpRows) AddMenuItem(game, player, r.menu, r.label, r.code, r.key);
-  if (game.ShowCenterDots != 0) RelabelMenuItem(game, player, "Dots are  ON", "DOTS");
-  if (game.ShowHexsides != 0) RelabelMenuItem(game, player, "HEXs are  ON", "HEXS");
-  if (game.ShowHexNumbers != 0) RelabelMenuItem(game, player, "Nums are  ON", "HEXN");
-  if (game.ShowMinimap != 0) RelabelMenuItem(game, player, "Minimap = ON", "MMAP");
-  if (game.ShowArrayCoords != 0) RelabelMenuItem(game, player, "ArrayCord ON", "ACOR");
+void BuildMenus(const Game& game, ScreenState& screen, Player& player) {
+  ClearTable(screen);
+  screen.MenuItemCount[0] = 5;
+  screen.MenuLabels[0][0] = std::string(kLabelWidth, ' ');
+  for (const Row& r : kRows) AddMenuItem(game, screen, player, r.menu, r.label, r.code, r.key);
+  AddMenuItem(game, screen, player, 4, "aHex = " + NumText(screen.AHexValue), "", 0);
+  for (const Row& r : kHelpRows) AddMenuItem(game, screen, player, r.menu, r.label, r.code, r.key);
+  if (screen.ShowCenterDots != 0) RelabelMenuItem(game, screen, player, "Dots are  ON", "DOTS");
+  if (screen.ShowHexsides != 0) RelabelMenuItem(game, screen, player, "HEXs are  ON", "HEXS");
+  if (screen.ShowHexNumbers != 0) RelabelMenuItem(game, screen, player, "Nums are  ON", "HEXN");
+  if (screen.ShowMinimap != 0) RelabelMenuItem(game, screen, player, "Minimap = ON", "MMAP");
+  if (screen.ShowArrayCoords != 0) RelabelMenuItem(game, screen, player, "ArrayCord ON", "ACOR");
   for (int side : {kAxis, kAllied})
-    AddMenuItem(game, player, 2, ComputerSwitchLabel(game, side), ComputerSwitchCode(side), 0);
+    AddMenuItem(game, screen, player, 2, ComputerSwitchLabel(screen, side), ComputerSwitchCode(side), 0);
 }
 
-std::string ComputerSwitchLabel(const Game& game, int side) {
-  const bool computer = game.ComputerPlays[side == kAllied ? kAllied : kAxis];
+std::string ComputerSwitchLabel(const ScreenState& screen, int side) {
+  const bool computer = screen.ComputerPlays[side == kAllied ? kAllied : kAxis];
   if (side == kAllied) return computer ? "ALLIED:Comp." : "ALLIED:Human";
   return computer ? "AXIS:  Comp." : "AXIS:  Human";
 }
 
 const char* ComputerSwitchCode(int side) { return side == kAllied ? "AIAL" : "AIAX"; }
 
-void RelabelMenuItem(Game& game, Player& player, const std::string& label,
+void RelabelMenuItem(const Game& game, ScreenState& screen, Player& player, const std::string& label,
                      const std::string& code) {
-  const int menus = std::min<int>(game.MenuItemCount[0], kMenuSlots - 1);
+  const int menus = std::min<int>(screen.MenuItemCount[0], kMenuSlots - 1);
   for (int m = 1; m <= menus; ++m) {
-    const int items = std::min<int>(game.MenuItemCount[size_t(m)], kMaxItem);
+    const int items = std::min<int>(screen.MenuItemCount[size_t(m)], kMaxItem);
     for (int i = 1; i <= items; ++i) {
-      if (game.MenuCodes[size_t(m)][size_t(i)] == code) {
-        game.MenuLabels[size_t(m)][size_t(i)] = FitWidth(label, kLabelWidth);
+      if (screen.MenuCodes[size_t(m)][size_t(i)] == code) {
+        screen.MenuLabels[size_t(m)][size_t(i)] = FitWidth(label, kLabelWidth);
         return;
       }
     }
@@ -118,19 +118,19 @@ void RelabelMenuItem(Game& game, Player& player, const std::string& label,
   player.MessageBox(code + " Not found", game.LongMessageSeconds);
 }
 
-void MenuKeyLookup(const Game& game, int key, std::string& command) {
+void MenuKeyLookup(const ScreenState& screen, int key, std::string& command) {
   if (key <= 0) return;  // no key: items without a key must not match
-  const int menus = std::min<int>(game.MenuItemCount[0], kMenuSlots - 1);
+  const int menus = std::min<int>(screen.MenuItemCount[0], kMenuSlots - 1);
   for (int m = 1; m <= menus; ++m) {
-    const int items = std::min<int>(game.MenuItemCount[size_t(m)], kMaxItem);
+    const int items = std::min<int>(screen.MenuItemCount[size_t(m)], kMaxItem);
     for (int i = 1; i <= items; ++i) {
-      if (game.MenuKeys[size_t(m)][size_t(i)] == key) command = game.MenuCodes[size_t(m)][size_t(i)];
+      if (screen.MenuKeys[size_t(m)][size_t(i)] == key) command = screen.MenuCodes[size_t(m)][size_t(i)];
     }
   }
 }
 
-bool MenuBarHit(const Game& game, int x, int y) {
-  return y <= 16 && x <= 80 * game.MenuItemCount[0];
+bool MenuBarHit(const ScreenState& screen, int x, int y) {
+  return y <= 16 && x <= 80 * screen.MenuItemCount[0];
 }
 
 }  // namespace ostrel

@@ -5,21 +5,22 @@
 
 #include "state/game.h"
 #include "state/player.h"
+#include "state/screen_state.h"
 
 namespace ostrel {
 
 // The whole table, the GAME menu's two computer switches included.
-void BuildMenus(Game& game, Player& player);
+void BuildMenus(const Game& game, ScreenState& screen, Player& player);
 // The 12-character label of a computer switch: who plays `side` now.
-std::string ComputerSwitchLabel(const Game& game, int side);
+std::string ComputerSwitchLabel(const ScreenState& screen, int side);
 // The switch's command code: "AIAX" for AXIS, "AIAL" for ALLIED.
 const char* ComputerSwitchCode(int side);
-void AddMenuItem(Game& game, Player& player, int menu, const std::string& label,
+void AddMenuItem(const Game& game, ScreenState& screen, Player& player, int menu, const std::string& label,
                  const std::string& code, int key);
-void RelabelMenuItem(Game& game, Player& player, const std::string& label,
+void RelabelMenuItem(const Game& game, ScreenState& screen, Player& player, const std::string& label,
                      const std::string& code);
 // Sets command to the code of the last item whose key equals `key`.
-void MenuKeyLookup(const Game& game, int key, std::string& command);
-bool MenuBarHit(const Game& game, int x, int y);
+void MenuKeyLookup(const ScreenState& screen, int key, std::string& command);
+bool MenuBarHit(const ScreenState& screen, int x, int y);
 
 }  // namespace ostrel
