@@ -1,0 +1,3 @@
+// An upward include through angle brackets, for the LayerOrder tests.
+#pragma once
+#include <ui/box.h>

@@ -1,0 +1,2 @@
+// An upward include by a relative path, for the LayerOrder tests.
+#include "../scenario/file.h"
