@@ -4,13 +4,14 @@
 
 #include "ai/attack_planner.h"
 #include "rules/combat_gather.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
 namespace {
 
 std::vector<AttackerSpot> AttackersOf(const Situation& s, int hex) {
-  const int code = s.board.Column(hex) * 100 + s.board.Row(hex);
+  const int code = HexCode(s.board.Column(hex), s.board.Row(hex));
   std::vector<AttackerSpot> out;
   for (int u : s.view.own)
     if (s.game.AttackOrders[u][1] == code)
@@ -49,7 +50,7 @@ std::vector<Order> PlanResolutions(const Situation& s) {
   for (int u : s.view.own) {
     const int code = s.game.AttackOrders[u][1];
     if (code <= 0) continue;
-    const int c = code / 100, r = code % 100;
+    const int c = HexCodeColumn(code), r = HexCodeRow(code);
     if (c >= s.game.MapColumns || r >= s.game.MapRows) continue;
     const int hex = s.board.Hex(c, r);
     if (seen[hex]) continue;

@@ -21,6 +21,7 @@
 #include "rules/actions.h"
 #include "rules/phases.h"
 #include "rules/reinforcements.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -312,7 +313,7 @@ AiAction ComputerSide::Execute(Game& game, AnsweringPlayer& p, Order& o, bool& f
   QuietPlayer quiet;
   if (!InAttackSupply(scratch, quiet, o.unit)) return {};
   Click(game, p, kLeft, tc, tr);
-  if (game.AttackOrders[o.unit][1] != tc * 100 + tr)
+  if (game.AttackOrders[o.unit][1] != HexCode(tc, tr))
     return Acted("attack " + Label(game, o.hex) + " refused for " + Named(game, o.unit));
   if (o.lastOfGroup && !o.summary.empty()) return Acted(o.summary);
   return Acted("declare " + Named(game, o.unit) + " " + Where(game, o.unit) + " -> " +
@@ -323,7 +324,7 @@ AiAction ComputerSide::Resolve(Game& game, AnsweringPlayer& p, const Order& o) {
   const int columns = game.MapColumns;
   const int c = o.hex % columns, r = o.hex / columns;
   bool any = false;
-  for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == c * 100 + r;
+  for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == HexCode(c, r);
   if (!any) return {};
   QuietPlayer quiet;
   RefreshMaps(game, quiet, 0);

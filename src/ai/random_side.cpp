@@ -8,12 +8,13 @@
 #include "rules/exploitation.h"
 #include "rules/movement_phase.h"
 #include "rules/reinforcements.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 namespace {
 
-using Hex = int;  // column * 100 + row
-constexpr Hex HexOf(int column, int row) { return column * 100 + row; }
+using Hex = int;  // HexCode(column, row)
+constexpr Hex HexOf(int column, int row) { return HexCode(column, row); }
 
 std::vector<int> OwnUnitsOnMap(const Game& game, int side) {
   std::vector<int> units;
@@ -108,9 +109,9 @@ AiAction RandomSide::Reinforce(Game& game, AnsweringPlayer& player) {
   const std::vector<Hex> hexes = LandingCandidates(game, unit);
   if (hexes.empty()) return EndPhase(game, player);
   const Hex hex = Pick(hexes);
-  ApplyAction(game, player, LandArrival{hex / 100, hex % 100});
+  ApplyAction(game, player, LandArrival{HexCodeColumn(hex), HexCodeRow(hex)});
   return {AiAction::kActed, side + " land " + UnitLabel(game, unit) + " " +
-                                HexName(game, hex / 100, hex % 100)};
+                                HexName(game, HexCodeColumn(hex), HexCodeRow(hex))};
 }
 
 AiAction RandomSide::SelectAny(Game& game, AnsweringPlayer& player, bool exploitation) {
@@ -147,14 +148,14 @@ AiAction RandomSide::MoveSelected(Game& game, AnsweringPlayer& player, bool expl
   };
   if (roll < 6 && !reach.empty()) {
     const Hex to = Pick(reach);
-    click(1, to / 100, to % 100);
+    click(1, HexCodeColumn(to), HexCodeRow(to));
     return {AiAction::kActed, side + " move " + name + " " + HexName(game, fromC, fromR) + " -> " +
-                                  HexName(game, to / 100, to % 100)};
+                                  HexName(game, HexCodeColumn(to), HexCodeRow(to))};
   }
   if (roll < 8 && !enemies.empty()) {
     const Hex target = Pick(enemies);
-    click(1, target / 100, target % 100);
-    return {AiAction::kActed, side + " attack " + HexName(game, target / 100, target % 100) +
+    click(1, HexCodeColumn(target), HexCodeRow(target));
+    return {AiAction::kActed, side + " attack " + HexName(game, HexCodeColumn(target), HexCodeRow(target)) +
                                   " from " + HexName(game, fromC, fromR)};
   }
   if (roll == 8 && !exploitation) {
@@ -201,9 +202,9 @@ AiAction RandomSide::Combat(Game& game, AnsweringPlayer& player) {
     if (ButtonNamed(buttons, "FIRE!")) return fire ? 1 : 2;
     return 0;
   };
-  CombatClick(game, player, kLeftButton, target / 100, target % 100);
+  CombatClick(game, player, kLeftButton, HexCodeColumn(target), HexCodeRow(target));
   return {AiAction::kActed, std::string(SideLabel(side_)) + " resolve " +
-                                HexName(game, target / 100, target % 100) + " " + ChoiceName(choice)};
+                                HexName(game, HexCodeColumn(target), HexCodeRow(target)) + " " + ChoiceName(choice)};
 }
 
 }  // namespace ostrel

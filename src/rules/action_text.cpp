@@ -1,5 +1,6 @@
 // Actions as one line of text each: the writer and the strict reader.
 #include "rules/action_text.h"
+#include "state/hex_code.h"
 
 #include <array>
 #include <vector>
@@ -14,9 +15,9 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// Hexes as the map numbers them: column * 100 + row, four digits.
+// Hexes as the map numbers them: HexCode(column, row), four digits.
 std::string HexText(int column, int row) {
-  const int code = column * 100 + row;
+  const int code = HexCode(column, row);
   std::string digits = std::to_string(code);
   return code >= 0 && code < 1000 ? std::string(4 - digits.size(), '0') + digits : digits;
 }
@@ -112,8 +113,8 @@ class Fields {
       if (ok) v = v * 10 + (c - '0');
     }
     if (!ok) return Fail("hex \"" + std::string(s) + "\" is not four digits");
-    column = v / 100;
-    row = v % 100;
+    column = HexCodeColumn(v);
+    row = HexCodeRow(v);
     return true;
   }
   // One of the words, as 1..n; "-" leaves `out` empty.

@@ -18,6 +18,7 @@
 #include "rules/naval.h"
 #include "rules/losses.h"
 #include "rules/retreat.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -89,7 +90,7 @@ int Outcome(const Game& game, const CombatForces& f, int column, int row) {
 
 // True when some unit's order targets (column, row).
 bool Attacked(const Game& game, int column, int row) {
-  const int code = column * 100 + row;
+  const int code = HexCode(column, row);
   for (int u = 1; u <= game.UnitCount && u <= kMaxUnits; ++u)
     if (game.AttackOrders[u][1] > 0 && game.AttackOrders[u][1] == code && game.Units[u].OnMap() &&
         !(game.Units[u].Column == column && game.Units[u].Row == row))

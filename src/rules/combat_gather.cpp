@@ -3,6 +3,7 @@
 #include "rules/combat_gather.h"
 
 #include "base/text_util.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -14,7 +15,7 @@ bool RiverAlongAttack(const Game& game, const UnitRecord& u, int direction) {
 
 CombatForces GatherCombat(Game& game, int column, int row) {
   CombatForces f;
-  const int code = column * 100 + row;
+  const int code = HexCode(column, row);
   for (int u = 1; u <= game.UnitCount && u <= kMaxUnits; ++u) {
     UnitRecord& unit = game.Units[u];
     auto& order = game.AttackOrders[u];

@@ -14,6 +14,7 @@
 #include "rules/stack_choice.h"
 #include "rules/supply_paths.h"
 #include "rules/unit_cells.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -191,7 +192,7 @@ ActionOutcome DeclareAttackOn(Game& game, Player& player, const DeclareAttack& a
     order[1] = 0;
     order[2] = 0;
   } else {
-    order[1] = static_cast<int16_t>(a.column * 100 + a.row);
+    order[1] = static_cast<int16_t>(HexCode(a.column, a.row));
     order[2] = static_cast<int16_t>(AttackDirection(game, player, u.Column, u.Row, a.column, a.row));
     if (game.SideToMove == kAllied) --game.AlliedSupply;
   }

@@ -2,6 +2,7 @@
 
 #include "base/text_util.h"
 #include "rules/hex_adjacency.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -58,7 +59,7 @@ std::string StrengthBandText(int strength) {
 }
 
 void StrengthEstimate(Game& game, Player& player, int column, int row) {
-  const int target = column * 100 + row;
+  const int target = HexCode(column, row);
   long attacking = 0;
   // Hex (0, 0) packs to 0, the code of "no order": nothing attacks it.
   for (int n = 1; n <= game.UnitCount && n <= kMaxUnits; ++n)

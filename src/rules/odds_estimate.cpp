@@ -6,6 +6,7 @@
 #include "rules/combat_odds.h"
 #include "rules/hex_adjacency.h"
 #include "state/phase.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -61,7 +62,7 @@ StrengthBand BandOf(int strength) {
 std::optional<OddsEstimate> EstimateOdds(const Game& game, int unit, int column, int row) {
   if (!CouldAttack(game, unit, column, row)) return std::nullopt;
   const UnitRecord& self = game.Units[unit];
-  const int code = column * 100 + row;
+  const int code = HexCode(column, row);
   int attack = self.Strength;
   int riverFlag = RiverAlongAttack(game, self, NeighbourDirection(self.Column, self.Row, column, row)) ? 2 : 0;
   for (int n = 1; n <= game.UnitCount && n <= kMaxUnits; ++n) {

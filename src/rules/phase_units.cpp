@@ -2,6 +2,7 @@
 
 #include "base/geometry.h"
 #include "base/text_util.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -26,7 +27,7 @@ void RevealDefenders(Game& game) {
   for (int n = 1; n <= game.UnitCount; ++n) {
     UnitRecord& u = game.Units[n];
     if (u.AttackState == kEngaged) continue;
-    const int position = u.Column * 100 + u.Row;
+    const int position = HexCode(u.Column, u.Row);
     for (int a = 1; a <= game.UnitCount; ++a) {
       const int target = game.AttackOrders[a][1];
       if (target > 0 && target == position) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenario/saved_game_format.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 namespace {
@@ -87,7 +88,7 @@ std::string CheckScalars(const Game& s) {
 }
 
 bool ValidHexNumber(const Game& g, int hex) {
-  return hex == 0 || (hex > 0 && hex / 100 < g.MapColumns && hex % 100 < g.MapRows);
+  return hex == 0 || (hex > 0 && HexCodeColumn(hex) < g.MapColumns && HexCodeRow(hex) < g.MapRows);
 }
 
 // Reads the units and their attack orders into `s`; the fault, or "".

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/hex_steps.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 namespace {
@@ -153,7 +154,7 @@ bool DecodeSavedGame(const Game& game, const std::vector<uint8_t>& bytes, SavedG
         *error = Describe(n, "attacks a hex outside the map");
         return false;
       }
-      order[0] = static_cast<int16_t>(c * 100 + r);
+      order[0] = static_cast<int16_t>(HexCode(c, r));
     }
     s.units.push_back(u);
     s.attackOrders.push_back(order);

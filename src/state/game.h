@@ -30,7 +30,7 @@ enum Terrain : int16_t {
 struct Game {
   // Units 0..100; record 0 stays all zeros and stands for no unit.
   std::array<UnitRecord, kMaxUnits + 1> Units{};
-  // [n][1] target hex (column * 100 + row), [n][2] direction 1..6.
+  // [n][1] target hex (HexCode of state/hex_code.h), [n][2] direction 1..6.
   std::array<std::array<int16_t, 3>, kMaxUnits + 1> AttackOrders{};
   int16_t UnitCount = 0;
 

@@ -5,6 +5,7 @@
 #include "view/counters.h"
 #include "state/hex_label.h"
 #include "view/hex_geometry.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -29,7 +30,7 @@ void OrderLine(const Game& game, Kit& kit, int unit, int px, int py) {
     const int target = game.AttackOrders[unit][1];
     kit.DrawText(px, py + 32, "Attacking", 3, 4);
     kit.DrawText(px + 80, py + 32, Entry(game.DirectionNames, direction), 3, 4);
-    kit.DrawText(px + 104, py + 32, "To " + HexLabel(game, target / 100, target % 100), 3, 4);
+    kit.DrawText(px + 104, py + 32, "To " + HexLabel(game, HexCodeColumn(target), HexCodeRow(target)), 3, 4);
   } else {
     kit.DrawText(px, py + 32, Entry(game.PostureNames, u.Posture), 3, 4);
   }

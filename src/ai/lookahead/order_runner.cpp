@@ -6,6 +6,7 @@
 #include "rules/hex_adjacency.h"
 #include "rules/reach.h"
 #include "rules/supply_paths.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -51,7 +52,7 @@ std::optional<Action> OrderRunner::Next(const Game& game, const Order& o) const 
   }
   const int tc = o.hex % columns, tr = o.hex / columns;
   if (o.kind == Order::kAttack) {
-    if (!HexesAdjacent(u.Column, u.Row, tc, tr) || game.AttackOrders[o.unit][1] == tc * 100 + tr)
+    if (!HexesAdjacent(u.Column, u.Row, tc, tr) || game.AttackOrders[o.unit][1] == HexCode(tc, tr))
       return std::nullopt;
     // The moves since the plan may have cut the unit's supply path.
     Game scratch = game;
