@@ -201,6 +201,12 @@ void Pbem::PlayOpponentsTurn(Session& s) {
   game_.HandOverPending = false;
   replaying_ = false;
   MapRedraw(game_, screen_, s.kit);
+  if (replay.ended) {
+    std::cout << "ostrel: " << incomingName_ << " ends the game\n";
+    s.player.MessageBox(std::string(SideName(1 - localSide_)) + " has ended the game:|it is over",
+                        game_.LongMessageSeconds);
+    throw ProgramExit{0};
+  }
   s.player.MessageBox("Your turn, " + std::string(SideName(localSide_)), game_.ShortMessageSeconds);
   BeginOwnTurn();
 }

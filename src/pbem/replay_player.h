@@ -38,8 +38,10 @@ class ReplayPlayer : public Player {
   void HotseatScreen() override {}
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
-  void NewGame() override { asked = true; }
-  void Quit() override { asked = true; }
+  // The turn's last action ended the game (NEW GAME or QUIT at its end).
+  bool ended = false;
+  void NewGame() override { ended = true; }
+  void Quit() override { ended = true; }
 
  private:
   Player& screen_;

@@ -68,10 +68,14 @@ void ScreenPlayer::HotseatSwitched() {
   RelabelMenuItem(game_, screen_, *this, game_.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
 }
 
+// By e-mail the end of the game is handed over too: the turn file that
+// ends it is written at the change of player, which then ends the program.
 void ScreenPlayer::NewGame() {
-  if (newGame_) newGame_(*this);
+  if (newGame_ && !game_.PlayByEmail) newGame_(*this);
 }
 
-void ScreenPlayer::Quit() { throw ProgramExit{0}; }
+void ScreenPlayer::Quit() {
+  if (!game_.PlayByEmail) throw ProgramExit{0};
+}
 
 }  // namespace ostrel
