@@ -29,7 +29,10 @@ for t in "${targets[@]}"; do
   corpus="$work/$name"
   mkdir -p "$corpus"
   [[ -d "$root/fuzz/corpus/$name" ]] && cp -r "$root/fuzz/corpus/$name/." "$corpus/"
+  extra=()
   case $name in
+    # A turn holds tens of KB, a game record more: room for whole ones.
+    fuzz_turn_file|fuzz_game_record) extra=(-max_len=65536) ;;
     fuzz_unit_list) seed_from_game "$name" .csv ;;
     fuzz_map_data) seed_from_game "$name" .bin ;;
     fuzz_combat_table) seed_from_game "$name" .crt ;;
@@ -37,7 +40,7 @@ for t in "${targets[@]}"; do
     fuzz_pictures) seed_from_game "$name" 04.gif ;;
     fuzz_help_file) seed_from_game "$name" hp.txt ;;
   esac
-  if (cd "$work" && "$t" -max_total_time="$each" -rss_limit_mb=2048 "$corpus" >"$work/$name.log" 2>&1); then
+  if (cd "$work" && "$t" -max_total_time="$each" -rss_limit_mb=2048 "${extra[@]}" "$corpus" >"$work/$name.log" 2>&1); then
     echo "fuzz $name: ok ($(grep -o 'Done [0-9]* runs' "$work/$name.log" | tail -1))"
     passed=$((passed + 1))
   else
