@@ -40,6 +40,12 @@ class MessageLog {
     history_.push_back(LogEntry{stamp_ ? stamp_() : std::string(), std::move(shown)});
     if (history_.size() > kMaxEntries) history_.pop_front();
   }
+  // The same with the stamp given: an entry about a moment already past.
+  void KeepAt(const std::string& stamp, const std::string& line, std::vector<std::string> shown) {
+    Line(line);
+    history_.push_back(LogEntry{stamp, std::move(shown)});
+    if (history_.size() > kMaxEntries) history_.pop_front();
+  }
   // Who words the stamps (the program, which knows the game).
   void SetStamp(std::function<std::string()> stamp) { stamp_ = std::move(stamp); }
   const std::deque<LogEntry>& History() const { return history_; }

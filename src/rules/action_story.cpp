@@ -117,4 +117,36 @@ std::string ActionStory::Describe(const Game& after, const ActionOutcome& outcom
       outcome.applied);
 }
 
+std::vector<std::pair<int, int>> ActionStory::Places(const Game& after,
+                                                    const ActionOutcome& outcome) const {
+  std::vector<std::pair<int, int>> hexes;
+  if (!outcome.done) return hexes;
+  const auto from = [&](int unit) {
+    if (ValidUnit(unit) && units_[size_t(unit)].OnMap())
+      hexes.emplace_back(units_[size_t(unit)].Column, units_[size_t(unit)].Row);
+  };
+  std::visit(
+      [&](const auto& a) {
+        using T = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<T, MoveUnit> || std::is_same_v<T, EvacuateUnit> ||
+                      std::is_same_v<T, DeclareAttack>) {
+          from(a.unit);
+          hexes.emplace_back(a.column, a.row);
+        } else if constexpr (std::is_same_v<T, UndoMove>) {
+          from(a.unit);
+          if (ValidUnit(a.unit) && after.Units[size_t(a.unit)].OnMap())
+            hexes.emplace_back(after.Units[size_t(a.unit)].Column, after.Units[size_t(a.unit)].Row);
+        } else if constexpr (std::is_same_v<T, ResolveCombat>) {
+          const int target = a.column * 100 + a.row;
+          for (int n = 1; n <= kMaxUnits; ++n)
+            if (target != 0 && orders_[size_t(n)][1] == target) from(n);
+          hexes.emplace_back(a.column, a.row);
+        } else if constexpr (std::is_same_v<T, LandArrival>) {
+          hexes.emplace_back(a.column, a.row);
+        }
+      },
+      outcome.applied);
+  return hexes;
+}
+
 }  // namespace ostrel

@@ -14,18 +14,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/actions.h"
+#include "rules/combat_result.h"
 #include "state/game.h"
 
 namespace ostrel {
-
-// What a combat came to, as its summary box says it.
-struct CombatResult {
-  int oddsColumn = 0;    // the final odds column (OddsText)
-  std::string cell;      // the result, e.g. "D1R1"
-  int attackerLoss = 0;  // CP, from the loss table
-};
 
 class ActionStory {
  public:
@@ -42,11 +38,10 @@ class ActionStory {
   // what a ResolveCombat came to.
   std::string Describe(const Game& after, const ActionOutcome& outcome,
                        const std::optional<CombatResult>& combat = std::nullopt) const;
-  // "Turn 2 ALLIED Movement": the moment of the last Before, as the game
-  // log stamps its entries (the phase an EndPhase ended, not the next one).
-  int Turn() const { return turn_; }
-  int Side() const { return side_; }
-  int Phase() const { return phase_; }
+  // The hexes the action took place on, the one it ended on last (a move:
+  // from, to; a combat: the attackers', then the defender's), for a view
+  // that follows it; none for an action that changed nothing on the map.
+  std::vector<std::pair<int, int>> Places(const Game& after, const ActionOutcome& outcome) const;
 
  private:
   std::string Named(const Game& after, int unit) const;

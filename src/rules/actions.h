@@ -14,8 +14,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
+#include "rules/combat_result.h"
 #include "state/game.h"
 #include "state/player.h"
 
@@ -88,6 +90,11 @@ using Action = std::variant<SelectUnit, DropSelection, MoveUnit, EvacuateUnit, D
                             LandArrival, EndPhase>;
 
 struct ActionOutcome {
+  ActionOutcome() = default;
+  ActionOutcome(bool done, std::string reason, Action applied,
+                std::optional<CombatResult> combat = std::nullopt)
+      : done(done), reason(std::move(reason)), applied(std::move(applied)), combat(std::move(combat)) {}
+
   // Done: the action was carried out (a question answered "cancel" counts as
   // done: it was asked and answered). Refused: nothing in the game changed.
   bool done = false;
@@ -96,6 +103,8 @@ struct ActionOutcome {
   std::string reason;
   // The action as carried out, every answer given filled in.
   Action applied;
+  // A ResolveCombat carried out: what the combat came to.
+  std::optional<CombatResult> combat;
 };
 
 // Applies one action for the side to move. Messages go to `player` as the

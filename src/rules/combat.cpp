@@ -77,6 +77,24 @@ void Retreat(Game& game, Player& player, const CombatForces& f, int length, int 
   }
 }
 
+// The odds the attacker faces while choosing: the plain attack's (a probe's
+// too), the assault's one or two columns better, and the die-roll modifier.
+std::string OddsBeforeTheChoice(const Game& game, const CombatForces& f, int shift, int column,
+                                int row) {
+  const auto odds = [&](int extra) {
+    std::string text;
+    for (char c : OddsText(OddsColumn(f.attack, f.defence, shift + extra)))
+      if (c != ' ') text += c;
+    return text;
+  };
+  std::string text = "Odds " + odds(0) + ", Assault " + odds(1);
+  if (odds(2) != odds(1)) text += " to " + odds(2);
+  const int terrain = game.TerrainMap.Inside(column, row) ? game.TerrainMap(column, row) : 0;
+  const int modifier = TerrainModifier(terrain, f.riverFlag);
+  if (modifier != 0) text += ", DR +" + std::to_string(modifier);
+  return text;
+}
+
 int Outcome(const Game& game, const CombatForces& f, int column, int row) {
   bool allGone = true, noneHere = true;
   for (int u : f.defenders) {
@@ -98,7 +116,7 @@ bool Attacked(const Game& game, int column, int row) {
   return false;
 }
 
-void Resolve(Game& game, Player& player, ResolveCombat& a) {
+CombatResult Resolve(Game& game, Player& player, ResolveCombat& a) {
   const int column = a.column, row = a.row;
   CombatForces f = GatherCombat(game, column, row);
   for (int u : f.defenders) game.Units[u].AttackState = kEngaged;
@@ -113,6 +131,7 @@ void Resolve(Game& game, Player& player, ResolveCombat& a) {
     f.attack += DivisionalBonus(game, player, f);
     penalty = AmericanAndBritish(game, f);
   }
+  if (!a.choice) player.ShowOdds(OddsBeforeTheChoice(game, f, armour - (penalty ? 1 : 0), column, row));
   const int choice = AskCombatChoice(player, a.choice);
   const int assault = choice == kAssault ? 1 + game.dice.Next(2) : 0;
   if (penalty)
@@ -169,6 +188,7 @@ void Resolve(Game& game, Player& player, ResolveCombat& a) {
   RebuildStacks(game);
   BuildZoc(game, game.SideToMove);
   player.Redraw();
+  return CombatResult{column0, TrimRight(cell), tally.attackerLoss};
 }
 
 }  // namespace
@@ -178,8 +198,10 @@ ActionOutcome ResolveCombatOn(Game& game, Player& player, ResolveCombat a) {
   // No attack here: the defenders stay unseen.
   if (!Attacked(game, a.column, a.row)) return Refused(a, "no attack on that hex");
   if (a.choice && (*a.choice < kProbe || *a.choice > kAssault)) return Refused(a, "no such choice");
-  Resolve(game, player, a);
-  return Done(a);
+  const CombatResult result = Resolve(game, player, a);
+  ActionOutcome outcome = Done(a);
+  outcome.combat = result;
+  return outcome;
 }
 
 void CombatClick(Game& game, Player& player, int buttons, int column, int row) {

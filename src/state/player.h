@@ -44,6 +44,9 @@ class Player {
   // the rules did without a word, such as a retreat. Nowhere to keep it by
   // default.
   virtual void Note(const std::string& text) { (void)text; }
+  // The odds of the combat about to be fought, shown while the player
+  // chooses Probe, Attack or Assault. Nowhere to show them by default.
+  virtual void ShowOdds(const std::string& text) { (void)text; }
   // A Reinforcements phase begins with units to place: the screen brings
   // the panel that lists them into view.
   virtual void ReinforcementsToPlace() {}

@@ -1,5 +1,6 @@
 #include "view/screen_player.h"
 
+#include "base/text_util.h"
 #include "ui/dialogs.h"
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
@@ -55,6 +56,16 @@ void ScreenPlayer::HotseatScreen() {
 }
 
 void ScreenPlayer::Note(const std::string& text) { kit_.Log().Keep("note: " + text, {text}); }
+
+// Where the odds estimate stands in the Movement phase, under the hex
+// information, clear of the dialog that asks the choice.
+void ScreenPlayer::ShowOdds(const std::string& text) {
+  const int font = kit_.SelectedFont();
+  kit_.SetClip(0, 0, kScreenW, kScreenH);
+  kit_.SelectFont(1);
+  kit_.DrawText(0, 88, FitWidth(text, 40), 3, 0);
+  kit_.SelectFont(font);
+}
 
 // Whoever plays the side, the computer too: a turn played again elsewhere
 // must end with the same view offset.

@@ -30,6 +30,7 @@ class ScreenPlayer : public Player {
   int PostureMenu(int unit) override;
   void HotseatScreen() override;
   void Note(const std::string& text) override;
+  void ShowOdds(const std::string& text) override;
   void ReinforcementsToPlace() override;
   bool TwoPeopleAtTheScreen() override;
   void HotseatSwitched() override;

@@ -64,5 +64,62 @@ TEST(OddsLine, ShownOnAnEnemyHexTheSelectedUnitCouldAttack) {
   EXPECT_TRUE(test::ShowsText(LoadShot(robot, "away.bmp"), 0, 88, std::string(40, ' '), 3, 0));
 }
 
+// The Probe/Attack/Assault question: while it is up, the odds the attack
+// faces stand where the odds estimate stood, and the question's own text is
+// as ever.
+TEST(OddsLine, TheOddsStandByTheCombatQuestion) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("combatodds");
+  auto unit = std::make_shared<int>(0);
+  auto enemy = std::make_shared<Hex>(-1, -1);
+  robot.Then(Start()).Then([=](Game& g) {
+    for (int n = 1; n <= g.UnitCount && !*unit; ++n) {
+      const UnitRecord& u = g.Units[n];
+      if (UnitSide(g, n) != kAxis || !u.OnMap() || UnitsAt(g, u.Column, u.Row).size() != 1) continue;
+      for (int c = 0; c < g.MapColumns && !*unit; ++c)
+        for (int r = 0; r < g.MapRows && !*unit; ++r)
+          if (HexesAdjacent(u.Column, u.Row, c, r) && g.TopUnitMap(c, r) != 0 &&
+              UnitSide(g, g.TopUnitMap(c, r)) == kAllied) {
+            *unit = n;
+            *enemy = {c, r};
+          }
+    }
+    EXPECT_NE(*unit, 0);
+    return *unit ? Look(g, enemy->first, enemy->second) : "";
+  });
+  robot.Then([=](Game& g) { return *unit ? PickText(g, *unit) : ""; });
+  robot.Then([=](Game& g) { return *unit ? Click(g, enemy->first, enemy->second) : ""; });
+  // The Movement phase ends ("No units have Moved": PROCEED), then the hex
+  // under attack is clicked and the question comes up.
+  robot.Then([=](Game& g) {
+    EXPECT_GT(g.AttackOrders[size_t(*unit)][2], 0) << "no attack declared";
+    return Keys({"F2", "Space", "Enter"});
+  });
+  robot.Then([=](Game& g) {
+    EXPECT_EQ(g.Phase, kPhaseCombat);
+    return Look(g, enemy->first, enemy->second);
+  });
+  robot.Then([=](Game& g) {
+    return Click(g, enemy->first, enemy->second) + "shot question.bmp\n" + Keys({"Enter"});
+  });
+  ASSERT_EQ(robot.Run(), 0);
+  const Page shot = LoadShot(robot, "question.bmp");
+  std::string shown;  // the line under the hex information, read back
+  for (int k = 0; k < 40; ++k) {
+    bool found = false;
+    for (char ch = ' '; ch <= '~' && !found; ++ch)
+      if (test::ShowsText(shot, 8 * k, 88, std::string(1, ch), 3, 0)) {
+        shown += ch;
+        found = true;
+      }
+    if (!found) shown += '#';
+  }
+  EXPECT_EQ(shown.rfind("Odds ", 0), 0u) << shown;
+  EXPECT_NE(shown.find(", Assault "), std::string::npos) << shown;
+  const auto log = robot.Log();
+  EXPECT_TRUE(InOrder(log, {"dialog:  Do you wish to Assault or Probe?|   Assault: +1-2 column shifts|",
+                            "message: Final Combat Odds "}));
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -83,5 +83,22 @@ TEST(ActionStory, ACombatNamesTheHexTheAttackersTheOddsAndTheResult) {
             "ALLIED assaults " + s.Hex(5, 3) + " (151/50, T23/1) at 1-3: NE");
 }
 
+// Where each action took place, the hex it ended on last: what a view that
+// follows the other side shows.
+TEST(ActionStory, ThePlacesOfAnAction) {
+  using Hexes = std::vector<std::pair<int, int>>;
+  Story s;
+  s.story.Before(s.g);
+  s.g.Units[s.german].Row = 4;
+  EXPECT_EQ(s.story.Places(s.g, ActionOutcome{true, "", MoveUnit{s.german, 4, 4}}),
+            (Hexes{{4, 3}, {4, 4}}));
+  EXPECT_TRUE(s.story.Places(s.g, ActionOutcome{true, "", SelectUnit{4, 4, std::nullopt, false}}).empty());
+  EXPECT_TRUE(s.story.Places(s.g, ActionOutcome{false, "no", MoveUnit{s.german, 4, 4}}).empty());
+  s.g.AttackOrders[size_t(s.british)][1] = 5 * 100 + 3;
+  s.story.Before(s.g);
+  EXPECT_EQ(s.story.Places(s.g, ActionOutcome{true, "", ResolveCombat{5, 3, kAttack, std::nullopt}}),
+            (Hexes{{6, 3}, {5, 3}}));
+}
+
 }  // namespace
 }  // namespace ostrel

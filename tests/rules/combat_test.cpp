@@ -3,7 +3,10 @@
 #include "combat_fixture.h"
 #include "recording_player.h"
 #include "base/text_util.h"
+#include "rules/actions.h"
+#include "rules/combat_gather.h"
 #include "rules/hex_adjacency.h"
+#include "rules/stacks.h"
 
 namespace ostrel {
 namespace {
@@ -53,6 +56,44 @@ TEST(ResolveCombat, OddsColumnsAndTheirTexts) {
     EXPECT_NE(summary.find(std::string("|Combat Result NE") + k.cellColumn + "4"), std::string::npos)
         << k.name << ": " << summary;
   }
+}
+
+// While the person chooses Probe, Attack or Assault the odds are shown:
+// the plain attack's, the assault's one or two columns better (the armour
+// and the nationality penalty counted), and the die-roll modifier. Not when
+// the choice came with the action.
+TEST(ResolveCombat, TheOddsAreShownWhileTheChoiceIsAsked) {
+  const struct {
+    int attack, defence;
+    int16_t terrain;
+    const char* shown;
+  } cases[] = {
+      {12, 4, kClear, "Odds 3-1, Assault 4-1 to 5-1"},
+      {4, 8, kHill, "Odds 1-2, Assault 1-1 to 2-1, DR +1"},
+      {30, 2, kClear, "Odds 9-1, Assault 10-1 to 11-1"},  // as the summary words it
+  };
+  for (const auto& c : cases) {
+    CombatFixture t;
+    t.game().TerrainMap(CombatFixture::kC, CombatFixture::kR) = c.terrain;
+    t.Defender(kGerman, kInf, c.defence);
+    t.Attacker(kBritish, kInf, c.attack);
+    t.p.dialogAnswers = {2};
+    t.Resolve();
+    ASSERT_EQ(t.p.oddsShown.size(), 1u) << c.shown;
+    EXPECT_EQ(t.p.oddsShown[0].first, c.shown);
+    ASSERT_FALSE(t.p.log.empty());
+    EXPECT_EQ(t.p.log[t.p.oddsShown[0].second].rfind(kQuestion, 0), 0u);  // just before it
+  }
+  CombatFixture given;
+  given.Defender(kGerman, kInf, 4);
+  given.Attacker(kBritish, kInf, 12);
+  RebuildStacks(given.game());
+  const ActionOutcome o = ApplyAction(given.game(), given.p,
+                                      ResolveCombat{CombatFixture::kC, CombatFixture::kR, kAttack, {}});
+  EXPECT_TRUE(o.done);
+  EXPECT_TRUE(given.p.oddsShown.empty());
+  ASSERT_TRUE(o.combat.has_value());  // what it came to, for the log of the other side
+  EXPECT_EQ(o.combat->oddsColumn, 5);  // 3-1
 }
 
 TEST(ResolveCombat, ArmourAndTheNationalityPenaltyBelowTheTable) {

@@ -65,6 +65,9 @@ class ScriptedPlayer : public Player {
   }
   void HotseatScreen() override { log.push_back("hotseat"); }
   void Note(const std::string& text) override { log.push_back("note: " + text); }
+  // The odds shown, each with the number of log entries before it.
+  void ShowOdds(const std::string& text) override { oddsShown.emplace_back(text, log.size()); }
+  std::vector<std::pair<std::string, size_t>> oddsShown;
   void ReinforcementsToPlace() override { log.push_back("reinforcements"); }
   bool TwoPeopleAtTheScreen() override { return twoPeople; }
   void HotseatSwitched() override { ++hotseatSwitches; }
