@@ -39,15 +39,15 @@ int16_t OffsetShowing(int now, int lo, int hi, int w1, int w2, int most) {
 
 }  // namespace
 
-bool ScrollToShowHexes(Game& game, const HexList& hexes) {
+bool ScrollToShowHexes(const Game& game, ScreenState& screen, const HexList& hexes) {
   Box box{};
   if (!BoxOf(game, hexes, &box)) return false;
   if (!Fits(box) && !BoxOf(game, HexList{hexes.back()}, &box)) return false;
-  const int16_t x = OffsetShowing(game.ScrollX, box.x1, box.x2, kMapWindow.x1, kMapWindow.x2, game.MaxScrollX);
-  const int16_t y = OffsetShowing(game.ScrollY, box.y1, box.y2, kMapWindow.y1, kMapWindow.y2, game.MaxScrollY);
-  const bool moved = x != game.ScrollX || y != game.ScrollY;
-  game.ScrollX = x;
-  game.ScrollY = y;
+  const int16_t x = OffsetShowing(screen.ScrollX, box.x1, box.x2, kMapWindow.x1, kMapWindow.x2, screen.MaxScrollX);
+  const int16_t y = OffsetShowing(screen.ScrollY, box.y1, box.y2, kMapWindow.y1, kMapWindow.y2, screen.MaxScrollY);
+  const bool moved = x != screen.ScrollX || y != screen.ScrollY;
+  screen.ScrollX = x;
+  screen.ScrollY = y;
   return moved;
 }
 

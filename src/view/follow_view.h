@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/game.h"
+#include "state/screen_state.h"
 
 namespace ostrel {
 
@@ -19,6 +20,6 @@ constexpr int kFollowLeft = 4, kFollowTop = 8, kFollowRight = 54, kFollowBottom 
 // window, moving the view as little as it takes and no further than the map
 // allows; when they can not all be shown at once, the last hex is (it is
 // where the action ends). True when the view moved.
-bool ScrollToShowHexes(Game& game, const HexList& hexes);
+bool ScrollToShowHexes(const Game& game, ScreenState& screen, const HexList& hexes);
 
 }  // namespace ostrel

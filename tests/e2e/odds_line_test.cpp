@@ -72,7 +72,7 @@ TEST(OddsLine, TheOddsStandByTheCombatQuestion) {
   Robot robot("combatodds");
   auto unit = std::make_shared<int>(0);
   auto enemy = std::make_shared<Hex>(-1, -1);
-  robot.Then(Start()).Then([=](Game& g) {
+  robot.Then(Start()).Then([=](Game& g, const ScreenState& v) {
     for (int n = 1; n <= g.UnitCount && !*unit; ++n) {
       const UnitRecord& u = g.Units[n];
       if (UnitSide(g, n) != kAxis || !u.OnMap() || UnitsAt(g, u.Column, u.Row).size() != 1) continue;
@@ -85,22 +85,22 @@ TEST(OddsLine, TheOddsStandByTheCombatQuestion) {
           }
     }
     EXPECT_NE(*unit, 0);
-    return *unit ? Look(g, enemy->first, enemy->second) : "";
+    return *unit ? Look(g, v, enemy->first, enemy->second) : "";
   });
-  robot.Then([=](Game& g) { return *unit ? PickText(g, *unit) : ""; });
-  robot.Then([=](Game& g) { return *unit ? Click(g, enemy->first, enemy->second) : ""; });
+  robot.Then([=](Game& g, const ScreenState& v) { return *unit ? PickText(g, v, *unit) : ""; });
+  robot.Then([=](Game& g, const ScreenState& v) { return *unit ? Click(g, v, enemy->first, enemy->second) : ""; });
   // The Movement phase ends ("No units have Moved": PROCEED), then the hex
   // under attack is clicked and the question comes up.
-  robot.Then([=](Game& g) {
+  robot.Then([=](Game& g, const ScreenState&) {
     EXPECT_GT(g.AttackOrders[size_t(*unit)][2], 0) << "no attack declared";
     return Keys({"F2", "Space", "Enter"});
   });
-  robot.Then([=](Game& g) {
+  robot.Then([=](Game& g, const ScreenState& v) {
     EXPECT_EQ(g.Phase, kPhaseCombat);
-    return Look(g, enemy->first, enemy->second);
+    return Look(g, v, enemy->first, enemy->second);
   });
-  robot.Then([=](Game& g) {
-    return Click(g, enemy->first, enemy->second) + "shot question.bmp\n" + Keys({"Enter"});
+  robot.Then([=](Game& g, const ScreenState& v) {
+    return Click(g, v, enemy->first, enemy->second) + "shot question.bmp\n" + Keys({"Enter"});
   });
   ASSERT_EQ(robot.Run(), 0);
   const Page shot = LoadShot(robot, "question.bmp");

@@ -14,8 +14,8 @@ namespace ostrel {
 namespace {
 
 // The counters on the hex, with their margin, inside the map window.
-bool CounterInView(const Game& g, int column, int row) {
-  const ScreenPoint o = HexOrigin(g, column, row, g.ScrollX, g.ScrollY);
+bool CounterInView(const Game& g, const ScreenState& v, int column, int row) {
+  const ScreenPoint o = HexOrigin(g, column, row, v.ScrollX, v.ScrollY);
   return PointInRect(o.x - kFollowLeft, o.y - kFollowTop, kMapWindow) &&
          PointInRect(o.x + kFollowRight, o.y + kFollowBottom, kMapWindow);
 }
@@ -23,9 +23,13 @@ bool CounterInView(const Game& g, int column, int row) {
 Game Wide() {
   Game g = test::TurnsGame(40, 30);
   test::SmallHexGrid(g);
-  g.MaxScrollX = 1400;
-  g.MaxScrollY = 1400;
   return g;
+}
+ScreenState View() {
+  ScreenState v;
+  v.MaxScrollX = 1400;
+  v.MaxScrollY = 1400;
+  return v;
 }
 
 TEST(FollowView, TheActionsHexesComeIntoViewAsLittleAsItTakes) {
@@ -42,35 +46,37 @@ TEST(FollowView, TheActionsHexesComeIntoViewAsLittleAsItTakes) {
       {{{20, 20}, {21, 20}}, 0, 0, true},   // a move: both ends
   };
   for (const auto& c : cases) {
-    Game g = Wide();
-    g.ScrollX = int16_t(c.fromX);
-    g.ScrollY = int16_t(c.fromY);
-    EXPECT_EQ(ScrollToShowHexes(g, c.hexes), c.moves) << c.hexes.back().first;
-    for (const auto& [column, row] : c.hexes) EXPECT_TRUE(CounterInView(g, column, row)) << column;
+    const Game g = Wide();
+    ScreenState v = View();
+    v.ScrollX = int16_t(c.fromX);
+    v.ScrollY = int16_t(c.fromY);
+    EXPECT_EQ(ScrollToShowHexes(g, v, c.hexes), c.moves) << c.hexes.back().first;
+    for (const auto& [column, row] : c.hexes) EXPECT_TRUE(CounterInView(g, v, column, row)) << column;
     // As little as it takes: one pixel less and a hex would be cut.
     if (!c.moves) continue;
-    Game less = g;
-    const int dx = g.ScrollX - c.fromX, dy = g.ScrollY - c.fromY;
-    less.ScrollX = int16_t(g.ScrollX - (dx > 0) + (dx < 0));
-    less.ScrollY = int16_t(g.ScrollY - (dy > 0) + (dy < 0));
+    ScreenState less = v;
+    const int dx = v.ScrollX - c.fromX, dy = v.ScrollY - c.fromY;
+    less.ScrollX = int16_t(v.ScrollX - (dx > 0) + (dx < 0));
+    less.ScrollY = int16_t(v.ScrollY - (dy > 0) + (dy < 0));
     bool cut = false;
-    for (const auto& [column, row] : c.hexes) cut = cut || !CounterInView(less, column, row);
+    for (const auto& [column, row] : c.hexes) cut = cut || !CounterInView(g, less, column, row);
     EXPECT_TRUE(cut) << c.hexes.back().first;
   }
 }
 
 TEST(FollowView, HexesTooFarApartShowTheLastAndTheMapEndHolds) {
-  Game g = Wide();
-  ASSERT_TRUE(ScrollToShowHexes(g, {{1, 1}, {35, 25}}));
-  EXPECT_TRUE(CounterInView(g, 35, 25));
-  Game end = Wide();
+  const Game g = Wide();
+  ScreenState v = View();
+  ASSERT_TRUE(ScrollToShowHexes(g, v, {{1, 1}, {35, 25}}));
+  EXPECT_TRUE(CounterInView(g, v, 35, 25));
+  ScreenState end = View();
   end.MaxScrollX = 100;
   end.MaxScrollY = 50;
-  ScrollToShowHexes(end, {{39, 29}});
+  ScrollToShowHexes(g, end, {{39, 29}});
   EXPECT_EQ(end.ScrollX, 100);
   EXPECT_EQ(end.ScrollY, 50);
-  Game none = Wide();
-  EXPECT_FALSE(ScrollToShowHexes(none, {{-1, 3}, {40, 2}}));  // off the map: nothing to show
+  ScreenState none = View();
+  EXPECT_FALSE(ScrollToShowHexes(g, none, {{-1, 3}, {40, 2}}));  // off the map: nothing to show
   EXPECT_EQ(none.ScrollX, 0);
 }
 
