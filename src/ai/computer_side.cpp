@@ -127,7 +127,7 @@ AiAction ComputerSide::Step(Game& game, Player& screen) {
     if (!PlanNext(game)) break;
   }
   const int phase = game.Phase, turn = game.Turn;
-  AdvancePhase(game, p);
+  ApplyAction(game, p, Action{std::in_place_type<struct EndPhase>});  // as NEXT does, so that the action is told
   p.Redraw();
   // Still in the same phase (attacks unresolved, say): plan it again.
   if (game.Phase == phase && game.Turn == turn && game.SideToMove == side_) planPhase_ = -1;

@@ -1,6 +1,7 @@
 #include "ai/pass_side.h"
 
 #include "ai/answering_player.h"
+#include "rules/actions.h"
 #include "rules/phases.h"
 
 namespace ostrel {
@@ -8,7 +9,7 @@ namespace ostrel {
 AiAction EndPhase(Game& game, Player& screen) {
   const std::string line = std::string(SideLabel(game.SideToMove)) + " next phase";
   AnsweringPlayer player(screen);
-  AdvancePhase(game, player);
+  ApplyAction(game, player, Action{std::in_place_type<struct EndPhase>});  // as NEXT does, so that the action is told
   return {AiAction::kPhaseEnded, line};
 }
 

@@ -310,13 +310,17 @@ int main(int argc, char** argv) {
     net = std::make_unique<NetPlay>(cl, AiDelayMs(cl));
     net->Wire(hooks);
     if (ScriptBackend* script = backends.script.get()) {
-      // A script's network game goes on past its last step until it ends.
+      // A script's network game goes on past its last step until it ends,
+      // Enter answering what the screen asks meanwhile (the score report).
       script->onEnd = [script, &net] {
         if (!net->Running()) return false;
+        ScriptStep enter;
+        enter.kind = ScriptStep::kKey;
+        ScriptKeyByName("Enter", &enter.key);
         ScriptStep wait;
         wait.kind = ScriptStep::kWait;
         wait.seconds = 0.05;
-        script->Append({wait});
+        script->Append({enter, wait});
         return true;
       };
     }

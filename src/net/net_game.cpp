@@ -10,8 +10,11 @@ namespace {
 
 const char* SideWord(int side) { return side == kAxis ? "AXIS" : "ALLIED"; }
 
+// Taken in their order after the actions before them: a check compares the
+// state those actions made, a bye or quit ends the game only after them.
 bool IsPlayMessage(NetKind kind) {
-  return kind == NetKind::kAction || kind == NetKind::kCheck || kind == NetKind::kSave;
+  return kind == NetKind::kAction || kind == NetKind::kCheck || kind == NetKind::kSave ||
+         kind == NetKind::kBye || kind == NetKind::kQuit;
 }
 
 }  // namespace
@@ -113,8 +116,11 @@ void NetGame::Pass(double now) {
     Handle(*m);
   }
   if (stage_ == Stage::kStopped) return;
-  if (link_->GetState() == NetLink::State::kClosed) return Lost(link_->Reason());
   WorkQueue(now);
+  // A bye or quit that came before the link closed is taken first.
+  if (stage_ != Stage::kStopped && link_->GetState() == NetLink::State::kClosed &&
+      (queue_.empty() || stage_ != Stage::kPlaying))
+    return Lost(link_->Reason());
 }
 
 void NetGame::Opened() {
@@ -129,9 +135,18 @@ void NetGame::Opened() {
 }
 
 void NetGame::Handle(const NetMessage& m) {
+  if (stage_ == Stage::kPlaying && IsPlayMessage(m.kind)) {
+    queue_.push_back(m);
+    return;
+  }
+  HandleNow(m);
+}
+
+void NetGame::HandleNow(const NetMessage& m) {
   switch (m.kind) {
     case NetKind::kBye: {
       const std::string& why = m.Field(0);
+      if (why == "The game is over") return Stop(why);
       if (why.rfind("the games differ", 0) == 0 || !options_.host)
         return Stop("The connection ended: " + why);
       table_.Tell("The connection ended: " + why);
@@ -149,10 +164,6 @@ void NetGame::Handle(const NetMessage& m) {
     case Stage::kOpening: return HandleOpening(m);
     case Stage::kCatchingUp: return HandleCatchUp(m);
     case Stage::kPlaying:
-      if (IsPlayMessage(m.kind)) {
-        queue_.push_back(m);
-        return;
-      }
       return Refuse(std::string("the opponent sent \"") + NetKindName(m.kind) + "\" in the middle of the game");
     default: return;
   }
@@ -260,8 +271,11 @@ void NetGame::WorkQueue(double now) {
     queue_.pop_front();
     if (m.kind == NetKind::kCheck)
       CompareCheck(m.Number(0), m.Field(1));
-    else
+    else if (m.kind == NetKind::kSave)
       table_.Save();
+    else
+      HandleNow(m);
+    if (over_ && ownChecks_.empty() && stage_ == Stage::kPlaying) Stop("The game is over");
   }
 }
 
@@ -289,6 +303,7 @@ void NetGame::Applied(const std::string& action) {
   const std::string hash = DigestHex(GameStateHash(game_));
   ownChecks_[applied_] = {hash, phaseLabel_};
   link_->Send(MakeNetMessage(NetKind::kCheck, {std::to_string(applied_), hash}));
+  if ((key ^ phaseKey_) & 8 && table_.GameOver()) over_ = true;  // a new player turn
   phaseKey_ = key;
   phaseLabel_ = PhaseLabel();
 }
@@ -304,7 +319,7 @@ void NetGame::CompareCheck(uint64_t count, const std::string& hash) {
 }
 
 bool NetGame::LocalTurn() const {
-  return stage_ == Stage::kPlaying && game_.SideToMove == localSide_;
+  return stage_ == Stage::kPlaying && !over_ && game_.SideToMove == localSide_;
 }
 
 void NetGame::LocalApplied(const std::string& action) {

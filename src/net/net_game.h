@@ -46,6 +46,8 @@ class NetTable {
   virtual bool Apply(const std::string& action, bool watched, std::string* reason) = 0;
   // The opponent saved the game: save it here as well.
   virtual void Save() = 0;
+  // The game has ended (asked at each change of player turn).
+  virtual bool GameOver() { return false; }
 };
 
 struct NetOptions {
@@ -94,6 +96,7 @@ class NetGame {
   void Connect();
   void Opened();
   void Handle(const NetMessage& m);
+  void HandleNow(const NetMessage& m);
   void HandleOpening(const NetMessage& m);
   void JoinOffer();
   void OpeningDone();
@@ -131,6 +134,7 @@ class NetGame {
   std::deque<NetMessage> queue_;  // actions, checks and saves, in order
   double lastPeerAction_ = -1e9;
   int phaseKey_ = -1;
+  bool over_ = false;  // the game ended: stop once the last checks agree
   std::string phaseLabel_;
   struct Check {
     std::string hash, label;

@@ -6,6 +6,7 @@
 #include "commands/new_game.h"
 #include "platform/program_exit.h"
 #include "rules/action_text.h"
+#include "rules/victory.h"
 #include "scenario/saved_games.h"
 #include "ui/text_entry.h"
 #include "view/map_redraw.h"
@@ -104,6 +105,8 @@ void NetScreen::After(const Game&, const ActionOutcome& outcome) {
   if (--depth_ > 0 || applyingPeer_ || !net_ || !outcome.done) return;
   net_->LocalApplied(ActionText(outcome.applied));
 }
+
+bool NetScreen::GameOver() { return !AxisOnMap(s_.game); }
 
 bool NetScreen::MayAct() const { return net_ && net_->LocalTurn(); }
 
