@@ -60,7 +60,10 @@ void NetScreen::SetSides() {
   const int local = net_->LocalSide();
   s_.game.Hotseat = 0;
   s_.screen.ComputerPlays[size_t(local)] = computerPlays_;
-  s_.screen.ComputerPlays[size_t(1 - local)] = false;
+  // The opponent's side is not played at this screen: as for a side the
+  // computer plays, the map shows it hidden, its turn takes no clicks, and
+  // nobody is asked about sharing the screen.
+  s_.screen.ComputerPlays[size_t(1 - local)] = true;
   s_.screen.ViewingSide = int16_t(local);
 }
 

@@ -27,6 +27,7 @@ class WatchingPlayer : public Player {
   int ChooseFromStack(int count, int unit) override { return screen_.ChooseFromStack(count, unit); }
   int PostureMenu(int unit) override { return screen_.PostureMenu(unit); }
   void HotseatScreen() override { screen_.HotseatScreen(); }
+  bool TwoPeopleAtTheScreen() override { return false; }
   void HotseatSwitched() override { screen_.HotseatSwitched(); }
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
