@@ -85,6 +85,16 @@ TEST(RealWindow, MenuMoveNextPhaseAndQuitWithRealInput) {
   RunWindowScript(run, "window_smoke.sh", plan);
 }
 
+// Network play in two real windows: a move made with real input in the
+// host's window reaches the joining program's window.
+TEST(RealWindow, AMoveInTheHostsWindowAppearsInTheJoiningWindow) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  const Plan plan = PlanMove();
+  ASSERT_GE(plan.dx, 0) << "no movable unit on the opening screen";
+  test::GameRun run("window-net");
+  RunWindowScript(run, "window_network.sh", plan);
+}
+
 // Real input in the real window, recorded; the recording replayed headless
 // gives the same log and the same saved game.
 TEST(RealWindow, RecordingReplaysHeadlessToTheSameGame) {
