@@ -2,6 +2,7 @@
 
 #include "ai/answering_player.h"
 #include "base/text_util.h"
+#include "rules/phases.h"
 
 namespace ostrel {
 namespace {
@@ -27,7 +28,7 @@ int SelfPlayScreen::Answer(const std::vector<std::string>& lines,
     if (!outcome) outcome = "";
     return b;
   }
-  if (const int b = ButtonNamed(buttons, "CANCEL"); b > 0 && ButtonNamed(buttons, "Hotseat ON"))
+  if (const int b = ButtonNamed(buttons, "CANCEL"); b > 0 && ButtonNamed(buttons, kHotseatOnButton))
     return b;
   if (!lines.empty() && lines[0].find("Victory Point Total") != std::string::npos) return 1;
   ++unansweredQuestions;

@@ -15,10 +15,9 @@ constexpr int kAHexMenu = 4, kAHexItem = 5;
 constexpr const char* kSnapshotName = "Snapshot.bmp";
 }  // namespace
 
-void Toggle(Session& s, int16_t& flag, const std::string& code,
-            const std::string& onLabel, const std::string& offLabel) {
+void Toggle(Session& s, int16_t& flag, const SwitchLabels& labels) {
   flag = static_cast<int16_t>(~flag);
-  RelabelMenuItem(s.game, s.screen, s.player, flag ? onLabel : offLabel, code);
+  RelabelMenuItem(s.game, s.screen, s.player, flag ? labels.on : labels.off, labels.code);
 }
 
 void StepAHex(Session& s, int step) {

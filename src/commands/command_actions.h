@@ -5,12 +5,12 @@
 #include <string>
 
 #include "commands/session.h"
+#include "view/menu_bar/switch_labels.h"
 
 namespace ostrel {
 
-// Switch = NOT switch; the item with `code` gets onLabel or offLabel.
-void Toggle(Session& s, int16_t& flag, const std::string& code,
-            const std::string& onLabel, const std::string& offLabel);
+// Switch = NOT switch; its item gets the on or off label.
+void Toggle(Session& s, int16_t& flag, const SwitchLabels& labels);
 // AHexValue one step up (bounded by nearest(HexColumnWidth / 2 - 4)) or down
 // (bounded by 0), and the Map menu's "aHex = " line.
 void StepAHex(Session& s, int step);

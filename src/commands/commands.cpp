@@ -14,6 +14,7 @@
 #include "view/minimap.h"
 #include "view/editors/palette_editor.h"
 #include "commands/command_actions.h"
+#include "view/menu_bar/switch_labels.h"
 #include "rules/phases.h"
 #include "rules/actions.h"
 #include "rules/victory.h"
@@ -40,13 +41,13 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"LOAD", [](Session& s) { LoadGameAndRefresh(s.game, s.screen, s.player); Redraw(s); }},
     {"SAVE", [](Session& s) { SaveGame(s.game, s.screen, s.player); }},
     {"QUIT", [](Session& s) { ConfirmQuit(s); }},
-    {"CKDR", [](Session& s) { Toggle(s, s.screen.CheckDraw, "CKDR", "CkDraw    ON", "CkDraw   OFF"); }},
-    {"ACOR", [](Session& s) { Toggle(s, s.screen.ShowArrayCoords, "ACOR", "ArrayCord ON", "Hex Cord =ON"); }},
-    {"DOTS", [](Session& s) { Toggle(s, s.screen.ShowCenterDots, "DOTS", "Dots are ON", "Dots are OFF"); Redraw(s); }},
-    {"HOTS", [](Session& s) { Toggle(s, s.game.Hotseat, "HOTS", "Hotseat  ON", "Hotseat OFF"); }},
-    {"HEXS", [](Session& s) { Toggle(s, s.screen.ShowHexsides, "HEXS", "HEXs are ON ", "HEXs are OFF"); Redraw(s); }},
-    {"MMAP", [](Session& s) { Toggle(s, s.screen.ShowMinimap, "MMAP", "Minimap =ON ", "Minimap =OFF"); Redraw(s); }},
-    {"HEXN", [](Session& s) { Toggle(s, s.screen.ShowHexNumbers, "HEXN", "Nums are ON ", "Nums are OFF"); Redraw(s); }},
+    {"CKDR", [](Session& s) { Toggle(s, s.screen.CheckDraw, kCheckDrawLabels); }},
+    {"ACOR", [](Session& s) { Toggle(s, s.screen.ShowArrayCoords, kArrayCoordsLabels); }},
+    {"DOTS", [](Session& s) { Toggle(s, s.screen.ShowCenterDots, kDotsLabels); Redraw(s); }},
+    {"HOTS", [](Session& s) { Toggle(s, s.game.Hotseat, kHotseatLabels); }},
+    {"HEXS", [](Session& s) { Toggle(s, s.screen.ShowHexsides, kHexsidesLabels); Redraw(s); }},
+    {"MMAP", [](Session& s) { Toggle(s, s.screen.ShowMinimap, kMinimapLabels); Redraw(s); }},
+    {"HEXN", [](Session& s) { Toggle(s, s.screen.ShowHexNumbers, kHexNumbersLabels); Redraw(s); }},
     {"COED", [](Session& s) { PaletteEditor(s.game, s.screen, s.kit); }},
     {"HEX+", [](Session& s) { StepAHex(s, +1); Redraw(s); }},
     {"HEX-", [](Session& s) { StepAHex(s, -1); Redraw(s); }},

@@ -13,6 +13,7 @@
 #include "scenario/game_state.h"
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
+#include "view/menu_bar/switch_labels.h"
 
 namespace ostrel {
 namespace {
@@ -180,7 +181,8 @@ void Pbem::PlayOpponentsTurn(Session& s) {
     Stop(s, incomingName_ + ": " + fault, 1);
   }
   BuildMenus(game_, screen_, s.player);
-  if (screen_.CheckDraw) RelabelMenuItem(game_, screen_, s.player, "CkDraw    ON", "CKDR");
+  if (screen_.CheckDraw)
+    RelabelMenuItem(game_, screen_, s.player, kCheckDrawLabels.on, kCheckDrawLabels.code);
   MapRedraw(game_, screen_, s.kit);
   ReplayPlayer replay(s.player, pauseMs_ > 0);
   const auto pause = [this, &s] {

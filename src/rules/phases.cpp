@@ -133,7 +133,7 @@ void AskHotseat(Game& game, Player& player, EndPhase& a) {
   if (!a.hotseat)
     a.hotseat = player.ButtonDialog({" Turn on two player Hotseat mode?",
                                      "    (Blank screen in between) ", "          (Player Turns)", ""},
-                                    {"Hotseat ON", "  CANCEL  "}) == 1;
+                                    {kHotseatOnButton, "  CANCEL  "}) == 1;
   game.Hotseat = *a.hotseat ? -1 : 0;
   player.HotseatSwitched();
 }

@@ -6,6 +6,9 @@
 
 namespace ostrel {
 
+// The turn-2 question's button that turns the hotseat hand-over on.
+inline constexpr const char* kHotseatOnButton = "Hotseat ON";
+
 // From one phase to the next, or from no game (kPhaseNoGame) to a new one;
 // an empty Combat or Reinforcements phase is skipped, and a warning may keep
 // the player in the phase.

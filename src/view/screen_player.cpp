@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
+#include "view/menu_bar/switch_labels.h"
 #include "view/posture_menu.h"
 #include "view/reinforcement_panel.h"
 #include "view/stack_chooser.h"
@@ -76,7 +77,8 @@ bool ScreenPlayer::TwoPeopleAtTheScreen() {
 }
 
 void ScreenPlayer::HotseatSwitched() {
-  RelabelMenuItem(game_, screen_, *this, game_.Hotseat ? "Hotseat  ON" : "Hotseat OFF", "HOTS");
+  RelabelMenuItem(game_, screen_, *this, game_.Hotseat ? kHotseatLabels.on : kHotseatLabels.off,
+                  kHotseatLabels.code);
 }
 
 // By e-mail the end of the game is handed over too: the turn file that

@@ -12,6 +12,7 @@
 #include "ai/side_controller.h"
 #include "ai/situation.h"
 #include "rules/reach.h"
+#include "rules/phases.h"
 
 namespace ostrel {
 
@@ -29,7 +30,7 @@ class PlayOutScreen : public QuietPlayer {
       over = true;
       return b;
     }
-    if (const int b = ButtonNamed(buttons, "CANCEL"); b > 0 && ButtonNamed(buttons, "Hotseat ON"))
+    if (const int b = ButtonNamed(buttons, "CANCEL"); b > 0 && ButtonNamed(buttons, kHotseatOnButton))
       return b;
     return 1;
   }

@@ -2,9 +2,11 @@
 #include "view/menu_bar/menu_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/key_codes.h"
 #include "base/text_util.h"
+#include "view/menu_bar/switch_labels.h"
 
 namespace ostrel {
 
@@ -25,7 +27,7 @@ constexpr Row kRows[] = {
     {1, "FILE", "", 0},
     {1, "Credits", "CRED", 0},
     {1, "NEW Game    ", "NEWG", 0},
-    {1, "Hotseat OFF", "HOTS", 0},
+    {1, kHotseatLabels.builtOff, kHotseatLabels.code, 0},
     {1, "Load      F6", "LOAD", kKeyF6},
     {1, "Save      F7", "SAVE", kKeyF7},
     {1, "Quit     esc", "QUIT", kKeyEsc},
@@ -34,11 +36,11 @@ constexpr Row kRows[] = {
     {2, "NextPhase F2", "NEXT", kKeyF2},
     {2, "Victory Pts", "CKVP", 0},
     {3, "Options", "", 0},
-    {3, "Dots are OFF", "DOTS", 0},
-    {3, "HEXs are OFF", "HEXS", 0},
-    {3, "Nums are OFF", "HEXN", 0},
-    {3, "Minimap =OFF", "MMAP", 0},
-    {3, "Hex Cord =ON", "ACOR", 0},
+    {3, kDotsLabels.builtOff, kDotsLabels.code, 0},
+    {3, kHexsidesLabels.builtOff, kHexsidesLabels.code, 0},
+    {3, kHexNumbersLabels.builtOff, kHexNumbersLabels.code, 0},
+    {3, kMinimapLabels.builtOff, kMinimapLabels.code, 0},
+    {3, kArrayCoordsLabels.builtOff, kArrayCoordsLabels.code, 0},
     {4, "Map", "", 0},
     {4, "Edit Colors ", "COED", 0},
     {4, "Co-ord Sys  ", "CORD", 0},
@@ -52,7 +54,7 @@ constexpr Row kHelpRows[] = {
     {5, "Help File F1", "HELP", kKeyF1},
     {5, "Save Scrn F8", "SCRN", kKeyF8},
     {5, "Message Secs", "MSGL", 0},
-    {5, "CkDraw   off", "CKDR", 0},
+    {5, kCheckDrawLabels.builtOff, kCheckDrawLabels.code, 0},
     {5, "Game Log   L", "GLOG", 'L'},
 };
 
@@ -86,11 +88,11 @@ void BuildMenus(const Game& game, ScreenState& screen, Player& player) {
   for (const Row& r : kRows) AddMenuItem(game, screen, player, r.menu, r.label, r.code, r.key);
   AddMenuItem(game, screen, player, 4, "aHex = " + NumText(screen.AHexValue), "", 0);
   for (const Row& r : kHelpRows) AddMenuItem(game, screen, player, r.menu, r.label, r.code, r.key);
-  if (screen.ShowCenterDots != 0) RelabelMenuItem(game, screen, player, "Dots are  ON", "DOTS");
-  if (screen.ShowHexsides != 0) RelabelMenuItem(game, screen, player, "HEXs are  ON", "HEXS");
-  if (screen.ShowHexNumbers != 0) RelabelMenuItem(game, screen, player, "Nums are  ON", "HEXN");
-  if (screen.ShowMinimap != 0) RelabelMenuItem(game, screen, player, "Minimap = ON", "MMAP");
-  if (screen.ShowArrayCoords != 0) RelabelMenuItem(game, screen, player, "ArrayCord ON", "ACOR");
+  for (const auto& [on, labels] :
+       {std::pair{screen.ShowCenterDots, kDotsLabels}, {screen.ShowHexsides, kHexsidesLabels},
+        {screen.ShowHexNumbers, kHexNumbersLabels}, {screen.ShowMinimap, kMinimapLabels},
+        {screen.ShowArrayCoords, kArrayCoordsLabels}})
+    if (on != 0) RelabelMenuItem(game, screen, player, labels.builtOn, labels.code);
   for (int side : {kAxis, kAllied})
     AddMenuItem(game, screen, player, 2, ComputerSwitchLabel(screen, side), ComputerSwitchCode(side), 0);
 }
