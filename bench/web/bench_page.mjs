@@ -99,9 +99,15 @@ function Compare(name, web, native) {
   const gw = sum(web, "game_ms"), gn = sum(native, "game_ms");
   const sw = Math.max(...web.map(g => g.slowest_turn_ms)), sn = Math.max(...native.map(g => g.slowest_turn_ms));
   const turns = sum(native, "turn");
+  // The page's first turns run before the browser has fully compiled the
+  // program: the slowest turn of the later games too.
+  const later = v => Math.max(...v.slice(1).map(g => g.slowest_turn_ms));
+  const laterGames = (v, k) => sum(v.slice(1), k);
   console.log(`${name}: ${games} games, ${same ? "the same games" : "GAMES DIFFER"}; ` +
               `per game page ${ms(gw / games)}, desktop ${ms(gn / games)} (x${(gw / gn).toFixed(2)}); ` +
               `slowest turn page ${ms(sw)}, desktop ${ms(sn)} (x${(sw / sn).toFixed(2)}); ` +
+              `after the first game: slowest turn page ${ms(later(web))}, desktop ${ms(later(native))}, ` +
+              `per game x${(laterGames(web, "game_ms") / laterGames(native, "game_ms")).toFixed(2)}; ` +
               `mean turn page ${ms(gw / turns)}, desktop ${ms(gn / turns)}`);
 }
 
@@ -115,7 +121,7 @@ try {
   console.log(`first frame after opening the page: ${ms(first.cold)} (nothing cached), ` +
               `${ms(first.warm)} (reload)`);
   const browser = await launch(path.join(work, "bench"));
-  if (process.env.OSTREL_BENCH_ONLY_GAMES) {} else console.log(`full redraw in the page, shown on the canvas: ${(await Redraw(browser, server)).toFixed(3)} ms`);
+  if (!process.env.OSTREL_BENCH_ONLY_GAMES) console.log(`full redraw in the page, shown on the canvas: ${(await Redraw(browser, server)).toFixed(3)} ms`);
   for (const [axis, allied] of [["ai", "pass"], ["pass", "ai"]])
     Compare(`computer ${axis === "ai" ? "AXIS" : "ALLIED"} against pass`,
             await PageGames(browser, server, axis, allied), DesktopGames(axis, allied));
