@@ -102,6 +102,15 @@ async function MoveAndCompare(page, reference) {
   for (let i = 0; i < want.length; ++i) if (canvas[i] !== want[i]) ++wrong;
   check("the canvas is the desktop's screenshot, pixel for pixel", wrong === 0,
         `${wrong} of ${want.length} bytes differ`);
+  // A notch of the wheel down scrolls the map down, one up scrolls it back.
+  const [wx, wy] = await page.at(400, 300);
+  await page.page.mouse.move(wx, wy);
+  await page.page.mouse.wheel({ deltaY: 100 });
+  const down = await page.until(s => s.ScrollY > moved.ScrollY, 3000);
+  await page.page.mouse.wheel({ deltaY: -100 });
+  const back = await page.until(s => s.ScrollY === moved.ScrollY, 3000);
+  check("the wheel scrolls the map and back", down && back,
+        `ScrollY ${moved.ScrollY} then ${(await page.state()).ScrollY}`);
   return moved;
 }
 
