@@ -111,6 +111,12 @@ async function MoveAndCompare(page, reference) {
   const back = await page.until(s => s.ScrollY === moved.ScrollY, 3000);
   check("the wheel scrolls the map and back", down && back,
         `ScrollY ${moved.ScrollY} then ${(await page.state()).ScrollY}`);
+  const full = () => page.evaluate(() => document.fullscreenElement !== null);
+  await page.key("F11");
+  const on = await page.until(full, 3000, true);
+  await page.key("F11");
+  const off = await page.until(async () => !(await full()), 3000, true);
+  check("F11 puts the page in fullscreen and back", on && off, `on ${on}, off ${off}`);
   return moved;
 }
 
