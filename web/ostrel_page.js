@@ -178,6 +178,8 @@
       const FS = Module.FS;
       FS.mkdir(PERSIST);
       FS.mount(FS.filesystems.IDBFS, {}, PERSIST);
+      // Asks the browser not to clear the saves when it runs short of space.
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       Module.addRunDependency("ostrel-storage");
       FS.syncfs(true, err => {
         if (err) Note("The browser's storage is not available: saves last until the page closes");
