@@ -185,7 +185,9 @@ void Pbem::PlayOpponentsTurn(Session& s) {
     RelabelMenuItem(game_, screen_, s.player, kCheckDrawLabels.on, kCheckDrawLabels.code);
   MapRedraw(game_, screen_, s.kit);
   ReplayPlayer replay(s.player, pauseMs_ > 0);
+  // In the window: the map as the last action left it, then the pause.
   const auto pause = [this, &s] {
+    MapRedraw(game_, screen_, s.kit);
     const double until = s.kit.Seconds() + pauseMs_ / 1000.0;
     while (s.kit.Seconds() < until) s.kit.Poll();
   };
