@@ -57,8 +57,6 @@ class AnsweringPlayer : public Player {
   void HotseatSwitched() override { screen_.HotseatSwitched(); }
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
-  void NewGame() override { screen_.NewGame(); }
-  void Quit() override { screen_.Quit(); }
   ActionObserver* Observer() override { return screen_.Observer(); }
 
  private:

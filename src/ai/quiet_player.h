@@ -24,8 +24,6 @@ class QuietPlayer : public Player {
   void HotseatScreen() override {}
   // No person looks at a scratch copy.
   bool TwoPeopleAtTheScreen() override { return false; }
-  void NewGame() override {}
-  void Quit() override {}
 };
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #include "app/computer_turns.h"
 
 #include "ai/pass_side.h"
+#include "commands/new_game.h"
 #include "view/map_redraw.h"
 
 namespace ostrel {
@@ -38,6 +39,7 @@ void ComputerTurns::Pass(Session& s) {
   SideController& controller = SideFor(g, s.screen, side);
   const std::string tag = std::string(" [") + controller.Kind() + "]";
   const AiAction action = controller.Step(g, s.player);
+  ActOnEndOfGame(s);  // the computer's phase end may end the game
   // Thinking is no action: the pause after the last one is not restarted.
   if (action.kind == AiAction::kThinking) return;
   lastAction_ = s.kit.Seconds();

@@ -17,6 +17,7 @@
 #include "view/menu_bar/drop_down_menu.h"
 #include "view/menu_bar/menu_table.h"
 #include "commands/commands.h"
+#include "commands/new_game.h"
 #include "view/click_actions.h"
 #include "view/reinforcement_click.h"
 
@@ -143,6 +144,9 @@ void RunMainLoop(Session& s, ComputerTurns& computer) {
   for (;;) {
     MainLoopPass(s, computer, odds);
     if (s.afterPass) s.afterPass(s);
+    // An end-of-game choice that came with an action applied elsewhere in
+    // the pass (a network peer's) is acted on here.
+    ActOnEndOfGame(s);
     if (s.screen.Command != "QUIT") continue;
     if (!s.quitGoesLive || !s.quitGoesLive()) return;
     s.screen.Command.clear();

@@ -43,10 +43,7 @@ int Run(Session& s, ComputerTurns& computer, const ProgramHooks& hooks) {
 
 int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs,
                const std::string& aiKind, const ProgramHooks& hooks) {
-  ScreenPlayer player(game, screen, kit, [&game, &screen, &kit](Player& p) {
-    Session s{game, screen, kit, p};
-    NewGame(s);
-  });
+  ScreenPlayer player(game, screen, kit);
   player.SetObserver(hooks.observer);
   Session session{game,           screen,       kit,
                   player,         hooks.quitGoesLive, hooks.afterPass,

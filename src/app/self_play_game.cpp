@@ -50,7 +50,8 @@ class OneGame {
   SelfPlayResult Play() {
     const auto start = Clock::now();
     StartGame(game_, screen_);
-    while (!screen_.outcome && game_.Turn <= turns_) StepOnce();
+    // A NEW GAME or QUIT at the end of the game ends this one too.
+    while (!screen_.outcome && game_.Turn <= turns_ && game_.EndOfGameChoice == 0) StepOnce();
     if (turnKey_ >= 0) r_.turnMs.push_back(turnMs_);
     r_.gameMs = MsSince(start);
     r_.outcome = screen_.outcome;

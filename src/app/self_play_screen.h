@@ -33,8 +33,6 @@ class SelfPlayScreen : public Player {
   int ChooseFromStack(int, int unit) override { return unit; }
   int PostureMenu(int) override { return -1; }
   void HotseatScreen() override {}
-  void NewGame() override {}
-  void Quit() override {}
 
  private:
   int Answer(const std::vector<std::string>& lines, const std::vector<std::string>& buttons);

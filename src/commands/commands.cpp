@@ -5,6 +5,8 @@
 
 #include "commands/credits.h"
 #include "commands/load_game.h"
+#include "commands/new_game.h"
+#include "platform/program_exit.h"
 #include "scenario/saved_games.h"
 #include "ui/help_viewer.h"
 #include "view/editors/coordinate_editor.h"
@@ -24,6 +26,22 @@ namespace {
 
 void Redraw(Session& s) { MapRedraw(s.game, s.screen, s.kit); }
 
+// The end of the phase, and the end-of-game choice it may bring.
+void EndPhaseAndAct(Session& s) {
+  ApplyAction(s.game, s.player, EndPhase{});
+  ActOnEndOfGame(s);
+  Redraw(s);
+}
+
+// The victory report at any time; over, the game offers its choices.
+void CheckVictory(Session& s) {
+  switch (VictoryCheck(s.game, s.player)) {
+    case VictoryChoice::kQuit: throw ProgramExit{0};
+    case VictoryChoice::kNewGame: NewGame(s); break;
+    default: break;
+  }
+}
+
 struct CommandEntry {
   std::string_view code;
   void (*run)(Session&);
@@ -33,7 +51,7 @@ struct CommandEntry {
 constexpr std::array<CommandEntry, 26> kCommands = {{
     {"MSGL", [](Session& s) { AskMessageSeconds(s); }},
     {"HELP", [](Session& s) { HelpViewer(s.kit, s.game.ScenarioBase + "hp.txt"); }},
-    {"CKVP", [](Session& s) { VictoryCheck(s.game, s.player); }},
+    {"CKVP", [](Session& s) { CheckVictory(s); }},
     {"NEWG", [](Session& s) { ConfirmNewGame(s); }},
     {"SCRN", [](Session& s) { SaveSnapshot(s); }},
     {"UNDO", [](Session& s) { ApplyAction(s.game, s.player, UndoMove{s.game.SelectedUnit, {}}); Redraw(s); }},
@@ -53,7 +71,7 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"HEX-", [](Session& s) { StepAHex(s, -1); Redraw(s); }},
     {"CORD", [](Session& s) { CoordinateEditor(s.game, s.screen, s.kit); Redraw(s); }},
     {"VCMB", [](Session& s) { ShowCrtTable(s.game, s.screen, s.kit); }},
-    {"NEXT", [](Session& s) { ApplyAction(s.game, s.player, EndPhase{}); Redraw(s); }},
+    {"NEXT", [](Session& s) { EndPhaseAndAct(s); }},
     {"AIAX", [](Session& s) { ToggleComputer(s, kAxis); }},
     {"AIAL", [](Session& s) { ToggleComputer(s, kAllied); }},
     {"GLOG", [](Session& s) { ShowGameLog(s.kit); }},

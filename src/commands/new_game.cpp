@@ -1,5 +1,6 @@
 #include "commands/new_game.h"
 
+#include "platform/program_exit.h"
 #include "rules/reach.h"
 #include "rules/phases.h"
 #include "scenario/scenario_units.h"
@@ -32,6 +33,21 @@ void NewGame(Session& session) {
   screen.LastScrollX = 0;
   screen.LastScrollY = 0;
   MapRedraw(game, screen, kit);
+}
+
+void ActOnEndOfGame(Session& session) {
+  Game& game = session.game;
+  // By e-mail the end of the game is handed over too: the turn file that
+  // ends it is written at the change of player, which then ends the program.
+  if (game.PlayByEmail) return;
+  const int choice = game.EndOfGameChoice;
+  game.EndOfGameChoice = 0;
+  if (choice == 3) throw ProgramExit{0};
+  if (choice != 2) return;
+  NewGame(session);
+  // Still in the Reinforcements phase the turn change stopped in: the unit
+  // list could not be read again.
+  if (game.Phase == kPhaseReinforcements) FinishTurnChange(game, session.player);
 }
 
 }  // namespace ostrel

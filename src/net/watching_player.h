@@ -32,8 +32,6 @@ class WatchingPlayer : public Player {
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
   ActionObserver* Observer() override { return screen_.Observer(); }
-  void NewGame() override { screen_.NewGame(); }
-  void Quit() override { screen_.Quit(); }
 
  private:
   Player& screen_;

@@ -205,7 +205,7 @@ void Pbem::PlayOpponentsTurn(Session& s) {
   game_.HandOverPending = false;
   replaying_ = false;
   MapRedraw(game_, screen_, s.kit);
-  if (replay.ended) {
+  if (game_.EndOfGameChoice != 0) {  // NEW GAME or QUIT at the end of the game
     std::cout << "ostrel: " << incomingName_ << " ends the game\n";
     s.player.MessageBox(std::string(SideName(1 - localSide_)) + " has ended the game:|it is over",
                         game_.LongMessageSeconds);

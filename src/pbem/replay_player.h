@@ -38,10 +38,6 @@ class ReplayPlayer : public Player {
   void HotseatScreen() override {}
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
-  // The turn's last action ended the game (NEW GAME or QUIT at its end).
-  bool ended = false;
-  void NewGame() override { ended = true; }
-  void Quit() override { ended = true; }
 
  private:
   Player& screen_;

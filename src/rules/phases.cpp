@@ -138,6 +138,24 @@ void AskHotseat(Game& game, Player& player, EndPhase& a) {
   player.HotseatSwitched();
 }
 
+// The rest of the turn change: the reinforcements that arrived, or on to
+// the Movement phase.
+void ArrivalsOfTheTurn(Game& game, Player& player, EndPhase& a) {
+  const int available = CountArrived(game);
+  if (available > 0) {
+    ListArrivals(game);  // the panel's list, for the screen to show it
+    player.ReinforcementsToPlace();
+    player.MessageBox(NumText(available) + " reinforcements are available",
+                      game.ShortMessageSeconds);
+  } else {
+    player.MessageBox("No reinforcements this turn", game.ShortMessageSeconds);
+    AdvancePhase(game, player, a);
+  }
+  RefreshMaps(game, player, 0);
+  UpdateAttackStates(game);
+  SetTurnMoves(game);
+}
+
 // Phase 4 -> 5: the other player's turn begins in the Reinforcements phase
 // (skipped when nothing has arrived).
 void StartPlayerTurn(Game& game, Player& player, EndPhase& a) {
@@ -154,25 +172,15 @@ void StartPlayerTurn(Game& game, Player& player, EndPhase& a) {
   // By e-mail the turn file is written once the turn change is done.
   if (game.PlayByEmail) game.HandOverPending = true;
   if (game.Hotseat) player.HotseatScreen();
-  // A new game or the end of the program replaces everything below; a new
-  // game that could not start (its unit list spoilt since start-up, Phase
-  // still 1) leaves the running game to finish its turn change.
+  // A new game or the end of the program replaces everything below: the
+  // program acts on the choice, and a new game that could not start lets
+  // the running game finish its turn change (FinishTurnChange).
   const VictoryChoice choice = VictoryCheck(game, player, a.victoryChoice);
-  if (choice == VictoryChoice::kQuit) return;
-  if (choice == VictoryChoice::kNewGame && game.Phase != kPhaseReinforcements) return;
-  const int available = CountArrived(game);
-  if (available > 0) {
-    ListArrivals(game);  // the panel's list, for the screen to show it
-    player.ReinforcementsToPlace();
-    player.MessageBox(NumText(available) + " reinforcements are available",
-                      game.ShortMessageSeconds);
-  } else {
-    player.MessageBox("No reinforcements this turn", game.ShortMessageSeconds);
-    AdvancePhase(game, player, a);
+  if (choice != VictoryChoice::kContinue) {
+    game.EndOfGameChoice = choice == VictoryChoice::kNewGame ? 2 : 3;
+    return;
   }
-  RefreshMaps(game, player, 0);
-  UpdateAttackStates(game);
-  SetTurnMoves(game);
+  ArrivalsOfTheTurn(game, player, a);
 }
 
 }  // namespace
@@ -189,6 +197,12 @@ void AdvancePhase(Game& game, Player& player, EndPhase& a) {
     default: break;
   }
   // The zones follow the phase (the Evacuate hexes' cost) and the selection.
+  BuildZoc(game, game.SideToMove);
+}
+
+void FinishTurnChange(Game& game, Player& player) {
+  EndPhase answers;
+  ArrivalsOfTheTurn(game, player, answers);
   BuildZoc(game, game.SideToMove);
 }
 

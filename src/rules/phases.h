@@ -14,5 +14,8 @@ inline constexpr const char* kHotseatOnButton = "Hotseat ON";
 // the player in the phase.
 // (The action EndPhase does the same with answers to the questions.)
 void AdvancePhase(Game& game, Player& player);
+// The turn change that an end-of-game choice of NEW GAME stopped, finished
+// when the new game could not start (EndOfGameChoice).
+void FinishTurnChange(Game& game, Player& player);
 
 }  // namespace ostrel

@@ -88,14 +88,15 @@ VictoryChoice VictoryCheck(Game& game, Player& player, std::optional<int>& choic
   if (AxisOnMap(game)) {
     lines.push_back("");
     player.ButtonDialog(lines, {"  OK  "});
+    choice.reset();  // no end-of-game question was asked
     return VictoryChoice::kContinue;
   }
   for (const char* line : OutcomeOf(game.Turn, v).lines) lines.push_back(line);
   lines.push_back("");
   if (!choice) choice = player.ButtonDialog(lines, {"CONTINUE", "NEW GAME", "  QUIT  "});
   switch (*choice) {
-    case 2: player.NewGame(); return VictoryChoice::kNewGame;
-    case 3: player.Quit(); return VictoryChoice::kQuit;
+    case 2: return VictoryChoice::kNewGame;
+    case 3: return VictoryChoice::kQuit;
     default: return VictoryChoice::kContinue;
   }
 }

@@ -30,8 +30,8 @@ std::vector<std::string> OutcomeLines(int turn, int total);
 // True while an AXIS unit stands at a column and row both above 0.
 bool AxisOnMap(const Game& game);
 
-// Blockade, score report and, with no AXIS unit on the map, the outcome.
-// kNewGame and kQuit come back after player.NewGame() or player.Quit().
+// Blockade, score report and, with no AXIS unit on the map, the outcome and
+// the end-of-game choice, for the caller to act on.
 // `choice` (1 CONTINUE, 2 NEW GAME, 3 QUIT) answers the end-of-game
 // question when given; else the player is asked and `choice` filled in.
 VictoryChoice VictoryCheck(Game& game, Player& player, std::optional<int>& choice);

@@ -93,6 +93,10 @@ struct Game {
   // HandOverPending, and the main loop hands the game over when it is done.
   bool PlayByEmail = false;
   bool HandOverPending = false;
+  // The end-of-game choice of a turn change (2 NEW GAME, 3 QUIT; 0 none),
+  // for the program to act on once the action is done: the turn change
+  // stops there. Not saved.
+  int16_t EndOfGameChoice = 0;
 };
 
 // True when (column, row) lies on the map: columns 0..MapColumns - 1, rows

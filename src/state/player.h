@@ -54,9 +54,6 @@ class Player {
   // a turn file, a network peer); none by default. A player that wraps the
   // screen's passes the screen's on.
   virtual ActionObserver* Observer() { return nullptr; }
-  // End-of-game choices: start a new game, or end the program.
-  virtual void NewGame() = 0;
-  virtual void Quit() = 0;
 };
 
 }  // namespace ostrel

@@ -81,14 +81,5 @@ void ScreenPlayer::HotseatSwitched() {
                   kHotseatLabels.code);
 }
 
-// By e-mail the end of the game is handed over too: the turn file that
-// ends it is written at the change of player, which then ends the program.
-void ScreenPlayer::NewGame() {
-  if (newGame_ && !game_.PlayByEmail) newGame_(*this);
-}
-
-void ScreenPlayer::Quit() {
-  if (!game_.PlayByEmail) throw ProgramExit{0};
-}
 
 }  // namespace ostrel

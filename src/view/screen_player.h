@@ -1,9 +1,6 @@
 // The Player the game really uses: the dialogs on the kit, the map redraw,
-// the pop-ups, the hotseat screen, and the end-of-game choices.
+// the pop-ups and the hotseat screen.
 #pragma once
-
-#include <functional>
-#include <utility>
 
 #include "state/game.h"
 #include "state/player.h"
@@ -14,10 +11,8 @@ namespace ostrel {
 
 class ScreenPlayer : public Player {
  public:
-  // `newGame` starts a new game for the end-of-game choice; it lives above
-  // the screen, with the commands.
-  ScreenPlayer(Game& game, ScreenState& screen, Kit& kit, std::function<void(Player&)> newGame)
-      : game_(game), screen_(screen), kit_(kit), newGame_(std::move(newGame)) {}
+  ScreenPlayer(Game& game, ScreenState& screen, Kit& kit)
+      : game_(game), screen_(screen), kit_(kit) {}
 
   void MessageBox(const std::string& text, int seconds) override;
   int ButtonDialog(const std::vector<std::string>& lines,
@@ -34,8 +29,6 @@ class ScreenPlayer : public Player {
   void ReinforcementsToPlace() override;
   bool TwoPeopleAtTheScreen() override;
   void HotseatSwitched() override;
-  void NewGame() override;
-  void Quit() override;
   ActionObserver* Observer() override { return observer_; }
   void SetObserver(ActionObserver* observer) { observer_ = observer; }
 
@@ -44,7 +37,6 @@ class ScreenPlayer : public Player {
   Game& game_;
   ScreenState& screen_;
   Kit& kit_;
-  std::function<void(Player&)> newGame_;
 };
 
 }  // namespace ostrel

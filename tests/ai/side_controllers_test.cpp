@@ -40,17 +40,16 @@ TEST(AnsweringPlayer, AnswersTheSidesQuestionsAndPassesOnTheGames) {
   EXPECT_EQ(p.ButtonDialog({" Victory Point Total "}, {"  OK  "}), 1);
   ASSERT_EQ(screen.log.size(), 2u);
   EXPECT_EQ(screen.log[0].rfind("dialog:  Turn on two player Hotseat mode?", 0), 0u);
-  // Messages, the redraw, the hand-over and the end of the game are the screen's.
+  // Messages, the redraw and the hand-over are the screen's.
   p.MessageBox("No Unit", 3);
   p.Redraw();
   p.HotseatScreen();
   p.HotseatSwitched();
-  p.Quit();
   EXPECT_EQ(screen.hotseatSwitches, 1);
   EXPECT_EQ(p.messages, 1);
   EXPECT_EQ(p.lastMessage, "No Unit");
   EXPECT_EQ(std::vector<std::string>(screen.log.begin() + 2, screen.log.end()),
-            (std::vector<std::string>{"message: No Unit", "redraw", "hotseat", "quit"}));
+            (std::vector<std::string>{"message: No Unit", "redraw", "hotseat"}));
   // The chooser and the posture menu: the callbacks, or the rules' offer.
   EXPECT_EQ(p.ChooseFromStack(2, 7), 7);
   EXPECT_EQ(p.PostureMenu(7), -1);

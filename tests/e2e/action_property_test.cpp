@@ -29,7 +29,7 @@ struct Snapshot {
                g.ReachMap,   g.PathCostMap, g.StackMap, g.TopUnitMap, g.InfluenceMap},
         scalars{g.Phase,         g.Turn,          g.SideToMove,    g.ActionIndex,
                 g.SelectedUnit,  g.AlliedSupply,  g.NothingMovedYet, g.NavyFireUsed,
-                g.Hotseat,       g.LastReachUnit, g.LastExploitUnit},
+                g.Hotseat,       g.LastReachUnit, g.LastExploitUnit, g.EndOfGameChoice},
         list(g.ReinforcementList),
         orders(g.AttackOrders),
         draws(g.dice.Draws()),
@@ -214,7 +214,9 @@ TEST(ActionProperty, RefusedChangeNothingAppliedKeepTheStateSound) {
     std::mt19937 rng{uint32_t(seed)};
     RandomAnswers player(rng);
     Actions actions(game, rng);
-    for (int step = 0; step < kSteps && AxisOnMap(game); ++step) {
+    // The game ends with its last AXIS unit, or with NEW GAME or QUIT chosen
+    // at its end (the program would act on that).
+    for (int step = 0; step < kSteps && AxisOnMap(game) && game.EndOfGameChoice == 0; ++step) {
       const Action action = actions.Random();
       const std::string what = "game " + std::to_string(seed) + " step " + std::to_string(step) +
                                ": " + ActionText(action);

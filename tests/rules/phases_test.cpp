@@ -341,45 +341,30 @@ TEST(TurnChangeTest, AxisTurnWithReinforcementsStaysInReinforcements) {
   EXPECT_EQ(g.NothingMovedYet, -1);
 }
 
-// A player whose "NEW GAME" restarts the game in place, or finds the unit
-// list spoilt and leaves the running game as it is.
-struct NewGamePlayer : Scripted {
-  Game* game = nullptr;
-  bool starts = true;
-  void NewGame() override {
-    Scripted::NewGame();
-    if (!starts) return;
-    game->Phase = 0;
-    AdvancePhase(*game, *this);
-  }
-};
-
-TEST(TurnChangeTest, NewGameFromTheVictoryDialogEndsTheTurnChange) {
-  for (bool starts : {true, false}) {
+// NEW GAME and QUIT stop the turn change and leave the choice for the
+// program; a new game that could not start lets FinishTurnChange complete
+// it.
+TEST(TurnChangeTest, AnEndOfGameChoiceStopsTheTurnChange) {
+  for (int answer : {2, 3}) {
     Game g = TurnsGame();
-    NewGamePlayer p;
-    p.game = &g;
-    p.starts = starts;
+    Scripted p;
     g.Turn = 5;
     g.SideToMove = kAxis;
     g.Phase = 4;
     const int allied = AddUnit(g, {.nationality = kAmerican, .column = 10, .row = 5});
-    p.dialogAnswers = {2};  // NEW GAME (no AXIS unit on the map)
+    p.dialogAnswers = {answer};  // no AXIS unit on the map
     AdvancePhase(g, p);
-    EXPECT_TRUE(Logged(p, "newgame"));
-    if (starts) {  // nothing of the old turn change after the new game
-      EXPECT_EQ(p.log.back(), "newgame");
-      EXPECT_EQ(g.Turn, 1);
-      EXPECT_EQ(g.SideToMove, kAxis);
-      EXPECT_EQ(g.Phase, 2);
-      EXPECT_EQ(g.Units[allied].MovesLeft, -1);
-    } else {  // the running game goes on with its turn change complete
-      EXPECT_EQ(g.Turn, 6);
-      EXPECT_EQ(g.SideToMove, kAllied);
-      EXPECT_EQ(g.Phase, 2);
-      EXPECT_EQ(g.Units[allied].MovesLeft, 5);
-      EXPECT_TRUE(Logged(p, "message: No reinforcements this turn"));
-    }
+    EXPECT_EQ(g.EndOfGameChoice, answer);
+    EXPECT_EQ(g.Turn, 6);
+    EXPECT_EQ(g.SideToMove, kAllied);
+    EXPECT_EQ(g.Phase, 1);
+    EXPECT_FALSE(Logged(p, "message: No reinforcements this turn"));
+    // The unit list could not be read again: the running game goes on.
+    g.EndOfGameChoice = 0;
+    FinishTurnChange(g, p);
+    EXPECT_EQ(g.Phase, 2);
+    EXPECT_EQ(g.Units[allied].MovesLeft, 5);
+    EXPECT_TRUE(Logged(p, "message: No reinforcements this turn"));
   }
 }
 

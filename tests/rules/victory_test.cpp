@@ -103,14 +103,19 @@ TEST(VictoryCheck, OutcomeTableInItsOrder) {
   }
 }
 
+// The choice comes back to the caller, asked or given; nothing else is done.
 TEST(VictoryCheck, NewGameAndQuitButtons) {
   for (int answer : {2, 3}) {
-    Game g = TurnsGame();
-    Scripted p;
-    p.dialogAnswers = {answer};
-    const VictoryChoice choice = VictoryCheck(g, p);
-    EXPECT_EQ(choice, answer == 2 ? VictoryChoice::kNewGame : VictoryChoice::kQuit);
-    EXPECT_EQ(p.log.back(), answer == 2 ? "newgame" : "quit");
+    for (bool given : {false, true}) {
+      Game g = TurnsGame();
+      Scripted p;
+      p.dialogAnswers = {answer};
+      std::optional<int> choice;
+      if (given) choice = answer;
+      EXPECT_EQ(VictoryCheck(g, p, choice), answer == 2 ? VictoryChoice::kNewGame : VictoryChoice::kQuit);
+      EXPECT_EQ(choice, answer);
+      EXPECT_EQ(p.log.size(), given ? 0u : 1u);  // asked only when not given
+    }
   }
 }
 

@@ -13,8 +13,7 @@ namespace ostrel::test {
 class ScriptedPlayer : public Player {
  public:
   // Everything shown, in order: "message: TEXT", "dialog: L1|L2 => N",
-  // "note: TEXT", "beep", "redraw", "hotseat", "reinforcements", "newgame",
-  // "quit".
+  // "note: TEXT", "beep", "redraw", "hotseat", "reinforcements".
   std::vector<std::string> log;
   std::vector<std::string> messages;  // message texts only
   std::deque<int> dialogAnswers;      // button numbers; 1 when empty
@@ -71,8 +70,6 @@ class ScriptedPlayer : public Player {
   void ReinforcementsToPlace() override { log.push_back("reinforcements"); }
   bool TwoPeopleAtTheScreen() override { return twoPeople; }
   void HotseatSwitched() override { ++hotseatSwitches; }
-  void NewGame() override { log.push_back("newgame"); }
-  void Quit() override { log.push_back("quit"); }
 
   // Messages only, without the redraws, for compact assertions.
   std::vector<std::string> Shown() const {

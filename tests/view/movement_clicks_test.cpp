@@ -36,8 +36,6 @@ class KitPlayer : public Player {
   }
   int PostureMenu(int unit) override { return PostureMenuScreen(game_, screen_, kit_, unit); }
   void HotseatScreen() override {}
-  void NewGame() override {}
-  void Quit() override {}
 
  private:
   Game& game_;

@@ -14,8 +14,7 @@ TEST(ScreenPlayer, HotseatSwitchedRelabelsTheMenuItem) {
   Game game;
   ScreenState screen;
   test::TestKit tk;
-  int newGames = 0;
-  ScreenPlayer player(game, screen, tk.kit, [&newGames](Player&) { ++newGames; });
+  ScreenPlayer player(game, screen, tk.kit);
   BuildMenus(game, screen, player);
   for (const auto& [hotseat, label] :
        {std::pair<int16_t, const char*>{-1, "Hotseat  ON "}, {0, "Hotseat OFF "}}) {
@@ -23,8 +22,6 @@ TEST(ScreenPlayer, HotseatSwitchedRelabelsTheMenuItem) {
     player.HotseatSwitched();
     EXPECT_EQ(screen.MenuLabels[1][3], label);
   }
-  player.NewGame();
-  EXPECT_EQ(newGames, 1);
 }
 
 // Two people share the screen only while the computer plays neither side.
@@ -37,7 +34,7 @@ TEST(ScreenPlayer, TwoPeopleOnlyWithoutTheComputer) {
     ScreenState screen;
     screen.ComputerPlays = {c.allied, c.axis};  // by SideToMove value: ALLIED 0, AXIS 1
     test::TestKit tk;
-    ScreenPlayer player(game, screen, tk.kit, nullptr);
+    ScreenPlayer player(game, screen, tk.kit);
     EXPECT_EQ(player.TwoPeopleAtTheScreen(), c.twoPeople) << c.axis << c.allied;
   }
 }
