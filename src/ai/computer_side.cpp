@@ -1,33 +1,23 @@
 #include "ai/computer_side.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "ai/ai_names.h"
 #include "ai/attack_planner.h"
 #include "ai/combat_planner.h"
-#include "ai/ai_names.h"
 #include "ai/landing_planner.h"
 #include "ai/move_planner.h"
 #include "ai/objectives.h"
 #include "ai/posture_planner.h"
-#include "ai/quiet_player.h"
-#include "ai/situation.h"
-#include "rules/combat.h"
+#include "ai/rule_layers.h"
 #include "rules/combat_gather.h"
-#include "rules/exploitation.h"
-#include "rules/reach.h"
-#include "rules/supply_paths.h"
 #include "rules/hex_adjacency.h"
-#include "rules/movement_phase.h"
-#include "rules/actions.h"
-#include "rules/phases.h"
-#include "rules/reinforcements.h"
-#include "state/hex_code.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr int kLeft = 1, kRight = 2;
 constexpr int kMaxPlansPerStep = 64;
 
 std::string Label(const Game& game, int hex) {
@@ -59,23 +49,15 @@ const char* ChoiceName(int choice) {
   return choice == kProbe ? "Probe" : choice == kAssault ? "Assault" : "Attack";
 }
 
-// A click on the map in the current phase's handler.
-void Click(Game& game, Player& p, int buttons, int column, int row) {
-  if (game.Phase == kPhaseExploitation) ExploitationClick(game, p, buttons, column, row);
-  else MovementClick(game, p, buttons, column, row);
+std::string PostureName(const Game& game, int posture) {
+  const std::string& name = game.PostureNames[size_t(posture)];
+  return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
-// A hex no unit stands on, for the right click that drops a selection.
-void EmptyHex(const Game& game, int& column, int& row) {
-  for (int r = 0; r < game.MapRows; ++r)
-    for (int c = 0; c < game.MapColumns; ++c)
-      if ((game.StackMap(c, r) & 0xFF) == 0) {
-        column = c;
-        row = r;
-        return;
-      }
-  column = row = -1;
-}
+// A selection (a unit or a picked arrival) is under way.
+bool Selecting(const Game& game) { return game.ActionIndex == kActionSelectHex; }
+
+bool Selected(const Game& game, int unit) { return game.SelectedUnit == unit && Selecting(game); }
 
 }  // namespace
 
@@ -84,59 +66,84 @@ ComputerSide::ComputerSide(int side, uint32_t seed, AiLevel level)
 
 std::string ComputerSide::Name() const { return SideLabel(side_); }
 
-void ComputerSide::Answer(AnsweringPlayer& p) {
-  p.dialog = [this](const std::vector<std::string>&, const std::vector<std::string>& buttons) {
-    if (ButtonNamed(buttons, "PROBE") == 1 && buttons.size() == 3) return combatChoice_;
-    if (ButtonNamed(buttons, "FIRE!") == 1) return fireNavy_ ? 1 : 2;
-    return 0;
-  };
-  p.stack = [this](int, int unit) { return stackPick_ > 0 ? stackPick_ : unit; };
-  p.posture = [this](int) { return posture_; };
+AiChoice ComputerSide::Choice(Pending step, Action action, const std::string& text) {
+  pending_ = step;
+  return {AiChoice::kAct, std::move(action), text.empty() ? text : Name() + " " + text};
 }
 
-AiAction ComputerSide::Acted(const std::string& text) const {
-  return {AiAction::kActed, Name() + " " + text};
-}
-
-AiAction ComputerSide::Step(Game& game, Player& screen) {
-  if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) return {};
-  AnsweringPlayer p(screen);
-  Answer(p);
-  if (planTurn_ != game.Turn || planPhase_ != game.Phase) {
-    // A game that went back in time (a new game, an older saved game) is
-    // not the one remembered.
-    if (game.Turn < planTurn_) {
-      memory_ = SideMemory{};
-      random_ = AiRandom(seed_, side_);
-    }
-    planTurn_ = game.Turn;
-    planPhase_ = game.Phase;
-    stage_ = 0;
-    orders_.clear();
-    tried_.assign(size_t(kMaxUnits + 1), 0);
+void ComputerSide::StartPhase(const Game& game) {
+  // A game that went back in time (a new game, an older saved game) is
+  // not the one remembered.
+  if (game.Turn < planTurn_) {
+    memory_ = SideMemory{};
+    random_ = AiRandom(seed_, side_);
   }
+  planTurn_ = game.Turn;
+  planPhase_ = game.Phase;
+  stage_ = 0;
+  orders_.clear();
+  tried_.assign(size_t(kMaxUnits + 1), 0);
+}
+
+AiChoice ComputerSide::Decide(const Game& game) {
+  pending_ = Pending::kNone;
+  refusedLine_.clear();
+  if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) return {};
+  if (planTurn_ != game.Turn || planPhase_ != game.Phase) StartPhase(game);
   // Every stage either acts or moves on; the bound only guards against a
   // plan that keeps offering what cannot be done.
   for (int plans = 0; plans < kMaxPlansPerStep; ++plans) {
     while (!orders_.empty()) {
-      bool finished = true;
-      AiAction a = Execute(game, p, orders_.front(), finished);
-      if (finished) orders_.pop_front();
-      if (a.kind == AiAction::kActed) return a;
+      AiChoice c = Next(game, orders_.front());
+      if (c.kind != AiChoice::kNothing) return c;
+      orders_.pop_front();
     }
     if (!PlanNext(game)) break;
   }
-  const int phase = game.Phase, turn = game.Turn;
-  ApplyAction(game, p, Action{std::in_place_type<struct EndPhase>});  // as NEXT does, so that the action is told
-  p.Redraw();
-  // Still in the same phase (attacks unresolved, say): plan it again.
-  if (game.Phase == phase && game.Turn == turn && game.SideToMove == side_) planPhase_ = -1;
-  return {AiAction::kPhaseEnded, Name() + " next phase"};
+  pending_ = Pending::kEnd;
+  return EndPhaseChoice(side_);
 }
 
-bool ComputerSide::PlanNext(Game& game) {
-  QuietPlayer quiet;
-  RefreshMaps(game, quiet, game.SelectedUnit);
+std::string ComputerSide::Applied(const Game& game, const AiChoice& choice, const ActionOutcome& outcome) {
+  const Pending step = pending_;
+  pending_ = Pending::kNone;
+  switch (step) {
+    case Pending::kEnd:
+      // Still in the same phase (attacks unresolved, say): plan it again.
+      if (game.Phase == planPhase_ && game.Turn == planTurn_ && game.SideToMove == side_) planPhase_ = -1;
+      return choice.line;
+    case Pending::kDrop:
+      return "";
+    case Pending::kPick:
+    case Pending::kSelect:
+      if (!outcome.done && !orders_.empty()) orders_.pop_front();
+      return outcome.done ? choice.line : "";
+    case Pending::kLand:
+      if (outcome.done) {
+        if (!orders_.empty()) orders_.pop_front();
+        return choice.line;
+      }
+      if (!orders_.empty()) ++orders_.front().refused;
+      return "";
+    case Pending::kResolve: {
+      if (!orders_.empty()) orders_.pop_front();
+      // What the combat showed is remembered.
+      SideView(game, side_, memory_.sight).Remember(memory_.sight, game.Turn);
+      return choice.line;
+    }
+    case Pending::kUnpick:
+      if (!orders_.empty()) orders_.pop_front();
+      return "";
+    case Pending::kAct:
+      if (!orders_.empty()) orders_.pop_front();
+      if (outcome.done) return choice.line;
+      return std::exchange(refusedLine_, std::string());
+    default:
+      return outcome.done ? choice.line : "";
+  }
+}
+
+bool ComputerSide::PlanNext(const Game& game) {
   Situation s(game, side_, memory_);
   s.view.Remember(memory_.sight, game.Turn);
   for (int u : s.view.own)
@@ -218,147 +225,111 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
 // The first of the order's hexes the unit reaches now: by the reach on
 // the screen when it is selected, else as its selection would show it.
 int ComputerSide::MoveTarget(const Game& game, const Order& o, bool selected) const {
-  const Game* reach = &game;
-  Game scratch;
-  if (!selected) {
-    scratch = game;
-    QuietPlayer quiet;
-    scratch.SelectedUnit = int16_t(o.unit);
-    RefreshMaps(scratch, quiet, o.unit);
-    reach = &scratch;
-  }
-  const int columns = game.MapColumns, here = HexOf(game, o.unit);
+  const HexGrid grid(game);
+  const std::vector<int16_t> reach = selected ? grid.Read(game.ReachMap) : UnitReach(game, grid, o.unit);
+  const int here = HexOf(game, o.unit);
   std::vector<int> choices{o.hex};
   choices.insert(choices.end(), o.fallback.begin(), o.fallback.end());
   for (int h : choices)
-    if (h >= 0 && h != here && reach->ReachMap.Inside(h % columns, h / columns) &&
-        reach->ReachMap(h % columns, h / columns) >= 0)
-      return h;
+    if (h >= 0 && h != here && h < int(reach.size()) && reach[size_t(h)] >= 0) return h;
   return -1;
 }
 
-AiAction ComputerSide::SelectUnit(Game& game, AnsweringPlayer& p, int unit) {
-  if (game.ActionIndex == kActionSelectHex) {
-    // Drop the selection first, with a right click away from it.
-    int c, r;
-    EmptyHex(game, c, r);
-    Click(game, p, kRight, c, r);
+AiChoice ComputerSide::Next(const Game& game, const Order& o) {
+  if (o.kind == Order::kResolve) return Resolve(game, o);
+  if (o.kind == Order::kLand) return Land(game, o);
+  if (o.unit < 1 || o.unit > game.UnitCount || !game.Units[o.unit].OnMap()) return {};
+  const UnitRecord& u = game.Units[o.unit];
+  if (o.kind == Order::kPosture) {
+    if (u.Posture == o.posture) return {};
+    if (Selecting(game)) return Choice(Pending::kDrop, DropSelection{}, "");
+    return Choice(Pending::kAct, SetPosture{o.unit, o.posture},
+                  "posture " + Named(game, o.unit) + " " + PostureName(game, o.posture));
   }
-  const UnitRecord& u = game.Units[unit];
-  // Shift held: the stack chooser always asks, and the answer is this unit.
-  stackPick_ = unit;
-  p.shift = 1;
-  Click(game, p, kLeft, u.Column, u.Row);
-  stackPick_ = -1;
-  p.shift = 0;
-  if (game.SelectedUnit != unit || game.ActionIndex != kActionSelectHex) return {};
-  return Acted("select " + Named(game, unit) + " " + Where(game, unit));
+  if (!Selected(game, o.unit)) return ForUnit(game, o);
+  return Act(game, o);
 }
 
-AiAction ComputerSide::Execute(Game& game, AnsweringPlayer& p, Order& o, bool& finished) {
-  finished = true;
-  if (o.kind == Order::kResolve) return Resolve(game, p, o);
-  if (o.kind == Order::kLand) return Land(game, p, o);
-  if (o.unit < 1 || o.unit > game.UnitCount || !game.Units[o.unit].OnMap()) return {};
+// The unit is not selected yet: select it (dropping another selection
+// first), unless the order can no longer be carried out: a move that leads
+// nowhere better, an attack from a hex not next to the target, an
+// evacuation out of reach.
+AiChoice ComputerSide::ForUnit(const Game& game, const Order& o) {
   const int columns = game.MapColumns;
-  if (o.kind == Order::kPosture) {
-    if (game.ActionIndex == kActionSelectHex) {
-      int c, r;
-      EmptyHex(game, c, r);
-      Click(game, p, kRight, c, r);
-    }
-    const UnitRecord& u = game.Units[o.unit];
-    if (u.Posture == o.posture) return {};
-    posture_ = o.posture;
-    Click(game, p, kRight, u.Column, u.Row);
-    posture_ = -1;
-    if (u.Posture != o.posture) return {};
-    return Acted("posture " + Named(game, o.unit) + " " +
-                 std::string(game.PostureNames[size_t(o.posture)].substr(
-                     0, game.PostureNames[size_t(o.posture)].find_last_not_of(' ') + 1)));
-  }
-  if (game.SelectedUnit != o.unit || game.ActionIndex != kActionSelectHex) {
-    // An order that can no longer be carried out is dropped unselected: a
-    // move that leads nowhere better, an attack from a hex not next to the
-    // target, an evacuation out of reach.
-    if ((o.kind == Order::kMove || o.kind == Order::kEvacuate) && MoveTarget(game, o, false) < 0)
-      return {};
-    const UnitRecord& a = game.Units[o.unit];
-    if (o.kind == Order::kAttack && !HexesAdjacent(a.Column, a.Row, o.hex % columns, o.hex / columns))
-      return {};
-    AiAction selected = SelectUnit(game, p, o.unit);
-    if (selected.kind == AiAction::kActed) finished = false;
-    return selected;
-  }
+  const UnitRecord& u = game.Units[o.unit];
+  if ((o.kind == Order::kMove || o.kind == Order::kEvacuate) && MoveTarget(game, o, false) < 0) return {};
+  if (o.kind == Order::kAttack && !HexesAdjacent(u.Column, u.Row, o.hex % columns, o.hex / columns))
+    return {};
+  if (Selecting(game)) return Choice(Pending::kDrop, DropSelection{}, "");
+  SelectUnit select;
+  select.column = u.Column;
+  select.row = u.Row;
+  select.unit = o.unit;
+  return Choice(Pending::kSelect, select, "select " + Named(game, o.unit) + " " + Where(game, o.unit));
+}
+
+AiChoice ComputerSide::Act(const Game& game, const Order& o) {
+  const int columns = game.MapColumns;
   const UnitRecord& u = game.Units[o.unit];
   if (o.kind == Order::kMove) {
     const int to = MoveTarget(game, o, true);
     if (to < 0) return {};
-    const std::string from = Where(game, o.unit);
-    Click(game, p, kLeft, to % columns, to / columns);
-    if (HexOf(game, o.unit) != to) return {};
-    return Acted("move " + Named(game, o.unit) + " " + from + " -> " + Label(game, to));
+    return Choice(Pending::kAct, MoveUnit{o.unit, to % columns, to / columns},
+                  "move " + Named(game, o.unit) + " " + Where(game, o.unit) + " -> " + Label(game, to));
   }
-  if (o.kind == Order::kEvacuate) {
-    const std::string name = Named(game, o.unit);
-    Click(game, p, kLeft, o.hex % columns, o.hex / columns);
-    if (game.Units[o.unit].OnMap()) return {};
-    return Acted("evacuate " + name);
-  }
+  if (o.kind == Order::kEvacuate)
+    return Choice(Pending::kAct, EvacuateUnit{o.unit, o.hex % columns, o.hex / columns},
+                  "evacuate " + Named(game, o.unit));
   // An attack declaration, unless the moves made since the plan have cut
-  // the unit's supply path (its trace is the rules' own, on a copy).
+  // the unit's supply path.
   const int tc = o.hex % columns, tr = o.hex / columns;
-  if (!HexesAdjacent(u.Column, u.Row, tc, tr)) return {};
-  Game scratch = game;
-  QuietPlayer quiet;
-  if (!InAttackSupply(scratch, quiet, o.unit)) return {};
-  Click(game, p, kLeft, tc, tr);
-  if (game.AttackOrders[o.unit][1] != HexCode(tc, tr))
-    return Acted("attack " + Label(game, o.hex) + " refused for " + Named(game, o.unit));
-  if (o.lastOfGroup && !o.summary.empty()) return Acted(o.summary);
-  return Acted("declare " + Named(game, o.unit) + " " + Where(game, o.unit) + " -> " +
-               Label(game, o.hex));
+  if (!HexesAdjacent(u.Column, u.Row, tc, tr) || !AttackSupplied(game, o.unit)) return {};
+  refusedLine_ = Name() + " attack " + Label(game, o.hex) + " refused for " + Named(game, o.unit);
+  const std::string line = o.lastOfGroup && !o.summary.empty()
+                               ? o.summary
+                               : "declare " + Named(game, o.unit) + " " + Where(game, o.unit) + " -> " +
+                                     Label(game, o.hex);
+  return Choice(Pending::kAct, DeclareAttack{o.unit, tc, tr}, line);
 }
 
-AiAction ComputerSide::Resolve(Game& game, AnsweringPlayer& p, const Order& o) {
+AiChoice ComputerSide::Resolve(const Game& game, const Order& o) {
   const int columns = game.MapColumns;
   const int c = o.hex % columns, r = o.hex / columns;
   bool any = false;
-  for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == HexCode(c, r);
+  for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == c * 100 + r;
   if (!any) return {};
-  QuietPlayer quiet;
-  RefreshMaps(game, quiet, 0);
-  Situation s(game, side_, memory_);
+  const Situation s(game, side_, memory_);
   const CombatPlan plan = PlanCombat(s, o.hex);
-  combatChoice_ = plan.choice;
-  fireNavy_ = plan.fireNavy;
-  CombatClick(game, p, kLeft, c, r);
-  // What the combat showed is remembered.
-  RefreshMaps(game, quiet, 0);
-  Situation after(game, side_, memory_);
-  after.view.Remember(memory_.sight, game.Turn);
-  return Acted("resolve " + Label(game, o.hex) + " " + ChoiceName(plan.choice));
+  struct ResolveCombat resolve;
+  resolve.column = c;
+  resolve.row = r;
+  resolve.choice = plan.choice;
+  resolve.navalFire = plan.fireNavy;
+  return Choice(Pending::kResolve, resolve, "resolve " + Label(game, o.hex) + " " + ChoiceName(plan.choice));
 }
 
-AiAction ComputerSide::Land(Game& game, AnsweringPlayer& p, const Order& o) {
+// Pick the arrival, then land it on the first of its hexes the rules take;
+// when none does, drop the pick.
+AiChoice ComputerSide::Land(const Game& game, const Order& o) {
   const int unit = o.unit;
   if (game.Units[unit].ArrivalTurn == 0) return {};
-  ListArrivals(game);
-  int slot = 0;
-  for (int i = 1; i <= game.ReinforcementList[0]; ++i)
-    if (game.ReinforcementList[size_t(i)] == unit) slot = i;
-  if (slot == 0) return {};
-  const int columns = game.MapColumns;
   std::vector<int> choices{o.hex};
   choices.insert(choices.end(), o.fallback.begin(), o.fallback.end());
-  for (int h : choices) {
-    ApplyAction(game, p, PickArrival{slot});
-    ApplyAction(game, p, LandArrival{h % columns, h / columns});
-    if (game.Units[unit].ArrivalTurn == 0 && game.Units[unit].OnMap())
-      return Acted("land " + Named(game, unit) + " " + Label(game, h));
+  const bool picked = Selected(game, unit);
+  if (o.refused >= int(choices.size())) {
+    if (picked) return Choice(Pending::kUnpick, DropArrival{}, "");
+    return {};
   }
-  ApplyAction(game, p, DropArrival{});
-  return {};
+  if (!picked) {
+    int slot = 0;
+    for (int i = 1; i <= game.ReinforcementList[0]; ++i)
+      if (game.ReinforcementList[size_t(i)] == unit) slot = i;
+    if (slot == 0) return {};
+    return Choice(Pending::kPick, PickArrival{slot}, "");
+  }
+  const int columns = game.MapColumns, h = choices[size_t(o.refused)];
+  return Choice(Pending::kLand, LandArrival{h % columns, h / columns},
+                "land " + Named(game, unit) + " " + Label(game, h));
 }
 
 }  // namespace ostrel

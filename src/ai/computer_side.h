@@ -1,7 +1,7 @@
-// The computer player of one side: plans each phase once from what the
-// side can see, then makes one action per Step through the rules' own
-// entry points (select, move, evacuate, declare, posture, resolve, land,
-// next phase), answering the dialogs itself.
+// The computer player of one side: plans each phase from what the side can
+// see, then chooses one action at a time for the plan's orders (select,
+// move, evacuate, declare, posture, resolve, pick and land, end the phase),
+// every answer to the rules' questions given in the action.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 #include "ai/ai_level.h"
 #include "ai/ai_random.h"
-#include "ai/answering_player.h"
 #include "ai/orders.h"
 #include "ai/side_controller.h"
 #include "ai/side_view.h"
@@ -21,24 +20,29 @@ namespace ostrel {
 class ComputerSide : public SideController {
  public:
   ComputerSide(int side, uint32_t seed, AiLevel level = kDefaultLevel);
-  AiAction Step(Game& game, Player& screen) override;
+  AiChoice Decide(const Game& game) override;
+  std::string Applied(const Game& game, const AiChoice& choice, const ActionOutcome& outcome) override;
   const char* Kind() const override { return LevelName(level_); }
 
  private:
+  // What the pending choice does for the order at the front.
+  enum class Pending { kNone, kDrop, kSelect, kAct, kPick, kLand, kUnpick, kResolve, kEnd };
+
+  void StartPhase(const Game& game);
   // Plans the next stage of the phase; false when the phase is done.
-  bool PlanNext(Game& game);
+  bool PlanNext(const Game& game);
   void PlanAttacksAndMoves(const Situation& s, std::vector<int>& occupied, std::vector<int>& strengthAt,
                            std::vector<char>& used);
-  // One action for the order at the front; kIdle when it cannot be done
+  // The next choice for the order; kNothing when it cannot be carried out
   // (the order is then dropped).
-  AiAction Execute(Game& game, AnsweringPlayer& p, Order& o, bool& finished);
-  AiAction SelectUnit(Game& game, AnsweringPlayer& p, int unit);
+  AiChoice Next(const Game& game, const Order& o);
+  AiChoice ForUnit(const Game& game, const Order& o);
+  AiChoice Act(const Game& game, const Order& o);
+  AiChoice Resolve(const Game& game, const Order& o);
+  AiChoice Land(const Game& game, const Order& o);
   int MoveTarget(const Game& game, const Order& o, bool selected) const;
-  AiAction Resolve(Game& game, AnsweringPlayer& p, const Order& o);
-  AiAction Land(Game& game, AnsweringPlayer& p, const Order& o);
-  AiAction Acted(const std::string& text) const;
+  AiChoice Choice(Pending step, Action action, const std::string& text);
   std::string Name() const;
-  void Answer(AnsweringPlayer& p);
 
   int side_;
   uint32_t seed_;
@@ -48,11 +52,9 @@ class ComputerSide : public SideController {
   int planTurn_ = -1, planPhase_ = -1;
   int stage_ = 0;
   std::vector<char> tried_ = std::vector<char>(size_t(kMaxUnits + 1), 0);
-  // Answers for the questions of the rule call under way.
-  int combatChoice_ = 2;
-  bool fireNavy_ = false;
-  int stackPick_ = -1, posture_ = -1;
   std::deque<Order> orders_;
+  Pending pending_ = Pending::kNone;
+  std::string refusedLine_;  // the line of a refused declaration
 };
 
 }  // namespace ostrel

@@ -1,4 +1,4 @@
-// The actions a plan is made of, one click sequence each.
+// The steps a plan is made of, each carried out by one or a few actions.
 #pragma once
 
 #include <string>
@@ -18,6 +18,8 @@ struct Order {
   // kAttack: the summary logged with the group's last declaration.
   std::string summary;
   bool lastOfGroup = false;
+  // kLand: the landing hexes tried and refused so far.
+  int refused = 0;
 };
 
 }  // namespace ostrel

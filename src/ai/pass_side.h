@@ -1,4 +1,4 @@
-// The side that never acts: it ends every phase at once.
+// The baseline that ends every phase at once.
 #pragma once
 
 #include "ai/side_controller.h"
@@ -9,15 +9,15 @@ namespace ostrel {
 class PassSide : public SideController {
  public:
   explicit PassSide(int side) : side_(side) {}
-  AiAction Step(Game& game, Player& screen) override;
+  AiChoice Decide(const Game& game) override;
+  // The phase is ended whatever came of it (a refusal would only repeat).
+  std::string Applied(const Game&, const AiChoice& choice, const ActionOutcome&) override {
+    return choice.line;
+  }
   const char* Kind() const override { return "pass"; }
 
  private:
   int side_;
 };
-
-// Ends the phase of the side to move as the NextPhase command does, with
-// the phase-end questions answered; the action to report.
-AiAction EndPhase(Game& game, Player& screen);
 
 }  // namespace ostrel

@@ -7,7 +7,41 @@
 
 namespace ostrel {
 
+namespace {
+
+// Silent steps (a selection dropped, a refused move) one Step takes at
+// most before it gives up; a sound side needs a few.
+constexpr int kSilentSteps = 64;
+
+}  // namespace
+
 const char* SideLabel(int side) { return side == kAllied ? "ALLIED" : "AXIS"; }
+
+AiChoice EndPhaseChoice(int side) {
+  EndPhase end;
+  end.proceedWithoutMoves = true;
+  return {AiChoice::kEndPhase, end, std::string(SideLabel(side)) + " next phase"};
+}
+
+AiAction SideController::Carry(Game& game, Player& screen, const AiChoice& choice) {
+  if (choice.kind == AiChoice::kNothing) return {};
+  const int side = game.SideToMove;
+  const ActionOutcome outcome = ApplyAction(game, screen, choice.action);
+  if (hook_) hook_(game, side, outcome);
+  const std::string line = Applied(game, choice, outcome);
+  if (line.empty()) return {AiAction::kActed, ""};
+  return {choice.kind == AiChoice::kEndPhase ? AiAction::kPhaseEnded : AiAction::kActed, line};
+}
+
+AiAction SideController::Step(Game& game, Player& screen) {
+  for (int i = 0; i < kSilentSteps; ++i) {
+    const AiChoice choice = Decide(game);
+    if (choice.kind == AiChoice::kNothing) return {};
+    const AiAction a = Carry(game, screen, choice);
+    if (!a.line.empty()) return a;
+  }
+  return {};
+}
 
 std::optional<AiLevel> KindLevel(const std::string& kind) {
   return kind == "ai" ? kDefaultLevel : LevelNamed(kind);

@@ -1,6 +1,7 @@
 #include "app/computer_turns.h"
 
-#include "ai/pass_side.h"
+#include <chrono>
+
 #include "commands/new_game.h"
 #include "view/map_redraw.h"
 
@@ -12,20 +13,42 @@ bool ComputerTurns::ComputersTurn(const Game& game, const ScreenState& screen) {
          game.Phase <= kPhaseExploitation;
 }
 
+void ComputerTurns::Settle() {
+  if (thought_.valid()) thought_.wait();
+  thought_ = {};
+  thinker_ = nullptr;
+}
+
 void ComputerTurns::Reset() {
+  Settle();
   sides_[0].reset();
   sides_[1].reset();
 }
 
 SideController& ComputerTurns::SideFor(const Game& game, const ScreenState& screen, int side) {
-  std::unique_ptr<SideController>& controller = sides_[size_t(side)];
   // A level changed in the menu: the sides start afresh at the new one.
   const std::string kind = kind_ == "ai" ? screen.ComputerLevel : kind_;
   if (kind != madeAt_) Reset();
   madeAt_ = kind;
+  std::unique_ptr<SideController>& controller = sides_[size_t(side)];
   if (!controller) controller = MakeSideController(kind, side, game.dice.LastSeed());
   if (!controller) controller = MakeSideController("ai", side, game.dice.LastSeed());
   return *controller;
+}
+
+void ComputerTurns::Think(const Game& game, SideController& side) {
+  thoughtOn_ = GameStateHash(game);
+  thinker_ = &side;
+  if (!thinkApart_) {
+    std::promise<AiChoice> now;
+    now.set_value(side.Decide(game));
+    thought_ = now.get_future();
+    return;
+  }
+  // The copy is the thread's own; the side is not used elsewhere until the
+  // thought is taken.
+  thought_ = std::async(std::launch::async,
+                        [copy = std::make_shared<const Game>(game), &side] { return side.Decide(*copy); });
 }
 
 void ComputerTurns::Pass(Session& s) {
@@ -33,19 +56,36 @@ void ComputerTurns::Pass(Session& s) {
   // A turn number that went back is a new game (the end-of-game dialog's).
   if (g.Turn < lastTurn_) Reset();
   lastTurn_ = g.Turn;
-  if (!ComputersTurn(g, s.screen)) return;
-  if ((s.kit.Seconds() - lastAction_) * 1000 < delayMs_) return;
+  if (!ComputersTurn(g, s.screen)) {
+    // Handed back to the person mid-thought: the thought is dropped.
+    if (thought_.valid() && thought_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Settle();
+    return;
+  }
+  driver_.log = [&s](const std::string& line) { s.kit.Log().Line(line); };
   const int side = g.SideToMove == kAllied ? kAllied : kAxis;
   SideController& controller = SideFor(g, s.screen, side);
-  const std::string tag = std::string(" [") + controller.Kind() + "]";
-  const AiAction action = controller.Step(g, s.player);
+  if (!controller.Decides()) {
+    // A side that steps thinks in slices, one a pass.
+    if ((s.kit.Seconds() - lastAction_) * 1000 < delayMs_) return;
+    const TurnDriver::Result r = driver_.Step(g, s.player, controller);
+    ActOnEndOfGame(s);  // the computer's phase end may end the game
+    if (r.action.kind == AiAction::kThinking) return;
+    lastAction_ = s.kit.Seconds();
+    MapRedraw(g, s.screen, s.kit);
+    return;
+  }
+  if (!thought_.valid()) Think(g, controller);
+  if (thought_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if ((s.kit.Seconds() - lastAction_) * 1000 < delayMs_) return;
+  const AiChoice choice = thought_.get();
+  const bool fresh = thinker_ == &controller && thoughtOn_ == GameStateHash(g);
+  thinker_ = nullptr;
+  // A game that changed while the side thought (a switch handed it back
+  // and forth) is thought about again.
+  if (!fresh) return;
+  const TurnDriver::Result r = driver_.Carry(g, s.player, controller, choice);
   ActOnEndOfGame(s);  // the computer's phase end may end the game
-  // Thinking is no action: the pause after the last one is not restarted.
-  if (action.kind == AiAction::kThinking) return;
-  lastAction_ = s.kit.Seconds();
-  if (action.kind != AiAction::kIdle) s.kit.Log().Line("ai: " + action.line + tag);
-  if (guard_.Overrun(g, action))
-    s.kit.Log().Line("ai: " + EndPhase(g, s.player).line + tag + " (forced)");
+  if (!r.action.line.empty() || r.forced) lastAction_ = s.kit.Seconds();
   MapRedraw(g, s.screen, s.kit);
 }
 

@@ -325,6 +325,7 @@ int main(int argc, char** argv) {
       };
     }
   }
+  hooks.computerThinksApart = cl.script.empty() && cl.replay.empty();
   if (pbem) {
     Pbem::Hooks pbemHooks = pbem->Wire(AiDelayMs(cl));
     hooks.afterPass = std::move(pbemHooks.afterPass);

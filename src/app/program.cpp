@@ -48,7 +48,7 @@ int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs,
   Session session{game,           screen,       kit,
                   player,         hooks.quitGoesLive, hooks.afterPass,
                   hooks.mayAct,   hooks.beforeCommand, hooks.takesKeys};
-  ComputerTurns computer(aiDelayMs, aiKind);
+  ComputerTurns computer(aiDelayMs, aiKind, hooks.computerThinksApart);
   kit.Log().SetStamp([&game] { return LogStamp(game); });
   int status = 0;
   try {

@@ -28,10 +28,14 @@ struct ProgramHooks {
   std::function<bool()> mayAct;
   std::function<void(Session&)> beforeCommand;
   std::function<bool()> takesKeys;
+  // The computer thinks while the main loop goes on drawing and reading
+  // keys (the live window); otherwise at once, so that scripts and
+  // replays see its actions at the same polls every time.
+  bool computerThinksApart = false;
 };
 
 // aiDelayMs: the pause after each action of a side the computer plays;
-// aiKind: the controller that plays it ("ai", "pass" or "random").
+// aiKind: the controller that plays it ("ai", a level, "pass" or "random").
 int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs = 0,
                const std::string& aiKind = "ai", const ProgramHooks& hooks = {});
 

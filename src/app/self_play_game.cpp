@@ -4,9 +4,8 @@
 #include <chrono>
 #include <memory>
 
-#include "ai/pass_side.h"
-#include "ai/phase_guard.h"
 #include "ai/side_controller.h"
+#include "ai/turn_driver.h"
 #include "app/self_play_screen.h"
 #include "app/startup.h"
 #include "base/text_util.h"
@@ -72,15 +71,10 @@ class OneGame {
       turnMs_ = 0;
     }
     const auto start = Clock::now();
-    const std::string tag = std::string(" [") + sides_[side]->Kind() + "]";
-    const AiAction action = sides_[side]->Step(game_, screen_);
-    if (action.kind == AiAction::kActed) ++r_.actions[side];
-    if (action.kind != AiAction::kIdle && action.kind != AiAction::kThinking)
-      kit_.Log().Line("ai: " + action.line + tag);
-    if (guard_.Overrun(game_, action)) {
-      ++r_.forcedPhaseEnds;
-      kit_.Log().Line("ai: " + EndPhase(game_, screen_).line + tag + " (forced)");
-    }
+    driver_.log = [this](const std::string& line) { kit_.Log().Line(line); };
+    const TurnDriver::Result step = driver_.Step(game_, screen_, *sides_[side]);
+    if (step.action.kind == AiAction::kActed && !step.action.line.empty()) ++r_.actions[side];
+    if (step.forced) ++r_.forcedPhaseEnds;
     turnMs_ += MsSince(start);
   }
 
@@ -90,7 +84,7 @@ class OneGame {
   int turns_;
   std::unique_ptr<SideController> sides_[2];
   SelfPlayResult r_;
-  PhaseGuard guard_;
+  TurnDriver driver_;
   int turnKey_ = -1;
   double turnMs_ = 0;
 };

@@ -1,11 +1,24 @@
 #include "app/self_play_screen.h"
 
-#include "ai/answering_player.h"
 #include "base/text_util.h"
 #include "rules/phases.h"
 
 namespace ostrel {
 namespace {
+
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// The button numbered by its label (blanks ignored), or 0.
+int ButtonNamed(const std::vector<std::string>& buttons, const std::string& label) {
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (Squeezed(buttons[i]) == Squeezed(label)) return static_cast<int>(i) + 1;
+  return 0;
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;

@@ -1,9 +1,7 @@
-// The harness's side of the computer player: the Player it hands the rules
-// (its own answers, the rest passed on to the screen), the pass side and
-// the random side's clicks through the rules.
+// The harness's side of the computer player: the factory, the pass side,
+// the random side's actions through the rules and the guard on phases.
 #include <gtest/gtest.h>
 
-#include "ai/answering_player.h"
 #include "ai/phase_guard.h"
 #include "ai/random_side.h"
 #include "ai/side_controller.h"
@@ -18,47 +16,6 @@ namespace {
 using test::AddUnit;
 using test::TurnsGame;
 using test::ScriptedPlayer;
-
-TEST(AnsweringPlayer, AnswersTheSidesQuestionsAndPassesOnTheGames) {
-  ScriptedPlayer screen;
-  screen.dialogAnswers = {2, 1};
-  screen.shift = 4;  // the person holds Ctrl: the computer's clicks ignore it
-  AnsweringPlayer p(screen);
-  // The phase-end warnings, answered here.
-  EXPECT_EQ(p.ButtonDialog({" No units have Moved. Are you sure you", "x", ""},
-                           {"CANCEL ", "PROCEED"}),
-            2);
-  EXPECT_EQ(p.ButtonDialog({" Some Attacks are unresolved! ", " "}, {"  OK  "}), 1);
-  // A question the controller answers through its callback.
-  p.dialog = [](const std::vector<std::string>&, const std::vector<std::string>& buttons) {
-    return ButtonNamed(buttons, "ASSULT");
-  };
-  EXPECT_EQ(p.ButtonDialog({" Do you wish to Assault or Probe?"}, {" PROBE  ", " ATTACK ", " ASSULT "}),
-            3);
-  // The game's own questions go to the person, with the person's answer.
-  EXPECT_EQ(p.ButtonDialog({" Turn on two player Hotseat mode?"}, {"Hotseat ON", "  CANCEL  "}), 2);
-  EXPECT_EQ(p.ButtonDialog({" Victory Point Total "}, {"  OK  "}), 1);
-  ASSERT_EQ(screen.log.size(), 2u);
-  EXPECT_EQ(screen.log[0].rfind("dialog:  Turn on two player Hotseat mode?", 0), 0u);
-  // Messages, the redraw and the hand-over are the screen's.
-  p.MessageBox("No Unit", 3);
-  p.Redraw();
-  p.HotseatScreen();
-  p.HotseatSwitched();
-  EXPECT_EQ(screen.hotseatSwitches, 1);
-  EXPECT_EQ(p.messages, 1);
-  EXPECT_EQ(p.lastMessage, "No Unit");
-  EXPECT_EQ(std::vector<std::string>(screen.log.begin() + 2, screen.log.end()),
-            (std::vector<std::string>{"message: No Unit", "redraw", "hotseat"}));
-  // The chooser and the posture menu: the callbacks, or the rules' offer.
-  EXPECT_EQ(p.ChooseFromStack(2, 7), 7);
-  EXPECT_EQ(p.PostureMenu(7), -1);
-  p.stack = [](int, int) { return 9; };
-  p.posture = [](int) { return 1; };
-  EXPECT_EQ(p.ChooseFromStack(2, 7), 9);
-  EXPECT_EQ(p.PostureMenu(7), 1);
-  EXPECT_EQ(p.ShiftState(), 0);
-}
 
 TEST(SideControllers, FactoryKnowsTheLevelsAndTheBaselines) {
   // kind, the name it plays under ("ai" is the default level)

@@ -11,6 +11,7 @@
 
 #include "ai/quiet_player.h"
 #include "ai/side_controller.h"
+#include "ai/turn_driver.h"
 #include "rules/reach.h"
 #include "rules/phases.h"
 #include "rules/victory.h"
@@ -73,6 +74,7 @@ inline GameResult PlayGame(Game& game, SideController& axis, SideController& all
                            bool keepLog) {
   GameResult result;
   HeadlessScreen screen;
+  TurnDriver driver;
   long guard = 0;
   int turnSide = -1, turnNumber = -1;
   auto turnStart = std::chrono::steady_clock::now();
@@ -87,17 +89,20 @@ inline GameResult PlayGame(Game& game, SideController& axis, SideController& all
       turnNumber = game.Turn;
     }
     SideController& side = game.SideToMove == kAxis ? axis : allied;
-    const AiAction a = side.Step(game, screen);
-    if (a.kind == AiAction::kIdle) break;
-    if (a.kind == AiAction::kThinking) continue;
-    ++result.actions;
-    if (keepLog) {
+    const int turn = game.Turn;
+    driver.log = [&](const std::string& logged) {
+      if (!keepLog) return;
+      // "ai: " off, the turn on.
       std::string line = "T";
-      line += std::to_string(game.Turn);
+      line += std::to_string(turn);
       line += ' ';
-      line += a.line;
+      line.append(logged, std::min<size_t>(4, logged.size()));
       result.log.push_back(line);
-    }
+    };
+    const TurnDriver::Result step = driver.Step(game, screen, side);
+    if (step.action.kind == AiAction::kIdle) break;
+    if (step.action.kind == AiAction::kThinking) continue;
+    ++result.actions;
   }
   result.outcome = screen.outcome;
   result.victoryTotal = ScoreGame(game).Total();

@@ -2,8 +2,6 @@
 
 #include <type_traits>
 
-#include "ai/answering_player.h"
-#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -27,7 +25,7 @@ bool Took(const Game& game, const Action& action) {
         else if constexpr (std::is_same_v<A, EvacuateUnit>)
           return !game.Units[a.unit].OnMap();
         else if constexpr (std::is_same_v<A, DeclareAttack>)
-          return game.AttackOrders[a.unit][1] == HexCode(a.column, a.row);
+          return game.AttackOrders[a.unit][1] == a.column * 100 + a.row;
         else if constexpr (std::is_same_v<A, SetPosture>)
           return !a.posture || game.Units[a.unit].Posture == *a.posture;
         else
@@ -39,10 +37,15 @@ bool Took(const Game& game, const Action& action) {
 }  // namespace
 
 bool Apply(Game& game, Player& screen, const Action& action) {
-  // The phase-end warnings are answered here; the game's own questions go
-  // on to the screen.
-  AnsweringPlayer p(screen);
-  return ApplyAction(game, p, action).done && Took(game, action);
+  // The phase-end warning is answered in the action (PROCEED, no hotseat);
+  // the end of the game goes on to the screen.
+  if (const auto* end = std::get_if<EndPhase>(&action); end && !end->proceedWithoutMoves) {
+    EndPhase answered = *end;
+    answered.proceedWithoutMoves = true;
+    if (!answered.hotseat) answered.hotseat = false;
+    return ApplyAction(game, screen, answered).done;
+  }
+  return ApplyAction(game, screen, action).done && Took(game, action);
 }
 
 }  // namespace ostrel
