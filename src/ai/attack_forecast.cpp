@@ -133,6 +133,10 @@ AttackForecast ForecastAttack(const Game& game, int side, const std::vector<Atta
   const int modifier = TerrainModifier(terrain, f.riverFlag);
   out.attack = f.attack;
   out.defence = f.defence;
+  // The column as the rules' combat report gives it, before the assault's
+  // own shift (a roll of the combat).
+  out.column = OddsColumn(f.attack, f.defence, armour - penalty);
+  out.odds = OddsText(out.column);
 
   // The naval and bonus CP are not units: losses fall on the real ones.
   int ownStrength = 0;
@@ -142,10 +146,6 @@ AttackForecast ForecastAttack(const Game& game, int side, const std::vector<Atta
   long total = 0, cases = 0, defLoss = 0, attLoss = 0, wipes = 0, vacates = 0;
   for (int shift : shifts) {
     const int column = OddsColumn(f.attack, f.defence, shift + armour - penalty);
-    if (shift == shifts.front()) {
-      out.column = column;
-      out.odds = OddsText(column);
-    }
     for (int roll = 1; roll <= 6; ++roll) {
       const std::string cell = CrtCell(game, column, roll + modifier);
       CombatTally tally;

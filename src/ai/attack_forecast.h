@@ -37,14 +37,14 @@ struct AttackWorth {
 };
 
 struct AttackForecast {
-  int column = 0;           // odds column before the table's cap
+  int column = 0;           // odds column before the table's cap and the assault's shift
   int attack = 0, defence = 0;
   int defenderLoss = 0;     // expected CP, hundredths
   int attackerLoss = 0;     // expected CP, hundredths
   int wipeChance = 0;       // percent x 100 (0..10000)
   int vacateChance = 0;     // percent x 100, including a wipe-out
   long value = 0;           // expected worth, hundredths of a point
-  std::string odds;         // the odds text the summary will show
+  std::string odds;         // its text, as the summary shows it
 };
 
 // choice: 1 Probe, 2 Attack, 3 Assault; fireNavy: answer "FIRE!" when the

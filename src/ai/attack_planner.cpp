@@ -44,7 +44,7 @@ class Planner {
  public:
   Planner(const Situation& s, std::vector<int>& occupied, std::vector<char>& used)
       : s_(s), occupied_(occupied), used_(used),
-        supplyLeft_(s.side == kAllied ? s.game.AlliedSupply : 1000) {}
+        supplyLeft_(s.side == kAllied ? s.game.AlliedSupply : 1000), navyFree_(s.game.NavyFireUsed == 0) {}
 
   // Best target first, each with its best group of the units still free;
   // the others are valued again after each choice.
@@ -76,6 +76,8 @@ class Planner {
   std::vector<int>& occupied_;
   std::vector<char>& used_;
   int supplyLeft_;
+  // The navy fires once a turn: for the first planned attack it is offered.
+  bool navyFree_;
 
   bool Spot(int n) const {
     return n >= 0 && s_.board.Land(n) && s_.board.terrain[n] != kEvacuate && !s_.enemyHere[n];
@@ -108,7 +110,7 @@ class Planner {
              AttackForecast& out) const {
     const DefenderGuess d = GuessDefender(s_, e, occ);
     const AttackWorth w = WorthFor(s_, e);
-    const bool fire = NavyFireOffered(s_.game, d);
+    const bool fire = navyFree_ && NavyFireOffered(s_.game, d);
     long best = 0;
     bool any = false;
     for (int choice : {kAttack, kAssault}) {
@@ -187,7 +189,12 @@ class Planner {
     return result;
   }
 
-  void Commit(const PlannedAttack& a) {
+  void Commit(PlannedAttack& a) {
+    const EnemyStack& e = *s_.view.At(a.target);
+    a.defender = GuessDefender(s_, e, occupied_);
+    a.worth = WorthFor(s_, e);
+    a.fire = navyFree_ && NavyFireOffered(s_.game, a.defender);
+    if (a.fire) navyFree_ = false;
     for (const AttackerSpot& spot : a.attackers) {
       used_[size_t(spot.unit)] = 1;
       const int here = s_.UnitHex(spot.unit);

@@ -17,6 +17,10 @@ struct PlannedAttack {
   std::vector<AttackerSpot> attackers;
   AttackForecast forecast;
   long value = 0;  // forecast worth less supply and exposure, hundredths
+  // What the forecast assumed: the defenders, their worth, the navy's fire.
+  DefenderGuess defender;
+  AttackWorth worth;
+  bool fire = false;
 };
 
 // What one side's attacks are worth against the enemy stack `e`: by the

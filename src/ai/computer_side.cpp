@@ -191,7 +191,6 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
                                        std::vector<int>& strengthAt, std::vector<char>& used) {
   const Game& game = s.game;
   for (const PlannedAttack& a : PlanAttacks(s, occupied, used)) {
-    std::string from;
     for (size_t i = 0; i < a.attackers.size(); ++i) {
       const AttackerSpot& spot = a.attackers[i];
       const int here = s.UnitHex(spot.unit);
@@ -210,13 +209,14 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
       o.kind = Order::kAttack;
       o.unit = spot.unit;
       o.hex = a.target;
-      o.lastOfGroup = i + 1 == a.attackers.size();
       orders_.push_back(o);
-      if (!from.empty()) from += ",";
-      from += HexName(game, spot.column, spot.row);
     }
-    orders_.back().summary = "attack " + Label(game, a.target) + " from " + from + " odds " +
-                             a.forecast.odds + " expect " + Points(a.value);
+    Order& last = orders_.back();
+    last.lastOfGroup = true;
+    last.defender = a.defender;
+    last.worth = a.worth;
+    last.fire = a.fire;
+    last.cost = a.forecast.value - a.value;
   }
   const Objectives goals(s, memory_.objective);
   for (const Order& o : PlanMoves(s, goals, random_, occupied, strengthAt, used)) orders_.push_back(o);
@@ -285,11 +285,33 @@ AiChoice ComputerSide::Act(const Game& game, const Order& o) {
   const int tc = o.hex % columns, tr = o.hex / columns;
   if (!HexesAdjacent(u.Column, u.Row, tc, tr) || !AttackSupplied(game, o.unit)) return {};
   refusedLine_ = Name() + " attack " + Label(game, o.hex) + " refused for " + Named(game, o.unit);
-  const std::string line = o.lastOfGroup && !o.summary.empty()
-                               ? o.summary
-                               : "declare " + Named(game, o.unit) + " " + Where(game, o.unit) + " -> " +
-                                     Label(game, o.hex);
+  const std::string line = o.lastOfGroup ? Summary(game, o)
+                                          : "declare " + Named(game, o.unit) + " " + Where(game, o.unit) +
+                                                " -> " + Label(game, o.hex);
   return Choice(Pending::kAct, DeclareAttack{o.unit, tc, tr}, line);
+}
+
+// The attack as it will be declared with this unit: the hexes it is made
+// from, its odds and the expected gain on the defenders the plan assumed.
+std::string ComputerSide::Summary(const Game& game, const Order& o) const {
+  const int columns = game.MapColumns, code = (o.hex % columns) * 100 + o.hex / columns;
+  std::vector<AttackerSpot> group;
+  for (int n = 1; n <= game.UnitCount; ++n)
+    if (game.AttackOrders[n][1] == code && game.Units[n].OnMap() && n != o.unit)
+      group.push_back({n, game.Units[n].Column, game.Units[n].Row});
+  group.push_back({o.unit, game.Units[o.unit].Column, game.Units[o.unit].Row});
+  AttackForecast best;
+  for (int choice : {kAttack, kAssault}) {
+    const AttackForecast f = ForecastAttack(game, side_, group, o.defender, choice, o.fire, o.worth);
+    if (choice == kAttack || f.value > best.value) best = f;
+  }
+  std::string from;
+  for (const AttackerSpot& a : group) {
+    if (!from.empty()) from += ',';
+    from += HexName(game, a.column, a.row);
+  }
+  return "attack " + Label(game, o.hex) + " from " + from + " odds " + best.odds + " expect " +
+         Points(best.value - o.cost);
 }
 
 AiChoice ComputerSide::Resolve(const Game& game, const Order& o) {

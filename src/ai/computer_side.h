@@ -39,6 +39,7 @@ class ComputerSide : public SideController {
   AiChoice ForUnit(const Game& game, const Order& o);
   AiChoice Act(const Game& game, const Order& o);
   AiChoice Resolve(const Game& game, const Order& o);
+  std::string Summary(const Game& game, const Order& o) const;
   AiChoice Land(const Game& game, const Order& o);
   int MoveTarget(const Game& game, const Order& o, bool selected) const;
   AiChoice Choice(Pending step, Action action, const std::string& text);

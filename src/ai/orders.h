@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/attack_forecast.h"
+
 namespace ostrel {
 
 struct Order {
@@ -15,9 +17,15 @@ struct Order {
   // planned one is out of reach when the unit's turn comes (kLand: the
   // other landing hexes).
   std::vector<int> fallback;
-  // kAttack: the summary logged with the group's last declaration.
-  std::string summary;
+  // kAttack: the group's last declaration logs the attack as declared
+  // (which may lack a unit the plan counted on): the hexes it is made
+  // from and the forecast, on the defenders the plan assumed, less what
+  // the plan counted against it (supply, exposure).
   bool lastOfGroup = false;
+  DefenderGuess defender;
+  AttackWorth worth;
+  bool fire = false;
+  long cost = 0;
   // kLand: the landing hexes tried and refused so far.
   int refused = 0;
 };
