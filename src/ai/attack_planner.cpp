@@ -13,6 +13,8 @@ namespace {
 constexpr int kMaxStack = 3;
 constexpr int kMaxGroup = 6;
 constexpr long kWorthwhile = 50;
+constexpr long kNearlyAsGood = 60;  // hundredths of a point below the best
+constexpr int kSpotJitter = 40;     // of a spot's score (100 a terrain step)
 constexpr int kDoorwayWorth = 800;  // driving the enemy from in front of the exits  // hundredths of a point an attack must be expected to gain
 
 struct Candidate {
@@ -42,8 +44,8 @@ int SupplyPointWorth(int stock) { return 60 + 600 / (std::max(stock, 0) + 1); }
 
 class Planner {
  public:
-  Planner(const Situation& s, std::vector<int>& occupied, std::vector<char>& used)
-      : s_(s), occupied_(occupied), used_(used),
+  Planner(const Situation& s, std::vector<int>& occupied, std::vector<char>& used, AiRandom* random)
+      : s_(s), occupied_(occupied), used_(used), random_(random), salt_(random ? random->Next() : 0),
         supplyLeft_(s.side == kAllied ? s.game.AlliedSupply : 1000), navyFree_(s.game.NavyFireUsed == 0) {}
 
   // Best target first, each with its best group of the units still free;
@@ -52,18 +54,29 @@ class Planner {
     std::vector<PlannedAttack> plan;
     std::vector<char> done(s_.view.stacks.size(), 0);
     for (;;) {
-      int pick = -1;
-      PlannedAttack best;
+      std::vector<std::pair<size_t, PlannedAttack>> offers;
+      long top = 0;
       for (size_t i = 0; i < s_.view.stacks.size(); ++i) {
         if (done[i]) continue;
         PlannedAttack a = BestGroup(s_.view.stacks[i]);
         if (a.attackers.empty() || a.value < kWorthwhile) continue;
-        if (pick < 0 || a.value > best.value) {
-          pick = int(i);
-          best = a;
-        }
+        top = std::max(top, a.value);
+        offers.push_back({i, std::move(a)});
       }
-      if (pick < 0) break;
+      if (offers.empty()) break;
+      // The best, or, with the side's own stream, any of those nearly as
+      // good, so that no two games open alike.
+      size_t chosen = 0;
+      for (size_t k = 1; k < offers.size(); ++k)
+        if (offers[k].second.value > offers[chosen].second.value) chosen = k;
+      if (random_) {
+        std::vector<size_t> near;
+        for (size_t k = 0; k < offers.size(); ++k)
+          if (offers[k].second.value >= top - std::max(kNearlyAsGood, top / 5)) near.push_back(k);
+        chosen = near[size_t(random_->Below(int(near.size())))];
+      }
+      const int pick = int(offers[chosen].first);
+      PlannedAttack best = offers[chosen].second;
       Commit(best);
       plan.push_back(best);
       done[size_t(pick)] = 1;
@@ -75,6 +88,8 @@ class Planner {
   const Situation& s_;
   std::vector<int>& occupied_;
   std::vector<char>& used_;
+  AiRandom* random_;
+  uint64_t salt_;
   int supplyLeft_;
   // The navy fires once a turn: for the first planned attack it is offered.
   bool navyFree_;
@@ -86,6 +101,16 @@ class Planner {
   // The best hex next to the target for `unit`: its own when it stands next
   // to it already, else a reachable one with room, in supply, preferring
   // good ground without a river in between and little threat.
+  // A little of the side's own stream on the score of a spot, the same for
+  // the whole plan, that tells nearly equal spots apart.
+  int Jitter(int unit, int hex) const {
+    if (!random_) return 0;
+    uint64_t z = salt_ ^ (uint64_t(unit) << 32) ^ uint64_t(hex);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return int((z ^ (z >> 31)) % kSpotJitter);
+  }
+
   int SpotFor(int unit, const EnemyStack& e, const std::vector<int>& occ) const {
     const int here = s_.UnitHex(unit);
     const std::vector<int16_t>& supply = s_.SupplyHeldFor(unit);
@@ -98,6 +123,7 @@ class Planner {
       const int back = (k + 3) % 6;  // from n towards the target
       int score = 100 * TerrainModifier(s_.board.terrain[n], 0) - s_.threat[n];
       if (s_.board.river[n] & kDirections[back]) score -= 150;
+      score += Jitter(unit, n);
       if (best < 0 || score > bestScore) {
         best = n;
         bestScore = score;
@@ -128,7 +154,7 @@ class Planner {
     for (const AttackerSpot& a : group) {
       const int h = s_.board.Hex(a.column, a.row);
       const int from = s_.UnitHex(a.unit);
-      if (from != h && occ[from] == 0) cost += s_.keyValue[from];
+      if (from != h && occ[from] == 0) cost += s_.keyValue[from] + s_.GarrisonWorth(from);
       const int strength = s_.game.Units[a.unit].Strength;
       cost += s_.ExpectedLoss(h, std::max(1, strength), s_.threat[h]) * w.lossPerCp / 500;
     }
@@ -248,8 +274,8 @@ DefenderGuess GuessDefender(const Situation& s, const EnemyStack& e, const std::
 }
 
 std::vector<PlannedAttack> PlanAttacks(const Situation& s, std::vector<int>& occupied,
-                                       std::vector<char>& used) {
-  Planner p(s, occupied, used);
+                                       std::vector<char>& used, AiRandom* random) {
+  Planner p(s, occupied, used, random);
   return p.Run();
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "ai/ai_random.h"
 #include "ai/attack_forecast.h"
 #include "ai/situation.h"
 
@@ -33,8 +34,10 @@ AttackWorth WorthFor(const Situation& s, const EnemyStack& e);
 DefenderGuess GuessDefender(const Situation& s, const EnemyStack& e, const std::vector<int>& occupied);
 
 // `occupied`: own units per hex as planned (updated with the attackers'
-// moves); `used`: units already given an order.
+// moves); `used`: units already given an order; `random`: the side's own
+// stream, which chooses among attacks nearly as good as the best (none:
+// the best, first found among equals).
 std::vector<PlannedAttack> PlanAttacks(const Situation& s, std::vector<int>& occupied,
-                                       std::vector<char>& used);
+                                       std::vector<char>& used, AiRandom* random = nullptr);
 
 }  // namespace ostrel

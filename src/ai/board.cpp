@@ -62,7 +62,7 @@ int Board::StepCost(int h, int k, int nationality, bool tank) const {
 
 std::vector<int> Board::DistanceTo(const std::vector<std::pair<int, int>>& sources, int nationality,
                                    bool tank, const std::vector<char>& blocked,
-                                   const std::vector<char>& sticky, int stickyCost) const {
+                                   const std::vector<int>& extra) const {
   const int size = Size();
   std::vector<int> dist(size_t(size), kFar);
   // Costs are small integers: a bucket queue settles hexes in cost order.
@@ -88,7 +88,7 @@ std::vector<int> Board::DistanceTo(const std::vector<std::pair<int, int>>& sourc
         const int back = (k + 3) % 6;
         int step = StepCost(m, back, nationality, tank);
         if (step >= kImpassable) continue;
-        if (!sticky.empty() && sticky[h]) step += stickyCost;
+        if (!extra.empty()) step += extra[h];
         const int d = int(b) + step;
         if (d < dist[m]) {
           dist[m] = d;

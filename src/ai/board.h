@@ -40,10 +40,11 @@ class Board {
   // Least movement points from every hex to the nearest source (a source's
   // value is its starting cost), for a unit of `nationality`; hexes marked
   // in `blocked` are never entered (a source is always kept), and entering
-  // a hex marked in `sticky` costs `stickyCost` more (an enemy zone).
+  // a hex costs its `extra` more (an enemy zone, an enemy to drive off;
+  // none when empty).
   std::vector<int> DistanceTo(const std::vector<std::pair<int, int>>& sources, int nationality,
                               bool tank, const std::vector<char>& blocked,
-                              const std::vector<char>& sticky, int stickyCost) const;
+                              const std::vector<int>& extra) const;
 };
 
 }  // namespace ostrel

@@ -78,11 +78,19 @@ void ComputerSide::StartPhase(const Game& game) {
     memory_ = SideMemory{};
     random_ = AiRandom(seed_, side_);
   }
+  if (game.Turn != planTurn_) navyTarget_ = -1;
   planTurn_ = game.Turn;
   planPhase_ = game.Phase;
   stage_ = 0;
   orders_.clear();
   tried_.assign(size_t(kMaxUnits + 1), 0);
+  if (game.Phase != kPhaseMovement) return;
+  for (int n = 1; n <= game.UnitCount && n <= kMaxUnits; ++n) {
+    const UnitRecord& u = game.Units[n];
+    const int hex = u.OnMap() ? u.Row * game.MapColumns + u.Column : -1;
+    if (hex != memory_.startedAt[size_t(n)]) memory_.cameFrom[size_t(n)] = memory_.startedAt[size_t(n)];
+    memory_.startedAt[size_t(n)] = hex;
+  }
 }
 
 AiChoice ComputerSide::Decide(const Game& game) {
@@ -190,7 +198,7 @@ bool ComputerSide::PlanNext(const Game& game) {
 void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occupied,
                                        std::vector<int>& strengthAt, std::vector<char>& used) {
   const Game& game = s.game;
-  for (const PlannedAttack& a : PlanAttacks(s, occupied, used)) {
+  for (const PlannedAttack& a : PlanAttacks(s, occupied, used, &random_)) {
     for (size_t i = 0; i < a.attackers.size(); ++i) {
       const AttackerSpot& spot = a.attackers[i];
       const int here = s.UnitHex(spot.unit);
@@ -211,6 +219,7 @@ void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occ
       o.hex = a.target;
       orders_.push_back(o);
     }
+    if (a.fire) navyTarget_ = a.target;
     Order& last = orders_.back();
     last.lastOfGroup = true;
     last.defender = a.defender;
@@ -321,7 +330,9 @@ AiChoice ComputerSide::Resolve(const Game& game, const Order& o) {
   for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == c * 100 + r;
   if (!any) return {};
   const Situation s(game, side_, memory_);
-  const CombatPlan plan = PlanCombat(s, o.hex);
+  CombatPlan plan = PlanCombat(s, o.hex);
+  // The navy fires where the plan counted on it, and is kept for it.
+  if (navyTarget_ >= 0) plan.fireNavy = navyTarget_ == o.hex;
   struct ResolveCombat resolve;
   resolve.column = c;
   resolve.row = r;

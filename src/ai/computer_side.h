@@ -56,6 +56,7 @@ class ComputerSide : public SideController {
   std::deque<Order> orders_;
   Pending pending_ = Pending::kNone;
   std::string refusedLine_;  // the line of a refused declaration
+  int navyTarget_ = -1;      // the hex the turn's plan gave the navy's fire
 };
 
 }  // namespace ostrel

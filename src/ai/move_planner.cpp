@@ -23,6 +23,7 @@ constexpr long kDoorwayKeptFree = 400;
 constexpr long kOutOfSupply = 300;     // a hex from which no attack could be declared
 constexpr long kNoField = 200, kNoGoal = 60;  // distances assumed where none is known
 constexpr long kPairWorth = 80;        // joining a lone unit of the own division (ALLIED)
+constexpr long kBackAgain = 200;       // going back to the hex the unit came from
 
 struct Scored {
   int hex = -1;
@@ -85,6 +86,14 @@ long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex,
   return score + holding;
 }
 
+// An own city, a supply source and a landing place, is held by one unit
+// even before the enemy comes near (a walk-in takes it for nothing); the
+// unit leaving for the exits excepted.
+long Garrison(const Situation& s, int unit, int hex, const std::vector<int>& occupied, int here) {
+  if (MustEvacuate(s, unit)) return 0;
+  return occupied[hex] - (hex == here ? 1 : 0) > 0 ? 0 : s.GarrisonWorth(hex);
+}
+
 // ALLIED units of one division in a hex project a zone of control and
 // attack with the division's bonus: a hex where a unit of the same
 // division will stand alone is worth joining.
@@ -105,7 +114,9 @@ std::vector<Scored> Candidates(const Situation& s, const Objectives& goals, AiRa
     if (s.board.terrain[h] == kEvacuate || !s.board.Land(h)) continue;
     if (h != here && occupied[h] >= kMaxStack) continue;
     const int there = strengthAt[h] - (h == here ? s.game.Units[unit].Strength : 0);
-    const long holding = Holding(s, h, occupied, here) + Pairing(s, unit, h, settled);
+    const long back = h != here && h == s.memory.cameFrom[size_t(unit)] ? kBackAgain : 0;
+    const long holding = Holding(s, h, occupied, here) + Pairing(s, unit, h, settled) +
+                         Garrison(s, unit, h, occupied, here) - back;
     const long score = s.side == kAxis ? ScoreAxis(s, unit, h, there, holding)
                                        : ScoreAllied(s, goals, unit, h, there, holding);
     out.push_back({h, score, uint32_t(random.Next())});
@@ -130,10 +141,12 @@ std::vector<Order> PlanEvacuations(const Situation& s, std::vector<int>& occupie
     if (used[size_t(u)]) continue;
     // A unit far from the eastern exits takes the western one while it is open.
     const bool farEast = s.EvacuationNeed(u) >= kFarFromExits;
-    if (!MustEvacuate(s, u) && !farEast) continue;
+    // The last chance: every unit that gets there goes.
+    const bool now = MustEvacuate(s, u) || s.EvacuationTurnsLeft() <= 1;
+    if (!now && !farEast) continue;
     for (int h = 0; h < s.board.Size(); ++h) {
       if (s.board.terrain[h] != kEvacuate || !s.Reaches(u, h)) continue;
-      if (!MustEvacuate(s, u) && !s.ClosingExit(h)) continue;
+      if (!now && !s.ClosingExit(h)) continue;
       Order o;
       o.kind = Order::kEvacuate;
       o.unit = u;

@@ -77,8 +77,8 @@ void Objectives::Fields() {
     } else {
       sources.push_back({o.hex, 0});
     }
-    foot_.push_back(b.DistanceTo(sources, nationality, false, blocked, {}, 0));
-    tank_.push_back(b.DistanceTo(sources, nationality, true, blocked, {}, 0));
+    foot_.push_back(b.DistanceTo(sources, nationality, false, blocked, {}));
+    tank_.push_back(b.DistanceTo(sources, nationality, true, blocked, {}));
   }
 }
 

@@ -26,6 +26,8 @@ struct Order {
   AttackWorth worth;
   bool fire = false;
   long cost = 0;
+  // A fixed line for the last declaration instead (the look-ahead's runner).
+  std::string summary;
   // kLand: the landing hexes tried and refused so far.
   int refused = 0;
 };

@@ -7,14 +7,11 @@
 namespace ostrel {
 
 std::vector<int16_t> UnitReach(const Game& game, const HexGrid& grid, int unit) {
-  Game scratch = game;
-  QuietPlayer quiet;
-  scratch.SelectedUnit = int16_t(unit);
-  RefreshMaps(scratch, quiet, unit);
-  return grid.Read(scratch.ReachMap);
+  return grid.Read(ReachOf(game, unit));
 }
 
 bool AttackSupplied(const Game& game, int unit) {
+  // The trace writes the map's supply layer: on a copy of the game.
   Game scratch = game;
   QuietPlayer quiet;
   return InAttackSupply(scratch, quiet, unit);

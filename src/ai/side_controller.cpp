@@ -20,6 +20,8 @@ const char* SideLabel(int side) { return side == kAllied ? "ALLIED" : "AXIS"; }
 AiChoice EndPhaseChoice(int side) {
   EndPhase end;
   end.proceedWithoutMoves = true;
+  // A computer side wants no blank screen between the turns.
+  end.hotseat = false;
   return {AiChoice::kEndPhase, end, std::string(SideLabel(side)) + " next phase"};
 }
 

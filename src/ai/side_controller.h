@@ -100,8 +100,8 @@ std::optional<AiLevel> KindLevel(const std::string& kind);
 // "AXIS" or "ALLIED" for a SideToMove value, as the log lines name the side.
 const char* SideLabel(int side);
 
-// The side's choice to end the phase ("No units have Moved": PROCEED; the
-// game's own questions left to the person).
+// The side's choice to end the phase ("No units have Moved": PROCEED, no
+// hotseat; the end of the game left to the person).
 AiChoice EndPhaseChoice(int side);
 
 }  // namespace ostrel

@@ -51,6 +51,11 @@ struct SideMemory {
   std::vector<char> departed = std::vector<char>(size_t(kMaxUnits + 1), 0);
   // The objective hex each unit worked towards in the last plan (-1 none).
   std::vector<int> objective = std::vector<int>(size_t(kMaxUnits + 1), -1);
+  // Where each unit stood at the start of this turn's and of the last
+  // turn's Movement phase (hex numbers, -1 unknown): going back to the hex
+  // it came from costs a little, so that it does not shuffle between two.
+  std::vector<int> startedAt = std::vector<int>(size_t(kMaxUnits + 1), -1);
+  std::vector<int> cameFrom = std::vector<int>(size_t(kMaxUnits + 1), -1);
 };
 
 // The strength estimate's band for a hex total: [0], [1..3], [4..8],

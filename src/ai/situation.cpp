@@ -16,6 +16,10 @@ namespace ostrel {
 namespace {
 
 constexpr int kNoSupply = 100;
+// Movement points the evacuation field adds for entering an enemy zone and
+// for an enemy stack in the way.
+constexpr int kThroughZone = 3, kThroughEnemy = 10;
+constexpr int kGarrisonValue = 500;
 // Worth of holding a threatened place, hundredths of a point.
 constexpr int kCityValue = 300, kTownValue = 100, kPortValue = 100, kPortPointValue = 20,
               kSourceValue = 400;
@@ -108,6 +112,7 @@ int Situation::UnitHex(int unit) const {
 
 void Situation::BuildReach() {
   reach.assign(size_t(kMaxUnits + 1), {});
+  // The supply trace works on the map's layers: a copy of its own.
   Game scratch = game;
   QuietPlayer quiet;
   scratch.SelectedUnit = 0;
@@ -131,9 +136,7 @@ void Situation::BuildReach() {
     const UnitRecord& rec = game.Units[u];
     std::vector<int16_t>& r = reach[size_t(u)];
     if (rec.MovesLeft >= 1) {
-      scratch.SelectedUnit = int16_t(u);
-      RefreshMaps(scratch, quiet, u);
-      r = board.grid.Read(scratch.ReachMap);
+      r = board.grid.Read(ReachOf(game, u));
     } else {
       // It cannot move, but it stands where it is (and may attack from there).
       r.assign(size_t(board.Size()), -1);
@@ -143,11 +146,7 @@ void Situation::BuildReach() {
 }
 
 void Situation::BuildOwnZone() {
-  Game scratch = game;
-  scratch.SelectedUnit = 0;
-  RebuildStacks(scratch);
-  BuildZoc(scratch, side ^ 1);
-  const std::vector<int16_t> z = board.grid.Read(scratch.ZocMap);
+  const std::vector<int16_t> z = board.grid.Read(ZocOf(game, side ^ 1));
   ownZone.assign(z.size(), 0);
   for (size_t i = 0; i < z.size(); ++i) ownZone[i] = z[i] != 0;
 }
@@ -203,13 +202,12 @@ void Situation::BuildFields() {
   const int size = board.Size();
   std::vector<char> blocked(size_t(size), 0);
   for (int h = 0; h < size; ++h) blocked[h] = enemyHere[h];
-  Game scratch = game;
-  scratch.SelectedUnit = 0;
-  RebuildStacks(scratch);
-  BuildZoc(scratch, side);
-  const std::vector<int16_t> zone = board.grid.Read(scratch.ZocMap);
-  std::vector<char> sticky(size_t(size), 0);
-  for (int h = 0; h < size; ++h) sticky[h] = zone[h] != 0 && !enemyHere[h];
+  const std::vector<int16_t> zone = board.grid.Read(ZocOf(game, side));
+  // On the way to the exits an enemy zone costs a little; an enemy stack
+  // in the way is to be driven off or gone round, which takes a turn or
+  // two, but it does not close the way (the schedule must count on it).
+  std::vector<int> extra(size_t(size), 0);
+  for (int h = 0; h < size; ++h) extra[h] = enemyHere[h] ? kThroughEnemy : zone[h] != 0 ? kThroughZone : 0;
 
   if (side == kAxis) {
     std::vector<std::pair<int, int>> exits;
@@ -220,8 +218,8 @@ void Situation::BuildFields() {
       if (ClosingExit(h)) continue;
       exits.push_back({h, 0});
     }
-    evacItalian = board.DistanceTo(exits, kItalian, false, blocked, sticky, 3);
-    evacGerman = board.DistanceTo(exits, kGerman, false, blocked, sticky, 3);
+    evacItalian = board.DistanceTo(exits, kItalian, false, {}, extra);
+    evacGerman = board.DistanceTo(exits, kGerman, false, {}, extra);
   }
   std::vector<std::pair<int, int>> nearEnemy;
   for (const EnemyStack& s : view.stacks)
@@ -229,7 +227,7 @@ void Situation::BuildFields() {
       const int n = board.Next(s.hex, k);
       if (n >= 0 && !enemyHere[n] && board.Land(n)) nearEnemy.push_back({n, 0});
     }
-  toEnemy = board.DistanceTo(nearEnemy, kAmerican, false, blocked, {}, 0);
+  toEnemy = board.DistanceTo(nearEnemy, kAmerican, false, blocked, {});
 }
 
 // Each AXIS unit gets the latest Movement phase in which the Evacuate
@@ -252,9 +250,16 @@ void Situation::ScheduleEvacuation() {
         break;
       }
     if (slot >= 0) --room[size_t(slot - first)];
+    // A unit that can no longer get there in time stays to hold ground
+    // rather than walk to the coast for nothing.
+    if (need > last - first + 1) continue;
     // One turn to spare for the roads being crowded or cut.
     evacuee[size_t(u)] = slot < 0 || slot - (need - 1) <= first + 1 || memory.departed[size_t(u)];
   }
+}
+
+int Situation::GarrisonWorth(int hex) const {
+  return board.terrain[hex] == kCity && board.control[hex] == (side == kAxis ? -1 : 1) ? kGarrisonValue : 0;
 }
 
 bool Situation::ClosingExit(int hex) const {
@@ -279,7 +284,10 @@ int Situation::EvacuationNeed(int unit) const {
   // (a coastal defence unit) never gets there.
   const bool minimumMove = u.UnitType < kTank || u.Nationality == kGerman;
   if (dist >= kFar || (allowance < kEvacuateCost && !minimumMove)) return kNever;
-  return std::max(1, (dist + allowance - 1) / allowance);
+  // This phase it has the points it has left (fewer after a Delay, say).
+  const int now = game.Phase == kPhaseMovement && u.MovesLeft >= 0 ? std::min<int>(u.MovesLeft, allowance) : allowance;
+  if (dist <= now) return 1;
+  return 1 + (dist - now + allowance - 1) / allowance;
 }
 
 const std::vector<int>& Situation::EvacField(int unit) const {

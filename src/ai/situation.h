@@ -67,6 +67,10 @@ class Situation {
   // Movement points to a hex next to an enemy stack, ALLIED foot costs.
   std::vector<int> toEnemy;
 
+  // What keeping one unit in the hex is worth, threatened or not: an own
+  // city (a supply source, a landing place), hundredths.
+  int GarrisonWorth(int hex) const;
+
   bool Reaches(int unit, int hex) const {
     return unit < int(reach.size()) && !reach[unit].empty() && reach[unit][hex] >= 0;
   }

@@ -1,9 +1,9 @@
 // The computer's forecast of each attack it declares against the rules'
 // own odds: over every planned attack of several seeded games, the odds
 // the plan logs are the column the rules then fight at (before the
-// assault's own shift) when the defenders were known, and lie within the
-// strength band's columns, as the rules' column does, when they were
-// hidden.
+// assault's own shift) when the defender was known (one counter, shown),
+// and lie within the strength band's columns, as the rules' column does,
+// when it was not.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,11 +53,19 @@ int DefenceAt(const Game& game, int column, int row) {
   return sum;
 }
 
+std::vector<int> Attackers(const Game& game, int column, int row) {
+  std::vector<int> units;
+  for (int n = 1; n <= game.UnitCount; ++n)
+    if (game.AttackOrders[n][1] == column * 100 + row && game.Units[n].OnMap()) units.push_back(n);
+  return units;
+}
+
 // One planned attack, as the plan saw it.
 struct Planned {
   int forecast = -1, low = -1, high = -1;  // columns: the plan's, and the band's
   bool known = false;
   int defence = 0;  // the defenders' true strength then
+  std::vector<int> attackers;  // the units declared on it then
   std::string line;
 };
 
@@ -73,7 +81,9 @@ Planned Plan(const Game& game, int side, const DeclareAttack& d, const std::stri
   const Situation s(game, side, memory);
   const EnemyStack* e = s.view.At(s.board.Hex(d.column, d.row));
   if (!e) return p;
-  p.known = e->form == StackForm::kShown;
+  // Known: one counter, shown; a shown stack of several is known by its
+  // top counter and its band only.
+  p.known = e->form == StackForm::kShown && e->count == 1;
   p.defence = DefenceAt(game, d.column, d.row);
   std::vector<AttackerSpot> attackers{{d.unit, game.Units[d.unit].Column, game.Units[d.unit].Row}};
   for (int n = 1; n <= game.UnitCount; ++n)
@@ -106,8 +116,12 @@ void CheckGame(uint32_t seed, Checked& checked) {
     const auto* resolve = std::get_if<struct ResolveCombat>(&choice.action);
     if (declare && choice.line.find(" odds ") != std::string::npos)
       plans[declare->column * 100 + declare->row] = Plan(game, side, *declare, choice.line);
+    const int defence = resolve ? DefenceAt(game, resolve->column, resolve->row) : 0;
+    const std::vector<int> attackers = resolve ? Attackers(game, resolve->column, resolve->row) : std::vector<int>{};
     const size_t before = screen.log.size();
     if (sides[side]->Carry(game, screen, choice).kind == AiAction::kIdle) break;
+    if (declare && plans.count(declare->column * 100 + declare->row))
+      plans[declare->column * 100 + declare->row].attackers = Attackers(game, declare->column, declare->row);
     if (!resolve) continue;
     const auto plan = plans.find(resolve->column * 100 + resolve->row);
     if (plan == plans.end()) continue;
@@ -117,7 +131,7 @@ void CheckGame(uint32_t seed, Checked& checked) {
     for (size_t i = before; i < screen.log.size() && rules < 0; ++i) rules = RulesColumn(screen.log[i]);
     // Another combat drove defenders in or out before this one: not the
     // defence the plan saw.
-    if (rules < 0 || DefenceAt(game, resolve->column, resolve->row) > p.defence) continue;
+    if (rules < 0 || defence != p.defence || attackers != p.attackers) continue;
     ++(p.known ? checked.known : checked.hidden);
     const bool ok = p.known ? p.forecast == rules
                             : p.forecast >= p.low && p.forecast <= p.high && rules >= p.low && rules <= p.high;

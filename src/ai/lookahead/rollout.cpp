@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ai/answering_player.h"
 #include "ai/lookahead/apply_action.h"
 #include "ai/lookahead/evaluation.h"
 #include "ai/lookahead/order_runner.h"
@@ -12,7 +11,7 @@
 #include "ai/side_controller.h"
 #include "ai/situation.h"
 #include "rules/reach.h"
-#include "rules/phases.h"
+#include "rules/victory.h"
 
 namespace ostrel {
 
@@ -21,27 +20,12 @@ namespace {
 // Enough for two player turns of any sound controller.
 constexpr int kMostSteps = 6000;
 
-// Shows nothing; notes the end of the game and declines the hotseat.
-class PlayOutScreen : public QuietPlayer {
- public:
-  bool over = false;
-  int ButtonDialog(const std::vector<std::string>&, const std::vector<std::string>& buttons) override {
-    if (const int b = ButtonNamed(buttons, "CONTINUE"); b > 0 && ButtonNamed(buttons, "NEW GAME")) {
-      over = true;
-      return b;
-    }
-    if (const int b = ButtonNamed(buttons, "CANCEL"); b > 0 && ButtonNamed(buttons, kHotseatOnButton))
-      return b;
-    return 1;
-  }
-};
-
 }  // namespace
 
 long PlayOut(const PlayOutStart& start, const std::vector<Order>& plan, uint64_t sample) {
   Game game = start.assumed;
   game.dice.Seed(uint32_t(sample));
-  PlayOutScreen screen;
+  QuietPlayer screen;  // CONTINUE at the end of the game
   OrderRunner orders;
   orders.Add(plan);
   orders.RunAll(game, screen);
@@ -60,7 +44,7 @@ long PlayOut(const PlayOutStart& start, const std::vector<Order>& plan, uint64_t
   sides[start.side] = MakeSideController("ai", start.side, seed);
   sides[start.side ^ 1] = MakeSideController("ai", start.side ^ 1, seed ^ 0x9E37u);
   PhaseGuard guard;
-  for (int step = 0; step < kMostSteps && !screen.over; ++step) {
+  for (int step = 0; step < kMostSteps && AxisOnMap(game); ++step) {
     if (game.SideToMove == start.side && game.Turn > turn) break;
     if (game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation) break;
     const int mover = game.SideToMove == kAllied ? kAllied : kAxis;
