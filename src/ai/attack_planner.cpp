@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMaxStack = 3;
 constexpr int kMaxGroup = 6;
+constexpr int kBeginnersGroup = 2;  // the easy level attacks in small groups
 constexpr long kWorthwhile = 50;
 constexpr long kNearlyAsGood = 60;  // hundredths of a point below the best
 constexpr int kSpotJitter = 40;     // of a spot's score (100 a terrain step)
@@ -84,12 +85,27 @@ class Planner {
     return plan;
   }
 
+  // Each enemy stack as it comes (row by row), attacked with its best group
+  // of the units still free when that is worth it.
+  std::vector<PlannedAttack> Greedy() {
+    greedy_ = true;
+    std::vector<PlannedAttack> plan;
+    for (const EnemyStack& e : s_.view.stacks) {
+      PlannedAttack a = BestGroup(e);
+      if (a.attackers.empty() || a.value < kWorthwhile) continue;
+      Commit(a);
+      plan.push_back(a);
+    }
+    return plan;
+  }
+
  private:
   const Situation& s_;
   std::vector<int>& occupied_;
   std::vector<char>& used_;
   AiRandom* random_;
   uint64_t salt_;
+  bool greedy_ = false;
   int supplyLeft_;
   // The navy fires once a turn: for the first planned attack it is offered.
   bool navyFree_;
@@ -175,7 +191,8 @@ class Planner {
     std::vector<char> taken(candidates.size(), 0);
     long bestValue = 0;
     bool haveBest = false;
-    const int limit = std::min<int>(kMaxGroup, s_.side == kAllied ? supplyLeft_ : kMaxGroup);
+    const int most = greedy_ ? kBeginnersGroup : kMaxGroup;
+    const int limit = std::min<int>(most, s_.side == kAllied ? supplyLeft_ : most);
     while (int(group.size()) < limit) {
       int pick = -1;
       long pickValue = 0;
@@ -274,9 +291,9 @@ DefenderGuess GuessDefender(const Situation& s, const EnemyStack& e, const std::
 }
 
 std::vector<PlannedAttack> PlanAttacks(const Situation& s, std::vector<int>& occupied,
-                                       std::vector<char>& used, AiRandom* random) {
+                                       std::vector<char>& used, AiRandom* random, bool greedy) {
   Planner p(s, occupied, used, random);
-  return p.Run();
+  return greedy ? p.Greedy() : p.Run();
 }
 
 }  // namespace ostrel

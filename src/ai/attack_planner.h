@@ -37,7 +37,10 @@ DefenderGuess GuessDefender(const Situation& s, const EnemyStack& e, const std::
 // moves); `used`: units already given an order; `random`: the side's own
 // stream, which chooses among attacks nearly as good as the best (none:
 // the best, first found among equals).
+// `greedy` (the easy level): each target in turn, as it comes, attacked
+// when worth it, not the best first.
 std::vector<PlannedAttack> PlanAttacks(const Situation& s, std::vector<int>& occupied,
-                                       std::vector<char>& used, AiRandom* random = nullptr);
+                                       std::vector<char>& used, AiRandom* random = nullptr,
+                                       bool greedy = false);
 
 }  // namespace ostrel

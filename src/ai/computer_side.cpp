@@ -153,6 +153,7 @@ std::string ComputerSide::Applied(const Game& game, const AiChoice& choice, cons
 
 bool ComputerSide::PlanNext(const Game& game) {
   Situation s(game, side_, memory_);
+  if (level_ == AiLevel::kEasy) s.BeginnersView();
   s.view.Remember(memory_.sight, game.Turn);
   for (int u : s.view.own)
     if (s.evacuee[size_t(u)]) memory_.departed[size_t(u)] = 1;
@@ -175,7 +176,8 @@ bool ComputerSide::PlanNext(const Game& game) {
       return true;
     case 22:  // postures
       stage_ = 3;
-      for (const Order& o : PlanPostureOrders(s)) orders_.push_back(o);
+      if (!s.beginner)
+        for (const Order& o : PlanPostureOrders(s)) orders_.push_back(o);
       return true;
     case 30: {  // one combat at a time, the best first, chosen afresh each time
       const std::vector<Order> combats = PlanResolutions(s);
@@ -198,7 +200,7 @@ bool ComputerSide::PlanNext(const Game& game) {
 void ComputerSide::PlanAttacksAndMoves(const Situation& s, std::vector<int>& occupied,
                                        std::vector<int>& strengthAt, std::vector<char>& used) {
   const Game& game = s.game;
-  for (const PlannedAttack& a : PlanAttacks(s, occupied, used, &random_)) {
+  for (const PlannedAttack& a : PlanAttacks(s, occupied, used, &random_, level_ == AiLevel::kEasy)) {
     for (size_t i = 0; i < a.attackers.size(); ++i) {
       const AttackerSpot& spot = a.attackers[i];
       const int here = s.UnitHex(spot.unit);
@@ -329,10 +331,12 @@ AiChoice ComputerSide::Resolve(const Game& game, const Order& o) {
   bool any = false;
   for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == c * 100 + r;
   if (!any) return {};
-  const Situation s(game, side_, memory_);
+  Situation s(game, side_, memory_);
+  if (level_ == AiLevel::kEasy) s.BeginnersView();
   CombatPlan plan = PlanCombat(s, o.hex);
   // The navy fires where the plan counted on it, and is kept for it.
   if (navyTarget_ >= 0) plan.fireNavy = navyTarget_ == o.hex;
+  if (s.beginner) plan.choice = kAttack;
   struct ResolveCombat resolve;
   resolve.column = c;
   resolve.row = r;

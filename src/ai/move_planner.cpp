@@ -23,6 +23,8 @@ constexpr long kDoorwayKeptFree = 400;
 constexpr long kOutOfSupply = 300;     // a hex from which no attack could be declared
 constexpr long kNoField = 200, kNoGoal = 60;  // distances assumed where none is known
 constexpr long kPairWorth = 80;        // joining a lone unit of the own division (ALLIED)
+constexpr size_t kBeginnersChoice = 3;  // the easy level: one of the three best hexes
+constexpr long kBeginnersSlack = 200;   // within two points of the best
 constexpr long kBackAgain = 200;       // going back to the hex the unit came from
 
 struct Scored {
@@ -98,7 +100,7 @@ long Garrison(const Situation& s, int unit, int hex, const std::vector<int>& occ
 // attack with the division's bonus: a hex where a unit of the same
 // division will stand alone is worth joining.
 long Pairing(const Situation& s, int unit, int hex, const std::vector<std::vector<int>>& settled) {
-  if (s.side != kAllied) return 0;
+  if (s.side != kAllied || s.beginner) return 0;
   const std::string division = s.game.Units[unit].DivisionText();
   if (division == "   " || settled[size_t(hex)].size() != 1) return 0;
   return s.game.Units[settled[size_t(hex)][0]].DivisionText() == division ? kPairWorth : 0;
@@ -187,7 +189,16 @@ std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, AiRand
     const std::vector<Scored> options = Candidates(s, goals, random, u, occupied, strengthAt, settled);
     if (options.empty()) continue;
     const int here = s.UnitHex(u);
-    const int to = options.front().hex;
+    // A beginner takes one of the few best, not always the best.
+    size_t pick = 0;
+    if (s.beginner) {
+      size_t near = 1;
+      while (near < std::min<size_t>(kBeginnersChoice, options.size()) &&
+             options[near].score >= options.front().score - kBeginnersSlack)
+        ++near;
+      pick = size_t(random.Below(int(near)));
+    }
+    const int to = options[pick].hex;
     used[size_t(u)] = 1;
     settled[size_t(to)].push_back(u);
     if (to == here) continue;
@@ -196,8 +207,8 @@ std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, AiRand
     o.unit = u;
     o.hex = to;
     // The next best hexes, as long as they are better than staying.
-    for (size_t i = 1; i < options.size() && options[i].hex != here; ++i)
-      o.fallback.push_back(options[i].hex);
+    for (size_t i = 0; i < options.size() && options[i].hex != here; ++i)
+      if (i != pick) o.fallback.push_back(options[i].hex);
     out.push_back(o);
     --occupied[here];
     ++occupied[to];

@@ -67,6 +67,14 @@ class Situation {
   // Movement points to a hex next to an enemy stack, ALLIED foot costs.
   std::vector<int> toEnemy;
 
+  // The easy level's view, a beginner's: an evacuation that starts only
+  // when a unit has no turn to spare, and `beginner` set, which the
+  // planners read (attacks one target at a time in small groups, a move
+  // among the few best rather than the best, no postures, the plain
+  // Attack in every combat).
+  void BeginnersView();
+  bool beginner = false;
+
   // What keeping one unit in the hex is worth, threatened or not: an own
   // city (a supply source, a landing place), hundredths.
   int GarrisonWorth(int hex) const;
@@ -96,7 +104,7 @@ class Situation {
   void BuildOwnZone();
   void BuildThreat();
   void BuildFields();
-  void ScheduleEvacuation();
+  void ScheduleEvacuation(bool late = false);
   void ValueKeyHexes();
 };
 
