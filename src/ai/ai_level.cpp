@@ -1,14 +1,10 @@
 #include "ai/ai_level.h"
 
+#include "state/computer_levels.h"
+
 namespace ostrel {
 
-const char* LevelName(AiLevel level) {
-  switch (level) {
-    case AiLevel::kEasy: return "easy";
-    case AiLevel::kHard: return "hard";
-    default: return "normal";
-  }
-}
+const char* LevelName(AiLevel level) { return kComputerLevels[size_t(level)]; }
 
 std::optional<AiLevel> LevelNamed(std::string_view name) {
   for (AiLevel level : {AiLevel::kEasy, AiLevel::kNormal, AiLevel::kHard})
@@ -16,8 +12,6 @@ std::optional<AiLevel> LevelNamed(std::string_view name) {
   return std::nullopt;
 }
 
-AiLevel NextLevel(AiLevel level) {
-  return level == AiLevel::kEasy ? AiLevel::kNormal : level == AiLevel::kNormal ? AiLevel::kHard : AiLevel::kEasy;
-}
+AiLevel NextLevel(AiLevel level) { return *LevelNamed(NextComputerLevel(LevelName(level))); }
 
 }  // namespace ostrel

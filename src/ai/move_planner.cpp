@@ -189,9 +189,10 @@ std::vector<Order> PlanMoves(const Situation& s, const Objectives& goals, AiRand
     const std::vector<Scored> options = Candidates(s, goals, random, u, occupied, strengthAt, settled);
     if (options.empty()) continue;
     const int here = s.UnitHex(u);
-    // A beginner takes one of the few best, not always the best.
+    // A beginner takes one of the few best, not always the best (but goes
+    // straight for the exits when leaving).
     size_t pick = 0;
-    if (s.beginner) {
+    if (s.beginner && !MustEvacuate(s, u)) {
       size_t near = 1;
       while (near < std::min<size_t>(kBeginnersChoice, options.size()) &&
              options[near].score >= options.front().score - kBeginnersSlack)

@@ -233,12 +233,9 @@ void Situation::BuildFields() {
 // Each AXIS unit gets the latest Movement phase in which the Evacuate
 // hexes still have room for it, nearest units the latest; a unit whose
 // phase leaves it no time to spare (or none at all) starts now.
-void Situation::BeginnersView() {
-  beginner = true;
-  ScheduleEvacuation(true);
-}
+void Situation::BeginnersView() { beginner = true; }
 
-void Situation::ScheduleEvacuation(bool late) {
+void Situation::ScheduleEvacuation() {
   evacuee.assign(size_t(kMaxUnits + 1), 0);
   if (side != kAxis) return;
   const int first = game.Turn, last = kLastEvacuationTurn;
@@ -258,9 +255,8 @@ void Situation::ScheduleEvacuation(bool late) {
     // A unit that can no longer get there in time stays to hold ground
     // rather than walk to the coast for nothing.
     if (need > last - first + 1) continue;
-    // One turn to spare for the roads being crowded or cut (none, late).
-    const int spare = late ? 0 : 1;
-    evacuee[size_t(u)] = slot < 0 || slot - (need - 1) <= first + spare || memory.departed[size_t(u)];
+    // One turn to spare for the roads being crowded or cut.
+    evacuee[size_t(u)] = slot < 0 || slot - (need - 1) <= first + 1 || memory.departed[size_t(u)];
   }
 }
 

@@ -67,11 +67,10 @@ class Situation {
   // Movement points to a hex next to an enemy stack, ALLIED foot costs.
   std::vector<int> toEnemy;
 
-  // The easy level's view, a beginner's: an evacuation that starts only
-  // when a unit has no turn to spare, and `beginner` set, which the
+  // The easy level's view, a beginner's: `beginner` set, which the
   // planners read (attacks one target at a time in small groups, a move
   // among the few best rather than the best, no postures, the plain
-  // Attack in every combat).
+  // Attack in every combat, no division pairing).
   void BeginnersView();
   bool beginner = false;
 
@@ -104,7 +103,7 @@ class Situation {
   void BuildOwnZone();
   void BuildThreat();
   void BuildFields();
-  void ScheduleEvacuation(bool late = false);
+  void ScheduleEvacuation();
   void ValueKeyHexes();
 };
 

@@ -1,0 +1,53 @@
+// The levels play the same games on every compiler and build: a few seeded
+// games, easy against normal and normal against easy, give the log stored
+// here (as a 64-bit FNV-1a of its lines). A change of the computer's play
+// changes these on purpose: run the test, check the games, store the new
+// values.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ai/side_controller.h"
+#include "support/ai_game.h"
+
+namespace ostrel {
+namespace {
+
+uint64_t Fnv(const std::vector<std::string>& lines) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (const std::string& line : lines)
+    for (char c : line + "\n") {
+      h ^= uint8_t(c);
+      h *= 0x100000001b3ull;
+    }
+  return h;
+}
+
+struct Stored {
+  const char* axis;
+  const char* allied;
+  uint32_t seed;
+  uint64_t log;
+};
+
+TEST(StoredGames, EachLevelPlaysTheStoredGame) {
+  if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
+  const Stored games[] = {
+      {"easy", "normal", 3, 0x3337b6f8ae88dafdull},
+      {"normal", "easy", 4, 0xf315a170d8bb689aull},
+      {"normal", "normal", 5, 0xf8ad4e69fe6a7322ull},
+  };
+  for (const Stored& g : games) {
+    Game game;
+    ASSERT_TRUE(test::LoadBundledGame(game, g.seed));
+    auto axis = MakeSideController(g.axis, kAxis, g.seed);
+    auto allied = MakeSideController(g.allied, kAllied, g.seed);
+    const test::GameResult r = test::PlayGame(game, *axis, *allied, 30, true);
+    EXPECT_EQ(Fnv(r.log), g.log) << g.axis << " against " << g.allied << ", seed " << g.seed << ": 0x"
+                                 << std::hex << Fnv(r.log) << ", " << std::dec << r.log.size() << " lines";
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
