@@ -99,7 +99,6 @@ class Situation {
   void BuildReach();
   std::vector<int16_t> Held(Game& scratch, int from, int selected) const;
   bool SupplySource(int hex) const;
-  void BuildSupply();
   void BuildOwnZone();
   void BuildThreat();
   void BuildFields();

@@ -85,6 +85,9 @@ void KeepOffComputersTurn(Session& s) {
   if (v.Command == "NEXT" || v.Command == "UNDO") v.Command.clear();
 }
 
+// Reads at most one key: scrolls the view or sets screen.Command.
+void PollKeys(Session& s);
+
 void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
   Game& g = s.game;
   ScreenState& v = s.screen;
@@ -117,8 +120,6 @@ void MainLoopPass(Session& s, ComputerTurns& computer, OddsLine& odds) {
   if (v.Command != "QUIT" && MayAct(s)) computer.Pass(s);
 }
 
-}  // namespace
-
 void PollKeys(Session& s) {
   ScreenState& v = s.screen;
   Kit& kit = s.kit;
@@ -138,6 +139,8 @@ void PollKeys(Session& s) {
     DropDownMenu(v, kit, v.Command);
   }
 }
+
+}  // namespace
 
 void RunMainLoop(Session& s, ComputerTurns& computer) {
   OddsLine odds;

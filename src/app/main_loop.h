@@ -8,7 +8,5 @@ namespace ostrel {
 // Runs passes until the player confirms QUIT; `computer` makes the moves of
 // the sides the computer plays.
 void RunMainLoop(Session& session, ComputerTurns& computer);
-// Reads at most one key: scrolls the view or sets screen.Command.
-void PollKeys(Session& session);
 
 }  // namespace ostrel
