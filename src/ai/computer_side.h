@@ -21,6 +21,7 @@ class ComputerSide : public SideController {
  public:
   ComputerSide(int side, uint32_t seed, AiLevel level = kDefaultLevel);
   AiChoice Decide(const Game& game) override;
+  bool Decides() const override { return true; }
   std::string Applied(const Game& game, const AiChoice& choice, const ActionOutcome& outcome) override;
   const char* Kind() const override { return LevelName(level_); }
 

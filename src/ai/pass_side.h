@@ -10,6 +10,7 @@ class PassSide : public SideController {
  public:
   explicit PassSide(int side) : side_(side) {}
   AiChoice Decide(const Game& game) override;
+  bool Decides() const override { return true; }
   // The phase is ended whatever came of it (a refusal would only repeat).
   std::string Applied(const Game&, const AiChoice& choice, const ActionOutcome&) override {
     return choice.line;

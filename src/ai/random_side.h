@@ -22,6 +22,7 @@ class RandomSide : public SideController {
 
   RandomSide(int side, uint32_t seed) : side_(side), random_(seed, side) {}
   AiChoice Decide(const Game& game) override;
+  bool Decides() const override { return true; }
   // Its line is logged whatever the rules made of the action.
   std::string Applied(const Game&, const AiChoice& choice, const ActionOutcome&) override {
     return choice.line;

@@ -57,9 +57,9 @@ class SideController {
     (void)game;
     return {};
   }
-  // True for a side that decides (Decide and Applied); false for one that
-  // only steps.
-  virtual bool Decides() const { return true; }
+  // True for a side that decides (Decide and Applied); false (the default)
+  // for one that only steps.
+  virtual bool Decides() const { return false; }
   // What came of the last choice, applied to the game it was decided on:
   // the line to log, or empty for an action that leaves no line (refused,
   // or a step on the way such as dropping a selection): the side then
