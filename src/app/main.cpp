@@ -331,6 +331,7 @@ int main(int argc, char** argv) {
     hooks.afterPass = std::move(pbemHooks.afterPass);
     hooks.startGame = std::move(pbemHooks.startGame);
     hooks.observer = pbem.get();
+    hooks.othersTurn = [p = pbem.get()] { return p->Replaying(); };
   } else if (ReplayBackend* replay = backends.replay.get()) {
     hooks.quitGoesLive = [replay] { return replay->TakeOverQuit(); };
   }

@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "app/main_loop.h"
+#include "app/other_side_watch.h"
 #include "commands/credits.h"
 #include "commands/new_game.h"
 #include "scenario/scenario_map.h"
 #include "scenario/scenario_units.h"
+#include "view/follow_view.h"
 #include "view/game_log.h"
 #include "view/screen_player.h"
 #include "app/startup.h"
@@ -44,7 +46,16 @@ int Run(Session& s, ComputerTurns& computer, const ProgramHooks& hooks) {
 int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs,
                const std::string& aiKind, const ProgramHooks& hooks) {
   ScreenPlayer player(game, screen, kit);
-  player.SetObserver(hooks.observer);
+  OtherSideWatch watch(kit, hooks.observer);
+  watch.othersTurn = [&screen, &hooks](const Game& g) {
+    const bool computer = g.SideToMove == kAllied ? screen.ComputerPlays[kAllied] : screen.ComputerPlays[kAxis];
+    return computer || (hooks.othersTurn && hooks.othersTurn());
+  };
+  watch.reader = [&screen](const Game&) { return int(screen.ViewingSide); };
+  watch.follow = [&game, &screen](const std::vector<std::pair<int, int>>& hexes) {
+    if (screen.FollowOther != 0) ScrollToShowHexes(game, screen, hexes);
+  };
+  player.SetObserver(&watch);
   Session session{game,           screen,       kit,
                   player,         hooks.quitGoesLive, hooks.afterPass,
                   hooks.mayAct,   hooks.beforeCommand, hooks.takesKeys};

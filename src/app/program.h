@@ -24,6 +24,10 @@ struct ProgramHooks {
   std::function<void(Session&)> startGame;
   // Told of every action applied (a game record, a turn file); none when null.
   ActionObserver* observer = nullptr;
+  // True while the side to move is played from elsewhere (the e-mail
+  // opponent's turn played again, a network peer): its actions go into the
+  // game log and the view follows them, as the computer's do.
+  std::function<bool()> othersTurn;
   // See Session::mayAct, beforeCommand and takesKeys (a network game).
   std::function<bool()> mayAct;
   std::function<void(Session&)> beforeCommand;

@@ -48,7 +48,7 @@ struct CommandEntry {
 };
 
 // Compared in this order; the first match runs.
-constexpr std::array<CommandEntry, 26> kCommands = {{
+constexpr std::array<CommandEntry, 27> kCommands = {{
     {"MSGL", [](Session& s) { AskMessageSeconds(s); }},
     {"HELP", [](Session& s) { HelpViewer(s.kit, s.game.ScenarioBase + "hp.txt"); }},
     {"CKVP", [](Session& s) { CheckVictory(s); }},
@@ -66,6 +66,7 @@ constexpr std::array<CommandEntry, 26> kCommands = {{
     {"HEXS", [](Session& s) { Toggle(s, s.screen.ShowHexsides, kHexsidesLabels); Redraw(s); }},
     {"MMAP", [](Session& s) { Toggle(s, s.screen.ShowMinimap, kMinimapLabels); Redraw(s); }},
     {"HEXN", [](Session& s) { Toggle(s, s.screen.ShowHexNumbers, kHexNumbersLabels); Redraw(s); }},
+    {"FOLW", [](Session& s) { Toggle(s, s.screen.FollowOther, kFollowLabels); }},
     {"COED", [](Session& s) { PaletteEditor(s.game, s.screen, s.kit); }},
     {"HEX+", [](Session& s) { StepAHex(s, +1); Redraw(s); }},
     {"HEX-", [](Session& s) { StepAHex(s, -1); Redraw(s); }},

@@ -83,9 +83,10 @@ bool NameFitsContent(const std::string& path, const TurnFile& in, std::string* e
 
 }  // namespace
 
+// The folder is named on the screen too: a player who started the game
+// from the desktop sees no terminal.
 std::string TurnWrittenMessage(const Game& game, const std::string& name) {
-  (void)game;
-  return "Turn file " + name + " written:|send it to your opponent";
+  return "Turn file " + name + " written|in " + FolderName(game) + ":|send it to your opponent";
 }
 
 std::unique_ptr<Pbem> Pbem::NewGame(Game& game, ScreenState& screen, std::string* error) {

@@ -41,6 +41,8 @@ class Pbem : public ActionObserver {
   // The player's own actions, for the turn file.
   void Before(const Game& game) override;
   void After(const Game& game, const ActionOutcome& outcome) override;
+  // True while the opponent's turn is played again.
+  bool Replaying() const { return replaying_; }
 
  private:
   Pbem(Game& game, ScreenState& screen) : game_(game), screen_(screen) {}

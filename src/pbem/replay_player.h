@@ -38,6 +38,7 @@ class ReplayPlayer : public Player {
   void HotseatScreen() override {}
   void Note(const std::string& text) override { screen_.Note(text); }
   void ReinforcementsToPlace() override { screen_.ReinforcementsToPlace(); }
+  ActionObserver* Observer() override { return screen_.Observer(); }
 
  private:
   Player& screen_;

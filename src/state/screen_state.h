@@ -38,6 +38,9 @@ struct ScreenState {
   int16_t ShowHexsides = 0;
   int16_t ShowArrayCoords = 0;
   int16_t CheckDraw = 0;
+  // The view follows the other side's actions (the computer's, the e-mail
+  // opponent's turn played again): on (-1) unless switched off.
+  int16_t FollowOther = -1;
   int16_t AHexValue = 0;
 
   // Menu tables, [menu][item].

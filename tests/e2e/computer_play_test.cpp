@@ -4,6 +4,8 @@
 // hand-over screen, and saved games that do not know about any of it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "e2e/play.h"
 #include "platform/types.h"
 #include "support/kit_fixture.h"
@@ -171,6 +173,47 @@ TEST(ComputerPlay, TheComputerPlaysAWholeTurnAndHandsBack) {
   EXPECT_EQ(Count(log, "ai: AXIS "), 0);
   EXPECT_TRUE(InOrder(log, {"ai: ALLIED land ", "ai: ALLIED move ", "ai: ALLIED resolve ",
                             "ai: ALLIED next phase", "dialog:  Victory Point Total "}));
+  // The game log has the computer's actions in a player's words, one line
+  // each, and a line per combat with its hex, odds and result.
+  EXPECT_EQ(Count(log, "action: ALLIED moves "), Count(log, "ai: ALLIED move "));
+  EXPECT_GT(Count(log, "action: ALLIED lands "), 0);
+  EXPECT_GT(Count(log, "action: ALLIED ends the Movement phase"), 0);
+  long combats = 0;
+  for (const std::string& line : Lines(log, "action: ALLIED ")) {
+    const bool combat = line.find(" attacks ") != std::string::npos ||
+                        line.find(" probes ") != std::string::npos ||
+                        line.find(" assaults ") != std::string::npos;
+    if (!combat) continue;
+    ++combats;
+    EXPECT_NE(line.find(" at "), std::string::npos) << line;  // the odds and the result
+    EXPECT_NE(line.find(": "), std::string::npos) << line;
+  }
+  EXPECT_EQ(combats, Count(log, "ai: ALLIED resolve "));
+  EXPECT_EQ(Count(log, "action: AXIS "), 0);  // the person's own actions are not told
+}
+
+// While the computer acts, the view follows it: it scrolls to its actions,
+// unless Options' Follow is switched off.
+TEST(ComputerPlay, TheViewFollowsTheComputer) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  std::set<std::pair<int, int>> views[2];
+  for (int follow = 0; follow < 2; ++follow) {
+    Robot robot(follow ? "follow-on" : "follow-off");
+    std::string start = Start() + Menu(2, kAlliedSwitch);
+    if (!follow) start += Menu(3, 6);  // Follow  =OFF
+    robot.Then(start + Keys({"F2", "Space", "Enter", "F2"}) + "wait 4\n" + Keys({"Esc", "Enter"}));
+    auto seen = std::make_shared<std::set<std::pair<int, int>>>();
+    for (int i = 0; i < 30; ++i) {
+      robot.Then([seen](Game& g, const ScreenState& v) {
+        if (g.SideToMove == kAllied) seen->insert({v.ScrollX, v.ScrollY});
+        return std::string("wait 1\nkey Enter\n");
+      });
+    }
+    ASSERT_EQ(robot.Run(), 0);
+    views[follow] = *seen;
+  }
+  ASSERT_EQ(views[0].size(), 1u);  // switched off: the view stays where the person left it
+  EXPECT_EQ(views[1].count(*views[0].begin()), 0u);  // on: it went where the computer acted
 }
 
 TEST(ComputerPlay, TheSavedGameIsTheSameWithAndWithoutTheSwitches) {

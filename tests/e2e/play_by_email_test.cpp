@@ -92,7 +92,16 @@ class PlayByEmail : public ::testing::Test {
 TEST_F(PlayByEmail, TurnFilesGoBackAndForth) {
   ASSERT_EQ(Turn(axis_, "", kFirstTurn), 0) << axis_.Stderr();
   ASSERT_TRUE(fs::exists(In(axis_, "ostrel-1-AXIS.turn")));
-  EXPECT_TRUE(axis_.Logged("message: Turn file ostrel-1-AXIS.turn written:|send it to your opponent"));
+  // The message names the folder the file is in.
+  bool named = false;
+  for (const std::string& line : axis_.Log()) {
+    const std::string head = "message: Turn file ostrel-1-AXIS.turn written|in ";
+    if (line.rfind(head, 0) != 0) continue;
+    const std::string folder = line.substr(head.size(), line.find(":|") - head.size());
+    named = fs::equivalent(folder, In(axis_, "ostrel-1-AXIS.turn").parent_path()) &&
+            line.substr(line.find(":|")) == ":|send it to your opponent";
+  }
+  EXPECT_TRUE(named);
   // The file names its format and the rules' version, not the program's.
   const std::string first = Read(In(axis_, "ostrel-1-AXIS.turn"));
   EXPECT_EQ(first.rfind("ostrel turn file\nformat 2\nrules 1\nturn 1\nside AXIS\nfollows none\n", 0), 0u);

@@ -26,7 +26,8 @@ const ItemRow kTable[] = {
     {2, 5, "ALLIED:Human", "AIAL", 0},    {3, 0, "Options     ", "", 0},
     {3, 1, "Dots are OFF", "DOTS", 0},    {3, 2, "HEXs are OFF", "HEXS", 0},
     {3, 3, "Nums are OFF", "HEXN", 0},    {3, 4, "Minimap =OFF", "MMAP", 0},
-    {3, 5, "Hex Cord =ON", "ACOR", 0},    {4, 0, "Map         ", "", 0},
+    {3, 5, "Hex Cord =ON", "ACOR", 0},    {3, 6, "Follow  = ON", "FOLW", 0},
+    {4, 0, "Map         ", "", 0},
     {4, 1, "Edit Colors ", "COED", 0},    {4, 2, "Co-ord Sys  ", "CORD", 0},
     {4, 3, "INC aHEX    ", "HEX+", 0},    {4, 4, "DEC aHEX    ", "HEX-", 0},
     {4, 5, "aHex =  7   ", "", 0},        {5, 0, "HELP        ", "", 0},
@@ -51,7 +52,7 @@ TEST(BuildMenus, TheWholeTable) {
   EXPECT_TRUE(player.log.empty());
   EXPECT_EQ(v.MenuItemCount[0], 5);
   EXPECT_EQ(v.MenuLabels[0][0], std::string(12, ' '));
-  const int16_t counts[] = {5, 6, 5, 5, 5, 6, -1};
+  const int16_t counts[] = {5, 6, 5, 6, 5, 6, -1};
   for (int m = 1; m <= 6; ++m) EXPECT_EQ(v.MenuItemCount[size_t(m)], counts[m]) << m;
   for (const auto& r : kTable) {
     EXPECT_EQ(v.MenuLabels[size_t(r.menu)][size_t(r.item)], r.label) << r.menu << "," << r.item;

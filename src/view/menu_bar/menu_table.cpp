@@ -41,6 +41,7 @@ constexpr Row kRows[] = {
     {3, kHexNumbersLabels.builtOff, kHexNumbersLabels.code, 0},
     {3, kMinimapLabels.builtOff, kMinimapLabels.code, 0},
     {3, kArrayCoordsLabels.builtOff, kArrayCoordsLabels.code, 0},
+    {3, kFollowLabels.builtOn, kFollowLabels.code, 0},
     {4, "Map", "", 0},
     {4, "Edit Colors ", "COED", 0},
     {4, "Co-ord Sys  ", "CORD", 0},
@@ -93,6 +94,7 @@ void BuildMenus(const Game& game, ScreenState& screen, Player& player) {
         {screen.ShowHexNumbers, kHexNumbersLabels}, {screen.ShowMinimap, kMinimapLabels},
         {screen.ShowArrayCoords, kArrayCoordsLabels}})
     if (on != 0) RelabelMenuItem(game, screen, player, labels.builtOn, labels.code);
+  if (screen.FollowOther == 0) RelabelMenuItem(game, screen, player, kFollowLabels.builtOff, kFollowLabels.code);
   for (int side : {kAxis, kAllied})
     AddMenuItem(game, screen, player, 2, ComputerSwitchLabel(screen, side), ComputerSwitchCode(side), 0);
 }

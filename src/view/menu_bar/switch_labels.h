@@ -28,5 +28,7 @@ inline constexpr SwitchLabels kMinimapLabels{"MMAP", "Minimap =ON ", "Minimap =O
                                              "Minimap = ON", "Minimap =OFF"};
 inline constexpr SwitchLabels kHexNumbersLabels{"HEXN", "Nums are ON ", "Nums are OFF",
                                                 "Nums are  ON", "Nums are OFF"};
+inline constexpr SwitchLabels kFollowLabels{"FOLW", "Follow  = ON", "Follow  =OFF", "Follow  = ON",
+                                            "Follow  =OFF"};
 
 }  // namespace ostrel
