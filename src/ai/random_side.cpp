@@ -2,7 +2,6 @@
 
 #include "ai/ai_names.h"
 #include "base/hex_steps.h"
-#include "rules/combat.h"
 
 namespace ostrel {
 namespace {

@@ -1,11 +1,9 @@
 // The Combat phase handler: one left click resolves every attack declared
 // on the clicked hex; a right click shows the strength estimate instead.
-#include "rules/combat.h"
 
 #include <algorithm>
 #include <string>
 
-#include "base/mouse_buttons.h"
 #include "base/text_util.h"
 #include "rules/action_steps.h"
 #include "rules/combat_codes.h"
@@ -204,13 +202,5 @@ ActionOutcome ResolveCombatOn(Game& game, Player& player, ResolveCombat a) {
   return outcome;
 }
 
-void CombatClick(Game& game, Player& player, int buttons, int column, int row) {
-  if (buttons == kNoButton) return;
-  if (buttons == kRightButton) {
-    StrengthEstimate(game, player, column, row);
-    return;
-  }
-  if (OnMapHex(game, column, row)) ApplyAction(game, player, ResolveCombat{column, row, {}, {}});
-}
 
 }  // namespace ostrel

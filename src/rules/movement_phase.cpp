@@ -1,12 +1,9 @@
 // The Movement phase: select, move, evacuate and declare attacks as
 // actions, and the mouse clicks that make them.
-#include "rules/movement_phase.h"
 
 #include <optional>
 #include <string>
 
-#include "base/key_codes.h"
-#include "base/mouse_buttons.h"
 #include "rules/action_steps.h"
 #include "rules/hex_adjacency.h"
 #include "rules/naval.h"
@@ -207,71 +204,5 @@ ActionOutcome DropMovementSelection(Game& game, Player& player, const DropSelect
   return Done(a);
 }
 
-namespace {
-
-// Ctrl on a stack picks its top unit without the chooser.
-std::optional<int> CtrlPick(const Game& game, Player& player, int column, int row) {
-  if ((player.ShiftState() & kCtrlBit) == 0 || UnitsOnHex(game, column, row).size() < 2)
-    return std::nullopt;
-  return cells::TopUnit(game, column, row);
-}
-
-SelectUnit ClickSelect(const Game& game, Player& player, int column, int row) {
-  return SelectUnit{column, row, CtrlPick(game, player, column, row),
-                    (player.ShiftState() & kShiftBits) != 0};
-}
-
-// A left (or both-button) click while a unit is selected.
-void SelectedClick(Game& game, Player& player, int column, int row) {
-  const int s = game.SelectedUnit;
-  const int t = cells::TopUnit(game, column, row);
-  if (SeaHex(game, column, row) || EvacuateHexInReach(game, column, row)) {
-    ApplyAction(game, player, EvacuateUnit{s, column, row});
-  } else if (cells::Reach(game, column, row) >= 0 || t == 0) {
-    ApplyAction(game, player, MoveUnit{s, column, row});
-  } else if (UnitSide(game, t) == UnitSide(game, s)) {
-    ApplyAction(game, player, ClickSelect(game, player, column, row));
-  } else {
-    const UnitRecord& u = game.Units[s];
-    const bool adjacent = HexesAdjacent(u.Column, u.Row, column, row);
-    // An attack refused for its supply ends the selection all the same.
-    if (!ApplyAction(game, player, DeclareAttack{s, column, row}).done && adjacent)
-      ApplyAction(game, player, DropSelection{true});
-  }
-}
-
-}  // namespace
-
-void MovementClick(Game& game, Player& player, int buttons, int column, int row) {
-  if (buttons == kNoButton) return;
-  if (StaleSelection(game)) {
-    ApplyAction(game, player, DropSelection{});
-  } else if (game.ActionIndex == kActionSelectUnit) {
-    if (buttons == kLeftButton) {
-      ApplyAction(game, player, ClickSelect(game, player, column, row));
-    } else if (buttons == kRightButton) {
-      const int t = cells::TopUnit(game, column, row);
-      if (t != 0) {
-        if (UnitSide(game, t) != game.SideToMove) {
-          StrengthEstimate(game, player, column, row);
-          return;
-        }
-        ApplyAction(game, player, SetPosture{t, std::nullopt});
-      }
-    }
-  } else if (game.ActionIndex == kActionSelectHex) {
-    const UnitRecord& s = game.Units[game.SelectedUnit];
-    if (buttons == kRightButton) {
-      if (s.Column == column && s.Row == row)
-        ApplyAction(game, player, SetPosture{game.SelectedUnit, std::nullopt});
-      else
-        ApplyAction(game, player, DropSelection{});
-      return;
-    }
-    if (buttons == kLeftButton || buttons == kBothButtons) SelectedClick(game, player, column, row);
-  }
-  // One click acts once: wait for the release.
-  player.WaitRelease();
-}
 
 }  // namespace ostrel

@@ -6,7 +6,6 @@
 
 #include "base/hex_steps.h"
 #include "rules/actions.h"
-#include "rules/combat.h"
 #include "rules/naval.h"
 #include "rules/stacks.h"
 #include "support/map_fixture.h"
