@@ -9,20 +9,20 @@ namespace {
 
 enum class FieldType { kNumber, kHex8, kHex64, kToken, kSide, kText };
 
-struct FieldSpec {
+struct FieldRule {
   FieldType type;
   uint64_t max = 0;  // kNumber: the largest value; kText and kToken: the longest
 };
 
-struct KindSpec {
+struct KindRule {
   NetKind kind;
   const char* name;
-  std::vector<FieldSpec> fields;
+  std::vector<FieldRule> fields;
 };
 
-const std::vector<KindSpec>& Kinds() {
+const std::vector<KindRule>& Kinds() {
   using F = FieldType;
-  static const std::vector<KindSpec> kinds = {
+  static const std::vector<KindRule> kinds = {
       {NetKind::kHello, "hello", {{F::kNumber, 9999}}},
       {NetKind::kRules, "rules", {{F::kToken, 32}}},
       {NetKind::kFiles, "files", {{F::kNumber, kMaxCheckedFiles}}},
@@ -42,8 +42,8 @@ const std::vector<KindSpec>& Kinds() {
   return kinds;
 }
 
-const KindSpec* SpecOf(NetKind kind) {
-  for (const KindSpec& k : Kinds())
+const KindRule* RuleOf(NetKind kind) {
+  for (const KindRule& k : Kinds())
     if (k.kind == kind) return &k;
   return nullptr;
 }
@@ -54,37 +54,37 @@ bool IsTokenChar(char c) {
          c == '-' || c == '_';
 }
 
-// Empty when `field` is a good value of `spec`, else what is wrong with it.
-std::string FieldFault(const FieldSpec& spec, std::string_view field) {
+// Empty when `field` is a good value of `rule`, else what is wrong with it.
+std::string FieldFault(const FieldRule& rule, std::string_view field) {
   if (field.empty()) return "an empty field";
-  switch (spec.type) {
+  switch (rule.type) {
     case FieldType::kNumber: {
       if (field.size() > 1 && field[0] == '0') return "a number with a leading zero";
       uint64_t value = 0;
       for (char c : field) {
         if (c < '0' || c > '9') return "not a number: " + std::string(field);
         value = value * 10 + uint64_t(c - '0');
-        if (value > spec.max) return "a number above " + std::to_string(spec.max);
+        if (value > rule.max) return "a number above " + std::to_string(rule.max);
       }
       return "";
     }
     case FieldType::kHex8:
     case FieldType::kHex64: {
-      const size_t digits = spec.type == FieldType::kHex8 ? 8 : 64;
+      const size_t digits = rule.type == FieldType::kHex8 ? 8 : 64;
       if (field.size() != digits) return "a check that is not " + std::to_string(digits) + " hex digits";
       for (char c : field)
         if (!IsHexDigit(c)) return "a check that is not lowercase hex";
       return "";
     }
     case FieldType::kToken:
-      if (field.size() > spec.max) return "a name longer than " + std::to_string(spec.max);
+      if (field.size() > rule.max) return "a name longer than " + std::to_string(rule.max);
       for (char c : field)
         if (!IsTokenChar(c)) return "a name with a character other than letters, digits, . - _";
       return "";
     case FieldType::kSide:
       return field == "axis" || field == "allied" ? "" : "a side other than axis or allied";
     case FieldType::kText:
-      if (field.size() > spec.max) return "a text longer than " + std::to_string(spec.max);
+      if (field.size() > rule.max) return "a text longer than " + std::to_string(rule.max);
       if (field.front() == ' ' || field.back() == ' ') return "a text with a blank at an end";
       return "";
   }
@@ -110,16 +110,16 @@ NetMessage MakeNetMessage(NetKind kind, std::vector<std::string> fields) {
 }
 
 const char* NetKindName(NetKind kind) {
-  const KindSpec* spec = SpecOf(kind);
-  return spec ? spec->name : "?";
+  const KindRule* rule = RuleOf(kind);
+  return rule ? rule->name : "?";
 }
 
 std::string EncodeNetMessage(const NetMessage& message) {
-  const KindSpec* spec = SpecOf(message.kind);
-  if (!spec || message.fields.size() != spec->fields.size()) return "";
-  std::string line = spec->name;
+  const KindRule* rule = RuleOf(message.kind);
+  if (!rule || message.fields.size() != rule->fields.size()) return "";
+  std::string line = rule->name;
   for (size_t i = 0; i < message.fields.size(); ++i) {
-    if (!FieldFault(spec->fields[i], message.fields[i]).empty()) return "";
+    if (!FieldFault(rule->fields[i], message.fields[i]).empty()) return "";
     line += ' ';
     line += message.fields[i];
   }
@@ -137,18 +137,18 @@ std::optional<NetMessage> ParseNetMessage(std::string_view line, std::string& er
     return std::nullopt;
   }
   const std::string_view keyword = line.substr(0, line.find(' '));
-  const KindSpec* spec = nullptr;
-  for (const KindSpec& k : Kinds())
-    if (keyword == k.name) spec = &k;
-  if (!spec) {
+  const KindRule* rule = nullptr;
+  for (const KindRule& k : Kinds())
+    if (keyword == k.name) rule = &k;
+  if (!rule) {
     error = "an unknown message \"" + std::string(keyword.substr(0, 20)) + "\"";
     return std::nullopt;
   }
-  NetMessage message{spec->kind, {}};
+  NetMessage message{rule->kind, {}};
   std::string_view rest = line.substr(keyword.size());
-  for (const FieldSpec& field : spec->fields) {
+  for (const FieldRule& field : rule->fields) {
     if (rest.empty() || rest[0] != ' ') {
-      error = std::string("a \"") + spec->name + "\" message with a field missing";
+      error = std::string("a \"") + rule->name + "\" message with a field missing";
       return std::nullopt;
     }
     rest.remove_prefix(1);
@@ -156,14 +156,14 @@ std::optional<NetMessage> ParseNetMessage(std::string_view line, std::string& er
     const std::string_view value = rest.substr(0, end);
     const std::string fault = FieldFault(field, value);
     if (!fault.empty()) {
-      error = std::string("a \"") + spec->name + "\" message with " + fault;
+      error = std::string("a \"") + rule->name + "\" message with " + fault;
       return std::nullopt;
     }
     message.fields.emplace_back(value);
     rest.remove_prefix(value.size());
   }
   if (!rest.empty()) {
-    error = std::string("a \"") + spec->name + "\" message with more than its fields";
+    error = std::string("a \"") + rule->name + "\" message with more than its fields";
     return std::nullopt;
   }
   return message;
