@@ -1,5 +1,6 @@
 // Actions as one line of text each: the writer and the strict reader.
 #include "rules/action_text.h"
+#include "base/overloaded.h"
 #include "state/hex_code.h"
 
 #include <array>
@@ -7,13 +8,6 @@
 
 namespace ostrel {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 // Hexes as the map numbers them: HexCode(column, row), four digits.
 std::string HexText(int column, int row) {

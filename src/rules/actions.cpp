@@ -1,18 +1,12 @@
 // ApplyAction: the phase check, then the rules' entry point for the action.
 #include "rules/actions.h"
+#include "base/overloaded.h"
 
 #include "rules/action_observer.h"
 #include "rules/action_steps.h"
 
 namespace ostrel {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 ActionOutcome WrongPhase(const Action& action) { return Refused(action, "not this phase"); }
 
