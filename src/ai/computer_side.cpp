@@ -74,10 +74,12 @@ AiChoice ComputerSide::Choice(Pending step, Action action, const std::string& te
 void ComputerSide::StartPhase(const Game& game) {
   // A game that went back in time (a new game, an older saved game) is
   // not the one remembered.
-  if (game.Turn < planTurn_) {
-    memory_ = SideMemory{};
-    random_ = AiRandom(seed_, side_);
-  }
+  if (game.Turn < planTurn_) memory_ = SideMemory{};
+  // The phase's own stream, drawn once when the phase begins (not again
+  // when a phase that did not end is planned afresh).
+  const int key = game.Turn * 8 + game.Phase;
+  if (key != streamKey_) random_ = AiRandom::ForPhase(seed_, side_, game.Turn, game.Phase);
+  streamKey_ = key;
   if (game.Turn != planTurn_) navyTarget_ = -1;
   planTurn_ = game.Turn;
   planPhase_ = game.Phase;

@@ -52,6 +52,7 @@ class ComputerSide : public SideController {
   AiRandom random_;
   SideMemory memory_;
   int planTurn_ = -1, planPhase_ = -1;
+  int streamKey_ = -1;  // the turn and phase random_ was drawn for
   int stage_ = 0;
   std::vector<char> tried_ = std::vector<char>(size_t(kMaxUnits + 1), 0);
   std::deque<Order> orders_;

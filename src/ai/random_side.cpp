@@ -80,6 +80,7 @@ AiChoice RandomSide::Decide(const Game& game) {
   if (key != phaseKey_) {
     phaseKey_ = key;
     clicks_ = 0;
+    random_ = AiRandom::ForPhase(seed_, side_, game.Turn, game.Phase);
   }
   ++clicks_;
   switch (game.Phase) {

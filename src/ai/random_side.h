@@ -20,7 +20,7 @@ class RandomSide : public SideController {
   static constexpr int kMovementClicks = 40;
   static constexpr int kExploitationClicks = 16;
 
-  RandomSide(int side, uint32_t seed) : side_(side), random_(seed, side) {}
+  RandomSide(int side, uint32_t seed) : side_(side), seed_(seed), random_(seed, side) {}
   AiChoice Decide(const Game& game) override;
   bool Decides() const override { return true; }
   // Its line is logged whatever the rules made of the action.
@@ -39,7 +39,8 @@ class RandomSide : public SideController {
   AiChoice Act(Action action, const std::string& text) const;
 
   int side_;
-  AiRandom random_;
+  uint32_t seed_;
+  AiRandom random_;    // drawn afresh for each phase
   int phaseKey_ = -1;  // the turn, phase and side the action count belongs to
   int clicks_ = 0;
 };

@@ -1,6 +1,7 @@
 // The levels play the same games on every compiler and build: a few seeded
-// games, easy against normal and normal against easy, give the log stored
-// here (as a 64-bit FNV-1a of its lines). A change of the computer's play
+// games of every level and the random side, each in both roles (hard's
+// short, as it thinks long), give the log stored here (as a 64-bit FNV-1a
+// of its lines). A change of the computer's play
 // changes these on purpose: run the test, check the games, store the new
 // values.
 #include <gtest/gtest.h>
@@ -28,22 +29,27 @@ struct Stored {
   const char* axis;
   const char* allied;
   uint32_t seed;
+  int turns;  // the game is played up to this turn
   uint64_t log;
 };
 
 TEST(StoredGames, EachLevelPlaysTheStoredGame) {
   if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
   const Stored games[] = {
-      {"easy", "normal", 3, 0x3337b6f8ae88dafdull},
-      {"normal", "easy", 4, 0xf315a170d8bb689aull},
-      {"normal", "normal", 5, 0xf8ad4e69fe6a7322ull},
+      {"easy", "normal", 3, 30, 0xb634526913067bf1ull},
+      {"normal", "easy", 4, 30, 0x9350122334da80c3ull},
+      {"normal", "normal", 5, 30, 0x55c90e103922c9d8ull},
+      {"hard", "normal", 6, 3, 0x77ad181eec2bb0f5ull},
+      {"normal", "hard", 7, 3, 0x9354aaa3ca16a10eull},
+      {"random", "normal", 8, 30, 0x1d706c1f927bf086ull},
+      {"normal", "random", 9, 30, 0xf40a03323a8929b1ull},
   };
   for (const Stored& g : games) {
     Game game;
     ASSERT_TRUE(test::LoadBundledGame(game, g.seed));
     auto axis = MakeSideController(g.axis, kAxis, g.seed);
     auto allied = MakeSideController(g.allied, kAllied, g.seed);
-    const test::GameResult r = test::PlayGame(game, *axis, *allied, 30, true);
+    const test::GameResult r = test::PlayGame(game, *axis, *allied, g.turns, true);
     EXPECT_EQ(Fnv(r.log), g.log) << g.axis << " against " << g.allied << ", seed " << g.seed << ": 0x"
                                  << std::hex << Fnv(r.log) << ", " << std::dec << r.log.size() << " lines";
   }

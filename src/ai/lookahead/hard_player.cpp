@@ -17,6 +17,8 @@ namespace {
 
 enum Stage { kEvacuations, kAttacksAndMoves, kPostures, kEnd };
 
+constexpr uint32_t kSampleSalt = 0x4C4F4F4Bu;  // the look-ahead's dice apart from the moves'
+
 bool SameOrders(const std::vector<Order>& a, const std::vector<Order>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -30,7 +32,7 @@ HardPlayer::HardPlayer(int side, uint32_t seed)
     : side_(side),
       seed_(seed),
       moves_(seed, side),
-      samples_(seed ^ 0x4C4F4F4Bu, side + 2),
+      samples_(seed ^ kSampleSalt, side + 2),
       normal_(MakeSideController("normal", side, seed)),
       tried_(size_t(kMaxUnits + 1), 0) {}
 
@@ -45,10 +47,8 @@ AiAction HardPlayer::Step(Game& game, Player& screen) {
     // A game that went back in time (a new game, an older saved game) is
     // not the one remembered.
     memory_ = SideMemory{};
-    moves_ = AiRandom(seed_, side_);
-    samples_ = AiRandom(seed_ ^ 0x4C4F4F4Bu, side_ + 2);
     normal_ = MakeSideController("normal", side_, seed_);
-    planTurn_ = -1;
+    planTurn_ = streamTurn_ = -1;
   }
   if (game.Phase != kPhaseMovement) return normal_->Step(game, screen);
   return Movement(game, screen);
@@ -56,6 +56,12 @@ AiAction HardPlayer::Step(Game& game, Player& screen) {
 
 AiAction HardPlayer::Movement(Game& game, Player& screen) {
   if (planTurn_ != game.Turn) {
+    // The phase's own streams, drawn once when the phase begins.
+    if (game.Turn != streamTurn_) {
+      moves_ = AiRandom::ForPhase(seed_, side_, game.Turn, game.Phase);
+      samples_ = AiRandom::ForPhase(seed_ ^ kSampleSalt, side_ + 2, game.Turn, game.Phase);
+    }
+    streamTurn_ = game.Turn;
     planTurn_ = game.Turn;
     stage_ = kEvacuations;
     runner_.Clear();

@@ -59,12 +59,13 @@ class HardPlayer : public SideController {
 
   int side_;
   uint32_t seed_;
-  AiRandom moves_;    // the move planner's stream, as the normal player's
-  AiRandom samples_;  // the look-ahead's dice seeds
+  AiRandom moves_;    // the move planner's stream, as the normal player's (drawn each turn)
+  AiRandom samples_;  // the look-ahead's dice seeds (drawn each turn)
   SideMemory memory_;
   std::unique_ptr<SideController> normal_;  // every phase but the Movement phase
   OrderRunner runner_;
   int planTurn_ = -1, stage_ = 0;
+  int streamTurn_ = -1;  // the turn whose Movement phase moves_ and samples_ were drawn for
   std::vector<char> tried_;
   std::optional<Weighing> weighing_;
   std::vector<Weighed> weighed_;
