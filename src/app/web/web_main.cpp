@@ -11,18 +11,13 @@
 #include <iostream>
 #include <memory>
 
-#include "app/command_line.h"
-#include "app/program.h"
-#include "app/self_play.h"
-#include "app/startup.h"
+#include "app/launch.h"
 #include "platform/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/program_exit.h"
 #include "platform/web/web_backend.h"
-#include "pbem/pbem.h"
 #include "scenario/state_dump.h"
 #include "view/map_redraw.h"
-#include "state/dice.h"
 
 // The running game and its screen, whose address the page keeps.
 struct WebGame {
@@ -79,42 +74,8 @@ namespace {
 
 using namespace ostrel;
 
-// Headless games between two computer sides, their results on the console
-// (the page's benchmark against the desktop's --selfplay).
-int SelfPlay(const CommandLine& cl, const Game& game) {
-  HeadlessBackend headless;
-  Kit kit(headless);
-  SelfPlayOptions options;
-  options.games = cl.selfPlayGames;
-  options.sides.axis = cl.axis;
-  options.sides.allied = cl.allied;
-  options.sides.turns = cl.turns;
-  options.seed = cl.seed.value_or(1);
-  options.places = game.Places;
-  return RunSelfPlay(options, kit, std::cout);
-}
-
 constexpr const char* kScenarioDir = "/game/ostrel";
 constexpr const char* kPlayerDir = "/persist";
-constexpr int kDefaultAiDelayMs = 300;
-
-// Play by e-mail: a new game, or the opponent's turn file, checked against
-// the turn files the page keeps (the folders found first).
-bool MakePbem(const CommandLine& cl, Game& game, ScreenState& screen,
-              std::unique_ptr<Pbem>* out) {
-  std::string error;
-  Game probe;
-  probe.Places = game.Places;
-  if (!FindScenario(probe, &error)) return true;  // start-up says what is missing
-  game.Places = probe.Places;
-  *out = cl.pbemFile.empty() ? Pbem::NewGame(game, screen, &error)
-                             : Pbem::FromFile(cl.pbemFile, game, screen, &error);
-  if (!*out) {
-    std::cerr << "ostrel: " << error << "; nothing was changed\n";
-    return false;
-  }
-  return true;
-}
 
 int Run(int argc, char** argv) {
   CommandLine cl;
@@ -128,27 +89,21 @@ int Run(int argc, char** argv) {
   ScreenState& screen = running.screen;
   game.Places.InstalledScenarioDirs = {kScenarioDir};
   game.Places.UserDir = kPlayerDir;
-  game.FixedSeed = cl.seed;
-  if (!cl.seed) game.DrawnSeed = TimeOfDaySeed();
-  if (cl.selfPlayGames > 0) return SelfPlay(cl, game);
+  SeedFromCommandLine(cl, game);
+  if (cl.selfPlayGames > 0) {
+    // The page's benchmark against the desktop's --selfplay.
+    HeadlessBackend headless;
+    Kit kit(headless);
+    return RunSelfPlay(SelfPlayOptionsOf(cl, game.Places), kit, std::cout);
+  }
   WebBackend web;
   std::unique_ptr<Pbem> pbem;
   if (cl.pbem && !MakePbem(cl, game, screen, &pbem)) return 1;
   Kit kit(web);
-  if (!cl.ai.empty()) {
-    screen.ComputerPlays[kAxis] = cl.ai == "axis" || cl.ai == "both";
-    screen.ComputerPlays[kAllied] = cl.ai == "allied" || cl.ai == "both";
-    UpdateViewingSide(screen);
-  }
-  screen.ComputerLevel = cl.aiLevel;
+  SetComputerSides(cl, screen);
   ProgramHooks hooks;
-  const int aiDelayMs = cl.aiDelayMs.value_or(kDefaultAiDelayMs);
-  if (pbem) {
-    Pbem::Hooks pbemHooks = pbem->Wire(aiDelayMs);
-    hooks.afterPass = std::move(pbemHooks.afterPass);
-    hooks.startGame = std::move(pbemHooks.startGame);
-    hooks.observer = pbem.get();
-  }
+  const int aiDelayMs = AiDelayMs(cl);
+  if (pbem) WirePbem(*pbem, aiDelayMs, hooks);
   ostrel_page_started(&running, &kit);
   return ostrel_web_run(running, kit, aiDelayMs, cl.aiKind, hooks);
 }
