@@ -101,7 +101,6 @@ class NetGame {
   void JoinOffer();
   void OpeningDone();
   void HandleCatchUp(const NetMessage& m);
-  void CatchUpDone();
   void WorkQueue(double now);
   bool ApplyPeerAction(const std::string& action);
   void CompareCheck(uint64_t count, const std::string& hash);

@@ -25,9 +25,8 @@ constexpr struct {
 
 }  // namespace
 
-void RecordingBackend::Begin(std::ostream* out, bool whole) {
+void RecordingBackend::Begin(std::ostream* out) {
   out_ = out;
-  whole_ = whole;
   tickMs_ = 0;
   poll_ = 0;
   lastPoll_ = 0;
@@ -92,8 +91,7 @@ void RecordingBackend::Pump(InputState& in) {
     inner_.Pump(in);
     return;
   }
-  const Seen before = whole_ ? Seen{} : Look(in);
-  whole_ = false;
+  const Seen before = Look(in);
   const double clockBefore = inner_.Now();
   inner_.Pump(in);
   ++poll_;

@@ -16,9 +16,7 @@ class RecordingBackend : public Backend {
   explicit RecordingBackend(Backend& inner) : inner_(inner) {}
 
   // Records from the next poll on into `out` (nullptr: records nothing).
-  // `whole`: the first poll writes the whole input (the pointer, held keys
-  // and buttons), not only what changed, for a replay that starts afresh.
-  void Begin(std::ostream* out, bool whole = false);
+  void Begin(std::ostream* out);
   // Writes the wait up to the last poll, so that a replay polls as long as
   // the game did, and stops recording.
   void Finish();
@@ -47,7 +45,6 @@ class RecordingBackend : public Backend {
   Backend& inner_;
   std::ostream* out_ = nullptr;
   int tickMs_ = 0;     // the clock's step written last (0: none yet)
-  bool whole_ = false;
   long poll_ = 0;      // polls since Begin()
   long lastPoll_ = 0;  // the poll of the last steps written
 };

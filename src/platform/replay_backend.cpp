@@ -12,17 +12,10 @@ constexpr double kMinSpeed = 1.0 / 8, kMaxSpeed = 32;
 
 }  // namespace
 
-ReplayBackend::ReplayBackend(Backend& window, std::vector<ScriptStep> steps, bool steer)
-    : window_(window), script_(std::move(steps)), steer_(steer) {}
-
-bool ReplayBackend::EndReplay() {
-  const bool usedUp = script_.StepsDone() >= script_.StepCount();
-  GoLive();
-  return usedUp;
-}
+ReplayBackend::ReplayBackend(Backend& window, std::vector<ScriptStep> steps)
+    : window_(window), script_(std::move(steps)) {}
 
 void ReplayBackend::SetClock(double now) {
-  heldNow_ = now;
   script_.SetClock(now);
   window_.SetClock(now);
 }
@@ -71,22 +64,9 @@ bool ReplayBackend::TakeOverQuit() {
 }
 
 void ReplayBackend::Pump(InputState& in) {
-  if (held_) {
-    if (steer_) window_.Pump(controls_);
-    controls_.keys.clear();
-    heldNow_ += ScriptBackend::kSecondsPerPump;
-    return;
-  }
-  if (!live_ && script_.StepsDone() >= script_.StepCount()) {
-    if (onUsedUp) onUsedUp();
-    GoLive();
-  }
+  if (!live_ && script_.StepsDone() >= script_.StepCount()) GoLive();
   if (live_) {
     window_.Pump(in);
-    return;
-  }
-  if (!steer_) {
-    script_.Pump(in);
     return;
   }
   do {
