@@ -5,8 +5,8 @@
 # "..." and <...> of headers of src/ (by their path from src/, or from the
 # including file's folder for "./" and "../"). A file under tests/LAYER
 # follows that layer and the layers inside it, also for the headers it
-# reaches through tests/support; the support kit itself and the end-to-end
-# tests, which use every layer, are checked only that way. STAMP, when given,
+# reaches through tests/support (the support kit itself is checked only that
+# way), and the wider uses of its tests/NAME line. STAMP, when given,
 # is touched after a clean check (the build's record of it).
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/layers.cmake")
