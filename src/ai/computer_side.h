@@ -24,6 +24,7 @@ class ComputerSide : public SideController {
   bool Decides() const override { return true; }
   std::string Applied(const Game& game, const AiChoice& choice, const ActionOutcome& outcome) override;
   const char* Kind() const override { return LevelName(level_); }
+  std::vector<SideMemory*> Memories() override { return {&memory_}; }
 
  private:
   // What the pending choice does for the order at the front.

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/ai_level.h"
+#include "ai/side_view.h"
 #include "rules/actions.h"
 #include "state/game.h"
 #include "state/player.h"
@@ -72,6 +74,11 @@ class SideController {
   // Its name in the log lines and the self-play output: the level ("easy",
   // "normal", "hard") of a computer player, or "pass" or "random".
   virtual const char* Kind() const = 0;
+
+  // What the side remembers from one of its turns to the next, in a fixed
+  // order (none by default): play by e-mail keeps it between the side's
+  // turns, each played in a program of its own.
+  virtual std::vector<SideMemory*> Memories() { return {}; }
 
   // One step: by default decides and applies until an action is logged or
   // the phase ends (a bounded number of silent steps on the way).

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "ai/side_memory_text.h"
 #include "commands/new_game.h"
 #include "view/map_redraw.h"
 
@@ -19,20 +20,51 @@ void ComputerTurns::Settle() {
   thinker_ = nullptr;
 }
 
-void ComputerTurns::Reset() {
+void ComputerTurns::DropSides() {
   Settle();
   sides_[0].reset();
   sides_[1].reset();
 }
 
+void ComputerTurns::Reset() {
+  DropSides();
+  recalled_[0].reset();
+  recalled_[1].reset();
+}
+
+std::string ComputerTurns::MemoryOf(int side) {
+  SideController* c = sides_[size_t(side)].get();
+  if (!c) return recalled_[size_t(side)] ? recalled_[size_t(side)]->text : "";
+  Settle();
+  std::vector<const SideMemory*> memories;
+  for (const SideMemory* m : c->Memories()) memories.push_back(m);
+  return memories.empty() ? "" : EncodeSideMemories(c->Kind(), memories);
+}
+
+bool ComputerTurns::Recall(const Game& game, int side, const std::string& text, std::string* fault) {
+  Recalled r;
+  if (!DecodeSideMemories(text, game.MapColumns * game.MapRows, &r.kind, &r.memories, fault)) return false;
+  r.text = text;
+  recalled_[size_t(side)] = std::move(r);
+  return true;
+}
+
 SideController& ComputerTurns::SideFor(const Game& game, const ScreenState& screen, int side) {
   // A level changed in the menu: the sides start afresh at the new one.
   const std::string kind = kind_ == "ai" ? screen.ComputerLevel : kind_;
-  if (kind != madeAt_) Reset();
+  if (kind != madeAt_) DropSides();
   madeAt_ = kind;
   std::unique_ptr<SideController>& controller = sides_[size_t(side)];
-  if (!controller) controller = MakeSideController(kind, side, game.dice.LastSeed());
+  if (controller) return *controller;
+  controller = MakeSideController(kind, side, game.dice.LastSeed());
   if (!controller) controller = MakeSideController("ai", side, game.dice.LastSeed());
+  // A memory of the same kind of side, taken back, is its own.
+  if (std::optional<Recalled>& r = recalled_[size_t(side)]) {
+    const std::vector<SideMemory*> memories = controller->Memories();
+    if (r->kind == controller->Kind() && r->memories.size() == memories.size())
+      for (size_t i = 0; i < memories.size(); ++i) *memories[i] = std::move(r->memories[i]);
+    r.reset();
+  }
   return *controller;
 }
 

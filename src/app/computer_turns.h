@@ -8,7 +8,9 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/side_controller.h"
 #include "ai/turn_driver.h"
@@ -33,6 +35,12 @@ class ComputerTurns {
   void Pass(Session& session);
   // A new game or a loaded one: the sides start thinking afresh.
   void Reset();
+  // What the computer remembers of the side as text ("" when it never
+  // played the side), and that memory taken back: the side, when it is
+  // next made at the same kind, starts from it (play by e-mail, each turn a
+  // program of its own). Recall is false with the fault, nothing taken.
+  std::string MemoryOf(int side);
+  bool Recall(const Game& game, int side, const std::string& text, std::string* fault);
   // Told of every action the computer's sides apply, with its outcome.
   void SetHook(ActionHook hook) { driver_.onApplied = std::move(hook); }
 
@@ -42,12 +50,20 @@ class ComputerTurns {
   void Think(const Game& game, SideController& side);
   // Waits for a thought under way and forgets it.
   void Settle();
+  // Forgets the sides (a memory taken back is kept for them).
+  void DropSides();
 
   int delayMs_;
   std::string kind_;
   bool thinkApart_;
   std::unique_ptr<SideController> sides_[2];  // by SideToMove value, made when first needed
   std::string madeAt_;  // the level the sides were made at
+  // A memory taken back for a side not made yet.
+  struct Recalled {
+    std::string kind, text;
+    std::vector<SideMemory> memories;
+  };
+  std::optional<Recalled> recalled_[2];
   TurnDriver driver_;
   double lastAction_ = -1e9;
   int lastTurn_ = 0;

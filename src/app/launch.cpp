@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/computer_turns.h"
 #include "app/startup.h"
 #include "state/dice.h"
 
@@ -59,6 +60,12 @@ void WirePbem(Pbem& pbem, int pauseMs, ProgramHooks& hooks) {
   hooks.startGame = std::move(pbemHooks.startGame);
   hooks.observer = &pbem;
   hooks.othersTurn = [p = &pbem] { return p->Replaying(); };
+  hooks.computerMade = [p = &pbem](ComputerTurns& computer) {
+    p->KeepComputerMemory({[&computer](int side) { return computer.MemoryOf(side); },
+                           [&computer](const Game& game, int side, const std::string& text, std::string* fault) {
+                             return computer.Recall(game, side, text, fault);
+                           }});
+  };
 }
 
 }  // namespace ostrel

@@ -60,6 +60,7 @@ int RunProgram(Game& game, ScreenState& screen, Kit& kit, int aiDelayMs,
                   player,         hooks.quitGoesLive, hooks.afterPass,
                   hooks.mayAct,   hooks.beforeCommand, hooks.takesKeys};
   ComputerTurns computer(aiDelayMs, aiKind, hooks.computerThinksApart);
+  if (hooks.computerMade) hooks.computerMade(computer);
   kit.Log().SetStamp([&game] { return LogStamp(game); });
   int status = 0;
   try {

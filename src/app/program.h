@@ -13,6 +13,7 @@ namespace ostrel {
 
 struct Session;
 class ActionObserver;  // rules/action_observer.h
+class ComputerTurns;   // app/computer_turns.h
 
 // What the command line adds to a plain run.
 struct ProgramHooks {
@@ -36,6 +37,9 @@ struct ProgramHooks {
   // keys (the live window); otherwise at once, so that scripts and
   // replays see its actions at the same polls every time.
   bool computerThinksApart = false;
+  // Given the computer's sides once they are made (play by e-mail keeps
+  // their memory from one turn to the next).
+  std::function<void(ComputerTurns&)> computerMade;
 };
 
 // aiDelayMs: the pause after each action of a side the computer plays;

@@ -1,12 +1,16 @@
 #include "pbem/pbem.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 
 #include "base/printable.h"
+#include "pbem/memory_file.h"
 #include "pbem/replay_player.h"
 #include "pbem/turn_files.h"
+#include "platform/bounded_file.h"
 #include "platform/program_exit.h"
 #include "platform/writable_files.h"
 #include "rules/rules_version.h"
@@ -128,6 +132,7 @@ std::unique_ptr<Pbem> Pbem::FromFile(const std::string& path, Game& game, Screen
                nullptr;
       if (StateHashOf(in.start) != prev.end)
         return *error = path + " does not start where your last turn ended: it was changed", nullptr;
+      p->lastOwnHash_ = TurnFileHash(prevText);
       break;
     case OwnTurnFile::kAbsent:
       if (in.follows != "none")
@@ -213,7 +218,35 @@ void Pbem::PlayOpponentsTurn(Session& s) {
     throw ProgramExit{0};
   }
   s.player.MessageBox("Your turn, " + std::string(SideName(localSide_)), game_.ShortMessageSeconds);
+  RecallMemory();
   BeginOwnTurn();
+}
+
+// A memory that cannot be used is told of, and the computer plays on
+// without it: the game itself is not touched.
+void Pbem::RecallMemory() {
+  if (lastOwnHash_.empty() || !memory_.recall) return;
+  // The player's last turn: the one before the opponent's.
+  const auto [turn, side] = PreviousTurn(incoming_.turn, incoming_.side);
+  const std::string name = MemoryFileName(turn, side), path = InGameFolder(game_, name);
+  if (::access(path.c_str(), F_OK) != 0) return;
+  std::string text, memory, fault;
+  if (!ReadBoundedFile(path, kMaxMemoryFileBytes, &text, &fault) ||
+      !DecodeMemoryFile(text, turn, side, lastOwnHash_, &memory, &fault) ||
+      !memory_.recall(game_, localSide_, memory, &fault))
+    std::cerr << "ostrel: " << path << ": " << fault
+              << ": the computer plays this turn with no memory of the last\n";
+}
+
+void Pbem::SaveMemory(const std::string& turnFileText) {
+  const std::string memory = memory_.save ? memory_.save(localSide_) : "";
+  if (memory.empty()) return;
+  const std::string path = InGameFolder(game_, MemoryFileName(outgoing_.turn, outgoing_.side));
+  std::string fault;
+  const std::string text = EncodeMemoryFile(outgoing_.turn, outgoing_.side, TurnFileHash(turnFileText), memory);
+  if (!WriteTurnFile(path, text, &fault))
+    std::cerr << "ostrel: the computer's memory " << path << " could not be written (" << fault
+              << "): it plays the next turn with none\n";
 }
 
 void Pbem::BeginOwnTurn() {
@@ -258,8 +291,9 @@ void Pbem::OwnTurnDone(Session& s) {
   std::string thereText;
   if (ReadOwnTurnFile(path, &there, &thereText, &error) == OwnTurnFile::kWhole)
     Stop(s, "The turn file " + name + " exists already: the turn is not handed over", 1);
-  if (!PrepareWritableGameDir(game_.Places, &error) ||
-      !WriteTurnFile(path, EncodeTurnFile(outgoing_), &error))
+  const std::string text = EncodeTurnFile(outgoing_);
+  if (PrepareWritableGameDir(game_.Places, &error)) SaveMemory(text);
+  if (!PrepareWritableGameDir(game_.Places, &error) || !WriteTurnFile(path, text, &error))
     Stop(s, "The turn file " + name + " could not be written (" + error +
             "): the turn is not handed over",
          1);

@@ -38,6 +38,16 @@ class Pbem : public ActionObserver {
   // played again (0: none, and no message waits, as under a script).
   Hooks Wire(int pauseMs);
 
+  // The computer's memory of the local side from one of its turns to the
+  // next, in a file of the player's own (memory_file.h): `save` gives it as
+  // text when the turn is handed over ("" for none), `recall` takes it back
+  // before the next turn is played (false with the fault).
+  struct ComputerMemory {
+    std::function<std::string(int side)> save;
+    std::function<bool(const Game& game, int side, const std::string& text, std::string* fault)> recall;
+  };
+  void KeepComputerMemory(ComputerMemory memory) { memory_ = std::move(memory); }
+
   // The player's own actions, for the turn file.
   void Before(const Game& game) override;
   void After(const Game& game, const ActionOutcome& outcome) override;
@@ -50,6 +60,8 @@ class Pbem : public ActionObserver {
   void AfterPass(Session& s);
   void BeginOwnTurn();
   void OwnTurnDone(Session& s);
+  void RecallMemory();
+  void SaveMemory(const std::string& turnFileText);
   [[noreturn]] void Stop(Session& s, const std::string& text, int status);
 
   Game& game_;
@@ -57,6 +69,8 @@ class Pbem : public ActionObserver {
   int pauseMs_ = 0;
   int localSide_ = 1;
   std::string incomingName_;     // the opponent's file, as named on the command line
+  std::string lastOwnHash_;      // SHA-256 of the player's last turn file ("" for none)
+  ComputerMemory memory_;
   TurnFile incoming_;
   bool replaying_ = false;       // the opponent's turn is being played again
   TurnFile outgoing_;            // the turn being played

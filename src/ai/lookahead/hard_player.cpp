@@ -36,6 +36,12 @@ HardPlayer::HardPlayer(int side, uint32_t seed)
       normal_(MakeSideController("normal", side, seed)),
       tried_(size_t(kMaxUnits + 1), 0) {}
 
+std::vector<SideMemory*> HardPlayer::Memories() {
+  std::vector<SideMemory*> all{&memory_};
+  for (SideMemory* m : normal_->Memories()) all.push_back(m);
+  return all;
+}
+
 AiAction HardPlayer::Acted(const std::string& text) const {
   return {AiAction::kActed, std::string(SideLabel(side_)) + " " + text};
 }

@@ -26,6 +26,8 @@ class HardPlayer : public SideController {
   HardPlayer(int side, uint32_t seed);
   AiAction Step(Game& game, Player& screen) override;
   const char* Kind() const override { return "hard"; }
+  // Its own, then the normal player's of the other phases.
+  std::vector<SideMemory*> Memories() override;
 
   // The candidates of the last look-ahead and their mean worth (for tests
   // and the log).
