@@ -71,10 +71,6 @@ struct NetLink::Impl {
     std::lock_guard<std::mutex> guard(lock);
     return state;
   }
-  void SetState(State s) {
-    std::lock_guard<std::mutex> guard(lock);
-    state = s;
-  }
 
   void Fail(const std::string& why) {
     {
