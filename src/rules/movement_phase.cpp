@@ -8,9 +8,9 @@
 #include "rules/hex_adjacency.h"
 #include "rules/naval.h"
 #include "rules/reach.h"
-#include "rules/stack_choice.h"
 #include "rules/supply_paths.h"
 #include "rules/unit_cells.h"
+#include "rules/unit_selection.h"
 #include "state/hex_code.h"
 
 namespace ostrel {
@@ -19,34 +19,8 @@ namespace {
 
 using cells::CancelAttackOrder;
 
-void ClearSelection(Game& game) {
-  game.SelectedUnit = 0;
-  game.LastReachUnit = 0;
-  game.ActionIndex = kActionSelectUnit;
-}
-
-// The selection ends: the reach and the frame leave the screen.
-void DropAndRefresh(Game& game, Player& player) {
-  ClearSelection(game);
-  RefreshMaps(game, player, 0);
-  player.Redraw();
-}
-
 void ShowShort(const Game& game, Player& player, const std::string& text) {
   player.MessageBox(text, game.ShortMessageSeconds);
-}
-
-// A selection that names no unit on the map (say from a damaged saved game).
-bool StaleSelection(const Game& game) {
-  return game.ActionIndex == kActionSelectHex &&
-         (!cells::ValidUnit(game, game.SelectedUnit) || !game.Units[game.SelectedUnit].OnMap());
-}
-
-std::string NotSelected(int unit) { return "unit " + std::to_string(unit) + " is not selected"; }
-
-bool IsSelected(const Game& game, int unit) {
-  return game.ActionIndex == kActionSelectHex && !StaleSelection(game) &&
-         game.SelectedUnit == unit && UnitSide(game, unit) == game.SideToMove;
 }
 
 // Takes the selected unit off the map; `arrival` marks it (kEvacuatedArrival
@@ -59,7 +33,7 @@ void Evacuate(Game& game, Player& player, int s, int arrival) {
   u.Column = 0;
   u.Row = 0;
   u.ArrivalTurn = static_cast<int16_t>(arrival);
-  DropAndRefresh(game, player);
+  DropAndRefresh(game, player, kMovementSelection);
 }
 
 void Move(Game& game, Player& player, int s, int column, int row) {
@@ -76,7 +50,8 @@ void Move(Game& game, Player& player, int s, int column, int row) {
   CancelAttackOrder(game, s);
   // A unit stopping with 0 points next to an enemy stays selected, so its
   // attack can be declared at once.
-  if (u.MovesLeft == 0 && !cells::EnemyNextTo(game, column, row)) ClearSelection(game);
+  if (u.MovesLeft == 0 && !cells::EnemyNextTo(game, column, row))
+    ClearSelection(game, kMovementSelection);
   RefreshMaps(game, player, game.SelectedUnit);
   player.Redraw();
 }
@@ -92,34 +67,7 @@ bool EvacuateHexInReach(const Game& game, int column, int row) {
 }  // namespace
 
 ActionOutcome SelectForMovement(Game& game, Player& player, SelectUnit a) {
-  if (!OnMapHex(game, a.column, a.row)) return Refused(a, "off the map");
-  const bool selecting = game.ActionIndex == kActionSelectHex;
-  const int s = PickUnitInHex(game, player, a.column, a.row, a.unit, a.showChooser);
-  if (s > 0) a.unit = s;
-  if (s == -1 || UnitSide(game, s) != game.SideToMove) {
-    // A cancelled chooser while a unit is selected ends that selection
-    // too, so no click can act for a unit that is no longer selected.
-    if (s == -1 && selecting) {
-      DropAndRefresh(game, player);
-      return Done(a);
-    }
-    if (!selecting && game.SelectedUnit != 0) {
-      game.SelectedUnit = 0;
-      return Done(a);
-    }
-    if (s == -1) return Done(a);
-    return Refused(a, s == 0 ? "no unit there" : "not a unit of the side to move");
-  }
-  // With nothing selected there is no reach on screen, whatever a phase
-  // change or a loaded game left behind.
-  if (!selecting) game.LastReachUnit = 0;
-  game.SelectedUnit = static_cast<int16_t>(s);
-  if (s == game.LastReachUnit) return Done(a);
-  game.LastReachUnit = static_cast<int16_t>(s);
-  game.ActionIndex = kActionSelectHex;
-  RefreshMaps(game, player, s);
-  player.Redraw();
-  return Done(a);
+  return SelectInPhase(game, player, std::move(a), kMovementSelection);
 }
 
 ActionOutcome MoveInMovement(Game& game, Player& player, const MoveUnit& a) {
@@ -193,16 +141,15 @@ ActionOutcome DeclareAttackOn(Game& game, Player& player, const DeclareAttack& a
     order[2] = static_cast<int16_t>(AttackDirection(game, player, u.Column, u.Row, a.column, a.row));
     if (game.SideToMove == kAllied) --game.AlliedSupply;
   }
-  DropAndRefresh(game, player);
+  DropAndRefresh(game, player, kMovementSelection);
   return Done(a);
 }
 
 ActionOutcome DropMovementSelection(Game& game, Player& player, const DropSelection& a) {
   if (game.ActionIndex != kActionSelectHex) return Refused(a, "nothing selected");
   if (!StaleSelection(game) && !a.keepOrder) CancelAttackOrder(game, game.SelectedUnit);
-  DropAndRefresh(game, player);
+  DropAndRefresh(game, player, kMovementSelection);
   return Done(a);
 }
-
 
 }  // namespace ostrel

@@ -10,16 +10,10 @@
 #include "rules/naval.h"
 #include "rules/stack_choice.h"
 #include "rules/unit_cells.h"
+#include "rules/unit_selection.h"
 
 namespace ostrel {
 namespace {
-
-// A selection that names no unit on the map (say from a damaged saved game)
-// is dropped rather than acted on.
-bool StaleSelection(const Game& game) {
-  return game.ActionIndex == kActionSelectHex &&
-         (!cells::ValidUnit(game, game.SelectedUnit) || !game.Units[game.SelectedUnit].OnMap());
-}
 
 // A left click on a unit's hex: Ctrl picks a stack's top unit without the
 // chooser, Shift shows the chooser even for alike units.
@@ -61,6 +55,7 @@ void SelectedClick(Game& game, Player& player, int column, int row, int shift) {
 
 void MovementMapClick(Game& game, Player& player, int buttons, int column, int row, int shift) {
   if (buttons == kNoButton) return;
+  // A selection that names no unit on the map is dropped, not acted on.
   if (StaleSelection(game)) {
     ApplyAction(game, player, DropSelection{});
   } else if (game.ActionIndex == kActionSelectUnit) {
