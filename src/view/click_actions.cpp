@@ -51,6 +51,26 @@ void SelectedClick(Game& game, Player& player, int column, int row, int shift) {
   }
 }
 
+// A click with no unit selected: the left button selects; the right one
+// shows the strength estimate on an enemy's hex and, where `postures`, opens
+// the posture menu on one of the side to move. False after the estimate, which
+// shows while the button is held (no wait for its release).
+bool UnselectedClick(Game& game, Player& player, int buttons, int column, int row, int shift,
+                     bool postures) {
+  if (buttons == kLeftButton) {
+    ApplyAction(game, player, ClickSelect(game, column, row, shift));
+  } else if (buttons == kRightButton) {
+    const int t = cells::TopUnit(game, column, row);
+    if (t == 0) return true;
+    if (UnitSide(game, t) != game.SideToMove) {
+      StrengthEstimate(game, player, column, row);
+      return false;
+    }
+    if (postures) ApplyAction(game, player, SetPosture{t, std::nullopt});
+  }
+  return true;
+}
+
 }  // namespace
 
 void MovementMapClick(Game& game, Player& player, int buttons, int column, int row, int shift) {
@@ -59,16 +79,7 @@ void MovementMapClick(Game& game, Player& player, int buttons, int column, int r
   if (StaleSelection(game)) {
     ApplyAction(game, player, DropSelection{});
   } else if (game.ActionIndex == kActionSelectUnit) {
-    if (buttons == kLeftButton) {
-      ApplyAction(game, player, ClickSelect(game, column, row, shift));
-    } else if (buttons == kRightButton) {
-      const int t = cells::TopUnit(game, column, row);
-      if (t != 0) {
-        // The estimate shows while the button is held.
-        if (UnitSide(game, t) != game.SideToMove) return StrengthEstimate(game, player, column, row);
-        ApplyAction(game, player, SetPosture{t, std::nullopt});
-      }
-    }
+    if (!UnselectedClick(game, player, buttons, column, row, shift, true)) return;
   } else if (game.ActionIndex == kActionSelectHex) {
     const UnitRecord& s = game.Units[game.SelectedUnit];
     if (buttons == kRightButton) {
@@ -90,13 +101,7 @@ void ExploitationMapClick(Game& game, Player& player, int buttons, int column, i
   if (StaleSelection(game)) {
     ApplyAction(game, player, DropSelection{});
   } else if (game.ActionIndex == kActionSelectUnit) {
-    if (buttons == kLeftButton) {
-      ApplyAction(game, player, ClickSelect(game, column, row, shift));
-    } else if (buttons == kRightButton) {
-      const int t = cells::TopUnit(game, column, row);
-      if (t != 0 && UnitSide(game, t) != game.SideToMove)
-        return StrengthEstimate(game, player, column, row);
-    }
+    if (!UnselectedClick(game, player, buttons, column, row, shift, false)) return;
   } else if (game.ActionIndex == kActionSelectHex) {
     const int s = game.SelectedUnit;
     if (buttons == kRightButton) {
