@@ -151,6 +151,11 @@ void GameRecordWriter::After(const Game& game, const ActionOutcome& outcome) {
 
 void GameRecordWriter::Finish(const Game& game) {
   if (!out_.is_open()) return;
+  // The program ended inside an action (the input used up while it asked
+  // something): the action was never carried out, and the game stands half
+  // way through it, where no action leads. The record ends where the last
+  // whole action left the game.
+  if (depth_ > 0) return Put(expected_);
   if (!started_) out_ << GameRecordHead(game);
   else if (StateLine(game) != expected_) Put(StartLine(game));
   Put(StateLine(game));

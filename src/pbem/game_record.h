@@ -59,7 +59,8 @@ class GameRecordWriter : public ActionObserver {
   bool Open(const std::string& path, const Game& game);
   void Before(const Game& game) override;
   void After(const Game& game, const ActionOutcome& outcome) override;
-  // The last line: the state the record ends in.
+  // The last line: the state the record ends in (where the last whole
+  // action left the game, when the program ended inside one).
   void Finish(const Game& game);
 
  private:
