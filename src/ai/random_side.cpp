@@ -54,7 +54,7 @@ std::vector<Hex> LandingCandidates(const Game& game, int unit) {
       if (game.ControlMap(c, r) != own || (c == 0 && r == 0)) continue;
       const int t = game.TerrainMap(c, r);
       const bool landing = allied ? t == kCity || t == kTown || t == kBeach
-                                  : t == kCity || (para && t < kHill && t != kOcean);
+                                  : t == kCity || (para && t < kHill);
       if (landing) hexes.push_back(HexOf(c, r));
     }
   return hexes;

@@ -69,10 +69,6 @@ void StartPause(Kit& kit) {
 bool StartUp(Session& session, std::string* error) {
   Game& game = session.game;
   Kit& kit = session.kit;
-  if (!kit.XmsPresent()) {
-    *error = "NO XMS";
-    return false;
-  }
   if (!FindScenario(game, error)) return false;
   kit.SelectFont(1);  // the mode is set with the 8x16 font chosen
   AllocateStores(session.screen, kit);

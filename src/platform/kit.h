@@ -74,7 +74,6 @@ class Kit {
 
   // Screen stores: heap blocks behind handles (0 = none, also for a size
   // below 0 or over 64 MB). Unknown handles are ignored.
-  bool XmsPresent() const { return true; }
   int XmsAlloc(long bytes);
   void XmsFree(int handle);
   // Copies the rectangle (cut to the screen) of the draw page into the block;

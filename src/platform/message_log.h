@@ -27,7 +27,6 @@ class MessageLog {
     out_.open(path, std::ios::app | std::ios::binary);
     return out_.is_open();
   }
-  bool IsOpen() const { return out_.is_open(); }
   // A line of the --log file only.
   void Line(const std::string& text) {
     if (!out_.is_open()) return;

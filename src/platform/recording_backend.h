@@ -20,7 +20,6 @@ class RecordingBackend : public Backend {
   // Writes the wait up to the last poll, so that a replay polls as long as
   // the game did, and stops recording.
   void Finish();
-  bool Recording() const { return out_ != nullptr; }
 
   void Pump(InputState& in) override;
   void Present(const Page& page, const Palette& pal, const CursorView& cursor) override {

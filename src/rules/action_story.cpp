@@ -32,7 +32,6 @@ std::string Compact(const std::string& text) {
 }  // namespace
 
 void ActionStory::Before(const Game& game) {
-  turn_ = game.Turn;
   side_ = game.SideToMove;
   phase_ = game.Phase;
   units_ = game.Units;

@@ -48,7 +48,7 @@ class ActionStory {
   std::string Hex(const Game& game, int column, int row) const;
 
   int reader_ = -1;
-  int turn_ = 0, side_ = 0, phase_ = 0;
+  int side_ = 0, phase_ = 0;
   std::array<UnitRecord, kMaxUnits + 1> units_{};
   std::array<std::array<int16_t, 3>, kMaxUnits + 1> orders_{};
 };

@@ -19,9 +19,6 @@ inline int TopUnit(const Game& game, int column, int row) {
 inline int Reach(const Game& game, int column, int row) {
   return game.ReachMap.Inside(column, row) ? game.ReachMap(column, row) : -1;
 }
-inline int StackCount(const Game& game, int column, int row) {
-  return game.StackMap.Inside(column, row) ? (game.StackMap(column, row) & 0xFF) : 0;
-}
 // A unit index that names a record of the unit table.
 inline bool ValidUnit(const Game& game, int n) {
   return n >= 1 && n <= game.UnitCount && n <= kMaxUnits;

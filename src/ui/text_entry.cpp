@@ -35,10 +35,9 @@ void EditField(Kit& kit, std::string& text, const std::string& allowed, int& key
   // Drawing the same field and status again changes no pixel; only a change
   // is drawn, so the wait for a key does not redraw the screen every poll.
   std::string drawnText, drawnStatus;
-  bool ended = false;
   for (bool first = true;; first = false) {
     if (!first) key = RawKeyCode(kit);
-    ended = HandleEditKey(text, allowed, width, key);
+    const bool ended = HandleEditKey(text, allowed, width, key);
     const std::string field = FitWidth(text, static_cast<int>(width));
     const std::string status = "EDIT KEY =" + NumText(key) + "   ";
     if (first || field != drawnText) kit.DrawText(x, y, field, 3, 4);
