@@ -76,15 +76,17 @@ enum : int {
 // A left click on the attacked hex in the Combat phase and the answer to
 // the Probe / Attack / Assault question; the summary stays for the long
 // message time (3 seconds when short messages have 0), so wait it out.
-inline void Resolve(Robot& robot, Hex hex, std::initializer_list<const char*> answer) {
+inline void Resolve(Robot& robot, std::function<Hex(Game&)> where,
+                    std::initializer_list<const char*> answer) {
   std::vector<const char*> keys(answer);
-  AtHex(
-      robot, [hex](Game&) { return hex; },
-      [keys](Game& g, const ScreenState& v, Hex h) {
-        std::string s = Click(g, v, h.first, h.second);
-        for (const char* k : keys) s += std::string("key ") + k + "\n" + kBeat;
-        return s + "wait 4\n";
-      });
+  AtHex(robot, std::move(where), [keys](Game& g, const ScreenState& v, Hex h) {
+    std::string s = Click(g, v, h.first, h.second);
+    for (const char* k : keys) s += std::string("key ") + k + "\n" + kBeat;
+    return s + "wait 4\n";
+  });
+}
+inline void Resolve(Robot& robot, Hex hex, std::initializer_list<const char*> answer) {
+  Resolve(robot, [hex](Game&) { return hex; }, answer);
 }
 
 // "NEXT", and "PROCEED" when no unit has moved.

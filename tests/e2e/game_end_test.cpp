@@ -251,14 +251,7 @@ TEST_F(FullGame, BlockadeAtTurnSeventeen) {
   robot.Then("dump t17.json\n" + Keys({"F2"}));
   Attack(robot, k16, {10, 10});
   robot.Then([](Game& g) { return NextPhase(g); });
-  AtHex(
-      robot,
-      [](Game&) {
-        return Hex{10, 10};
-      },
-      [](Game& g, const ScreenState& v, Hex h) {
-        return Click(g, v, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
-      });
+  Resolve(robot, {10, 10}, {"Enter", "Space", "Enter"});
   robot.Then("dump t17_fought.json\nshot t17_fought.bmp\n");
   Run();
   const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };

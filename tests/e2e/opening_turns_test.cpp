@@ -164,14 +164,7 @@ void AlliedTurnTwo(Robot& robot) {
   robot.Then("dump t2_declared.json\n");
   // Into Combat; "NEXT" at once is refused while attacks are unresolved.
   robot.Then(Keys({"F2", "F2", "Enter"}) + "dump t2_combat.json\n");
-  AtHex(
-      robot,
-      [](Game&) {
-        return Hex{14, 11};
-      },
-      [](Game& g, const ScreenState& v, Hex h) {
-        return Click(g, v, h.first, h.second) + Keys({"Enter", "Space", "Enter"}) + "wait 4\n";
-      });
+  Resolve(robot, {14, 11}, {"Enter", "Space", "Enter"});
   robot.Then("dump t2_fought.json\nshot t2_fought.bmp\n");
   robot.Then(Keys({"F2"}));
   robot.Then("dump t2_exploit.json\n");
@@ -325,12 +318,7 @@ void AlliedTurnThree(Robot& robot) {
         });
   }
   robot.Then([](Game& g) { return "dump t3_declared.json\n" + NextPhase(g); });
-  AtHex(
-      robot, [](Game& g) { return At(g, kT1); },
-      [](Game& g, const ScreenState& v, Hex h) {
-        return Click(g, v, h.first, h.second) + Keys({"Space", "Enter", "Space", "Enter"}) +
-               "wait 4\n";
-      });
+  Resolve(robot, [](Game& g) { return At(g, kT1); }, {"Space", "Enter", "Space", "Enter"});
   robot.Then("dump t3_fought.json\nshot t3_fought.bmp\n" + Keys({"F2"}));
   Move(robot, k66, [](Game& g) { return AnyReach(g, k66); });
   robot.Then("dump t3_exploited.json\n");
