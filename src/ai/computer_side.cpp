@@ -13,6 +13,7 @@
 #include "ai/rule_layers.h"
 #include "rules/combat_gather.h"
 #include "rules/hex_adjacency.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -307,7 +308,7 @@ AiChoice ComputerSide::Act(const Game& game, const Order& o) {
 // The attack as it will be declared with this unit: the hexes it is made
 // from, its odds and the expected gain on the defenders the plan assumed.
 std::string ComputerSide::Summary(const Game& game, const Order& o) const {
-  const int columns = game.MapColumns, code = (o.hex % columns) * 100 + o.hex / columns;
+  const int columns = game.MapColumns, code = HexCode(o.hex % columns, o.hex / columns);
   std::vector<AttackerSpot> group;
   for (int n = 1; n <= game.UnitCount; ++n)
     if (game.AttackOrders[n][1] == code && game.Units[n].OnMap() && n != o.unit)
@@ -331,7 +332,7 @@ AiChoice ComputerSide::Resolve(const Game& game, const Order& o) {
   const int columns = game.MapColumns;
   const int c = o.hex % columns, r = o.hex / columns;
   bool any = false;
-  for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == c * 100 + r;
+  for (int n = 1; n <= game.UnitCount; ++n) any = any || game.AttackOrders[n][1] == HexCode(c, r);
   if (!any) return {};
   Situation s(game, side_, memory_);
   if (level_ == AiLevel::kEasy) s.BeginnersView();

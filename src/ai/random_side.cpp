@@ -2,12 +2,13 @@
 
 #include "ai/ai_names.h"
 #include "base/hex_steps.h"
+#include "state/hex_code.h"
 
 namespace ostrel {
 namespace {
 
-using Hex = int;  // column * 100 + row
-constexpr Hex HexOf(int column, int row) { return column * 100 + row; }
+using Hex = int;  // a hex code (state/hex_code.h)
+constexpr Hex HexOf(int column, int row) { return HexCode(column, row); }
 
 std::vector<int> OwnUnitsOnMap(const Game& game, int side) {
   std::vector<int> units;
@@ -103,8 +104,8 @@ AiChoice RandomSide::Reinforce(const Game& game) {
   const std::vector<Hex> hexes = LandingCandidates(game, picked);
   if (hexes.empty()) return EndPhaseChoice(side_);
   const Hex hex = Pick(hexes);
-  return Act(LandArrival{hex / 100, hex % 100},
-             "land " + UnitLabel(game, picked) + " " + HexName(game, hex / 100, hex % 100));
+  const int c = HexCodeColumn(hex), r = HexCodeRow(hex);
+  return Act(LandArrival{c, r}, "land " + UnitLabel(game, picked) + " " + HexName(game, c, r));
 }
 
 AiChoice RandomSide::SelectAny(const Game& game) {
@@ -129,13 +130,15 @@ AiChoice RandomSide::MoveSelected(const Game& game, bool exploitation) {
   const int roll = random_.Below(10);
   if (roll < 6 && !reach.empty()) {
     const Hex to = Pick(reach);
-    return Act(MoveUnit{unit, to / 100, to % 100}, "move " + name + " " + HexName(game, fromC, fromR) +
-                                                       " -> " + HexName(game, to / 100, to % 100));
+    const int c = HexCodeColumn(to), r = HexCodeRow(to);
+    return Act(MoveUnit{unit, c, r},
+               "move " + name + " " + HexName(game, fromC, fromR) + " -> " + HexName(game, c, r));
   }
   if (roll < 8 && !enemies.empty()) {
     const Hex target = Pick(enemies);
-    return Act(DeclareAttack{unit, target / 100, target % 100},
-               "attack " + HexName(game, target / 100, target % 100) + " from " + HexName(game, fromC, fromR));
+    const int c = HexCodeColumn(target), r = HexCodeRow(target);
+    return Act(DeclareAttack{unit, c, r},
+               "attack " + HexName(game, c, r) + " from " + HexName(game, fromC, fromR));
   }
   if (roll == 8 && !exploitation) {
     const int posture = random_.Below(4);
@@ -160,8 +163,8 @@ AiChoice RandomSide::Combat(const Game& game) {
   // order from holding the phase for ever.
   if (target == 0 || clicks_ > kMaxUnits) return EndPhaseChoice(side_);
   struct ResolveCombat resolve;
-  resolve.column = target / 100;
-  resolve.row = target % 100;
+  resolve.column = HexCodeColumn(target);
+  resolve.row = HexCodeRow(target);
   resolve.choice = 1 + random_.Below(3);
   resolve.navalFire = random_.Below(2) == 0;
   return Act(resolve, "resolve " + HexName(game, resolve.column, resolve.row) + " " +

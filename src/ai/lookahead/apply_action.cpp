@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "state/hex_code.h"
 
 namespace ostrel {
 
@@ -25,7 +26,7 @@ bool Took(const Game& game, const Action& action) {
         else if constexpr (std::is_same_v<A, EvacuateUnit>)
           return !game.Units[a.unit].OnMap();
         else if constexpr (std::is_same_v<A, DeclareAttack>)
-          return game.AttackOrders[a.unit][1] == a.column * 100 + a.row;
+          return game.AttackOrders[a.unit][1] == HexCode(a.column, a.row);
         else if constexpr (std::is_same_v<A, SetPosture>)
           return !a.posture || game.Units[a.unit].Posture == *a.posture;
         else
