@@ -44,6 +44,12 @@ class Robot {
   // pause after each of their actions.
   std::string aiKind = "ai";
   int aiDelayMs = 0;
+  // What the command line adds to a plain run (play by e-mail's hooks).
+  ProgramHooks hooks;
+
+  // Every step the program was given, as one script (the pauses before the
+  // stages included): the same input for the real program under --script.
+  const std::string& Transcript() const { return transcript_; }
 
   // Adds a stage: a function that looks at the game and returns script text
   // (each stage is planned after a pause of 0.1 s on the program's clock).
@@ -85,6 +91,7 @@ class Robot {
         std::string error;
         ParseScript("wait 0.1\n", "pause", run_.Dir().string(), &pause, &error);
         backend.Append(std::move(pause));
+        transcript_ += "wait 0.1\n";
         paused = true;
         return true;
       }
@@ -101,13 +108,14 @@ class Robot {
           return false;
         }
         if (!steps.empty()) {
+          transcript_ += text;
           backend.Append(std::move(steps));
           return true;
         }
       }
       return false;
     };
-    const int status = RunProgram(game, screen, kit, aiDelayMs, aiKind);
+    const int status = RunProgram(game, screen, kit, aiDelayMs, aiKind, hooks);
     kit_ = nullptr;
     return status;
   }
@@ -146,6 +154,7 @@ class Robot {
   GameRun run_;
   std::filesystem::path old_;
   std::deque<Stage> stages_;
+  std::string transcript_;
   const Kit* kit_ = nullptr;
 };
 
