@@ -23,6 +23,11 @@ namespace ostrel {
 
 struct IndexedPicture;
 
+// The clip window as SetClip takes it.
+struct ClipWindow {
+  int x1, y1, x2, y2;
+};
+
 class Kit {
  public:
   explicit Kit(Backend& backend);
@@ -41,6 +46,7 @@ class Kit {
 
   // Drawing, on the draw page, cut by the clip window.
   void SetClip(int x1, int y1, int x2, int y2);
+  ClipWindow Clip() const { return {clipX1_, clipY1_, clipX2_, clipY2_}; }
   void ClearView(int colour);  // fills the clip window
   void PutPixel(int x, int y, int colour);
   int GetPixel(int x, int y) const;  // draw page; -1 off screen
@@ -131,6 +137,9 @@ class Kit {
 
   // Presents the shown page when something changed, then pumps input.
   void Poll();
+  // Presents the shown page now, reading no input: for what is drawn while
+  // the backend reads the input, which the next Poll would show too late.
+  void PresentNow();
 
  private:
   void MarkDirty(int page);

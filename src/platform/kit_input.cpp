@@ -21,6 +21,11 @@ void Kit::Poll() {
   SyncCursor();
 }
 
+void Kit::PresentNow() {
+  backend_.Present(pages_[shownPage_], palette_, cursor_);
+  dirty_ = false;
+}
+
 void Kit::UpdateMouse() { Poll(); }
 
 int Kit::MouseButtons() {
