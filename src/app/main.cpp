@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   std::ofstream recording;
   if (!StartRecording(cl, game, recorder, &recording)) return 1;
   WireScriptSteps(backends.script.get(), kit, game, screen);
+  WireReplayNote(backends, kit, screen);
   ProgramHooks hooks;
   GameRecordWriter gameRecord;
   if (!OpenGameRecord(cl, game, &gameRecord, hooks)) return 1;

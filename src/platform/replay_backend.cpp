@@ -27,7 +27,7 @@ void ReplayBackend::Note() {
     return;
   }
   char text[128];
-  std::snprintf(text, sizeof text, "replay x%g%s (Space pauses, + and - change the speed)",
+  std::snprintf(text, sizeof text, "Replay x%g%s (Space pauses, + and - change the speed)",
                 speed_, paused_ ? ", paused" : "");
   onNote(text);
 }

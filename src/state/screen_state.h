@@ -41,6 +41,10 @@ struct ScreenState {
   // The view follows the other side's actions (the computer's, the e-mail
   // opponent's turn played again): on (-1) unless switched off.
   int16_t FollowOther = -1;
+  // What is being played back, on the line under the map while it lasts:
+  // the e-mail opponent's turn, a recording at its speed. Empty while the
+  // game is played live (and nothing is drawn there then).
+  std::string PlaybackNote;
   int16_t AHexValue = 0;
 
   // Menu tables, [menu][item].

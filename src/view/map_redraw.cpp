@@ -11,6 +11,7 @@
 #include "view/map_window.h"
 #include "view/map_overlays.h"
 #include "view/scroll_bars.h"
+#include "view/playback_line.h"
 #include "view/status_panel.h"
 #include "view/menu_bar/menu_bar.h"
 
@@ -78,6 +79,7 @@ void DrawFrame(const Game& game, const ScreenState& screen, Kit& kit) {
   DrawScrollBars(game, screen, kit);
   kit.DrawLine(10, 109, 768, 109, 4);
   kit.DrawLine(9, 109, 9, 578, 4);
+  DrawPlaybackLine(screen, kit);
   CheckPause(screen, kit);
 }
 

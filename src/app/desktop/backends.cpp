@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scenario/state_dump.h"
+#include "view/playback_line.h"
 
 namespace ostrel {
 namespace {
@@ -39,11 +40,18 @@ bool MakeBackends(const CommandLine& cl, RunInput& input, Backends* b, int* stat
   b->input = b->window.get();
   if (cl.replay.empty()) return true;
   b->replay = std::make_unique<ReplayBackend>(*b->window, std::move(input.steps));
-  SdlBackend* window = b->window.get();
-  b->replay->onNote = [window](const std::string& note) { window->SetTitleNote(note); };
-  b->replay->Announce();
   b->input = b->replay.get();
   return true;
+}
+
+void WireReplayNote(Backends& b, Kit& kit, ScreenState& screen) {
+  if (!b.replay) return;
+  SdlBackend* window = b.window.get();
+  b.replay->onNote = [window, &kit, &screen](const std::string& note) {
+    window->SetTitleNote(note);
+    ShowPlaybackNote(screen, kit, note);
+  };
+  b.replay->Announce();
 }
 
 void WireScriptSteps(ScriptBackend* script, Kit& kit, const Game& game,

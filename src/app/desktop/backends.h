@@ -30,6 +30,9 @@ struct Backends {
 // recording's steps are taken from `input`. False with the message on
 // standard error and the exit status in *status (the window did not open).
 bool MakeBackends(const CommandLine& cl, RunInput& input, Backends* b, int* status);
+// A replay's speed and pause, in the window's title and on the line under
+// the map (shown at once: they change while the program waits for input).
+void WireReplayNote(Backends& b, Kit& kit, ScreenState& screen);
 // A script's `shot` and `dump` steps: the kit's screen and the state dump.
 void WireScriptSteps(ScriptBackend* script, Kit& kit, const Game& game,
                      const ScreenState& screen);

@@ -32,7 +32,7 @@ class SdlBackend : public Backend {
   void SetClock(double now) override;
   // Polls at `speed` times the real time (a replay played faster or slower).
   void SetPace(double speed) override;
-  // A note after the window's title ("replay x2, paused"); empty for none.
+  // A note after the window's title ("Replay x2, paused"); empty for none.
   void SetTitleNote(const std::string& note);
   void Beep() override;
   void WarpMouse(InputState& in, int x, int y) override;
