@@ -58,6 +58,7 @@ void WirePbem(Pbem& pbem, int pauseMs, ProgramHooks& hooks) {
   Pbem::Hooks pbemHooks = pbem.Wire(pauseMs);
   hooks.afterPass = std::move(pbemHooks.afterPass);
   hooks.startGame = std::move(pbemHooks.startGame);
+  hooks.mayAct = std::move(pbemHooks.mayAct);
   hooks.observer = &pbem;
   hooks.othersTurn = [p = &pbem] { return p->Replaying(); };
   hooks.computerMade = [p = &pbem](ComputerTurns& computer) {

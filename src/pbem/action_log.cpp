@@ -51,31 +51,62 @@ std::string CheckLogLine(std::string_view line) {
   return fault + error;
 }
 
+int CountActions(const std::vector<std::string>& lines) {
+  int n = 0;
+  for (const std::string& line : lines)
+    if (!IsStateLine(line)) ++n;
+  return n;
+}
+
+namespace {
+
+// Checks the state lines from *at on, stepping past them.
+bool MeetStateLines(const Game& game, const std::vector<std::string>& lines, int firstLine,
+                    size_t* at, std::string* fault) {
+  for (; *at < lines.size() && IsStateLine(lines[*at]); ++*at) {
+    if (StateLine(game) != lines[*at]) {
+      *fault = LineText(firstLine + int(*at)) + "the game is not in the state this line names";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ApplyLine(Game& game, Player& player, const std::string& line, int number,
+               std::string* fault) {
+  std::string error;
+  const std::optional<Action> action = ParseAction(line, error);
+  if (!action) {
+    *fault = LineText(number) + "\"" + Printable(line) + "\" is no action: " + error;
+    return false;
+  }
+  const ActionOutcome outcome = ApplyAction(game, player, *action);
+  if (!outcome.done) {
+    *fault = LineText(number) + "the rules refuse \"" + Printable(line) + "\" (" +
+             Printable(outcome.reason, 80) + ")";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlayLogStep(Game& game, Player& player, const std::vector<std::string>& lines,
+                 int firstLine, size_t* at, std::string* fault) {
+  if (!MeetStateLines(game, lines, firstLine, at, fault)) return false;
+  if (*at == lines.size()) return true;
+  if (!ApplyLine(game, player, lines[*at], firstLine + int(*at), fault)) return false;
+  ++*at;
+  return MeetStateLines(game, lines, firstLine, at, fault);
+}
+
 bool PlayLog(Game& game, Player& player, const std::vector<std::string>& lines, int firstLine,
              std::string* fault, const std::function<void()>& before) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const int number = firstLine + int(i);
-    if (IsStateLine(line)) {
-      if (StateLine(game) != line) {
-        *fault = LineText(number) + "the game is not in the state this line names";
-        return false;
-      }
-      continue;
-    }
-    std::string error;
-    const std::optional<Action> action = ParseAction(line, error);
-    if (!action) {
-      *fault = LineText(number) + "\"" + Printable(line) + "\" is no action: " + error;
-      return false;
-    }
+  size_t at = 0;
+  if (!MeetStateLines(game, lines, firstLine, &at, fault)) return false;
+  while (at < lines.size()) {
     if (before) before();
-    const ActionOutcome outcome = ApplyAction(game, player, *action);
-    if (!outcome.done) {
-      *fault = LineText(number) + "the rules refuse \"" + Printable(line) + "\" (" +
-               Printable(outcome.reason, 80) + ")";
-      return false;
-    }
+    if (!PlayLogStep(game, player, lines, firstLine, &at, fault)) return false;
   }
   return true;
 }

@@ -45,6 +45,9 @@ bool PutGameState(Game& game, Player& player, const std::vector<uint8_t>& bytes,
 // "" when `line` is an action's text or a state line, else what is wrong.
 std::string CheckLogLine(std::string_view line);
 
+// The actions among the lines (all but the state lines).
+int CountActions(const std::vector<std::string>& lines);
+
 // Plays the lines on `game` through ApplyAction. `firstLine` is the number
 // of the first one in its file, for the fault ("line 12: ..."). `before`,
 // when set, is called before each action (a pause, a redraw). False with the
@@ -52,5 +55,10 @@ std::string CheckLogLine(std::string_view line);
 // where that line found it.
 bool PlayLog(Game& game, Player& player, const std::vector<std::string>& lines, int firstLine,
              std::string* fault, const std::function<void()>& before = {});
+// One action of them at a time: from lines[*at], the state lines met, the
+// next action applied and the state lines right after it met; *at moves past
+// them. True, playing nothing, at the end.
+bool PlayLogStep(Game& game, Player& player, const std::vector<std::string>& lines,
+                 int firstLine, size_t* at, std::string* fault);
 
 }  // namespace ostrel

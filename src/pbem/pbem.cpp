@@ -8,7 +8,6 @@
 
 #include "base/printable.h"
 #include "pbem/memory_file.h"
-#include "pbem/replay_player.h"
 #include "pbem/turn_files.h"
 #include "platform/bounded_file.h"
 #include "platform/program_exit.h"
@@ -83,6 +82,13 @@ bool NameFitsContent(const std::string& path, const TurnFile& in, std::string* e
   *error = path + " holds " + SideName(in.side) + "'s turn " + std::to_string(in.turn) +
            ", not the turn its name says: it was renamed";
   return false;
+}
+
+// The line under the map while the opponent's turn is played again.
+std::string ReplayingNote(const TurnFile& in, int done, int actions) {
+  return "Replaying the opponent's turn (" + std::string(SideName(in.side)) + ", turn " +
+         std::to_string(in.turn) + "): " + std::to_string(done) + " of " +
+         std::to_string(actions) + " actions";
 }
 
 }  // namespace
@@ -165,7 +171,8 @@ Pbem::Hooks Pbem::Wire(int pauseMs) {
   pauseMs_ = pauseMs;
   Hooks hooks;
   hooks.afterPass = [this](Session& s) { AfterPass(s); };
-  if (replaying_) hooks.startGame = [this](Session& s) { PlayOpponentsTurn(s); };
+  if (replaying_) hooks.startGame = [this](Session& s) { StartOpponentsTurn(s); };
+  hooks.mayAct = [this] { return !replaying_; };
   return hooks;
 }
 
@@ -175,7 +182,7 @@ void Pbem::Stop(Session& s, const std::string& text, int status) {
   throw ProgramExit{status};
 }
 
-void Pbem::PlayOpponentsTurn(Session& s) {
+void Pbem::StartOpponentsTurn(Session& s) {
   std::string fault;
   if (incoming_.follows == "none") {
     // The first turn: it must start as a new game of this scenario does here.
@@ -189,18 +196,30 @@ void Pbem::PlayOpponentsTurn(Session& s) {
   BuildMenus(game_, screen_, s.player);
   if (screen_.CheckDraw)
     RelabelMenuItem(game_, screen_, s.player, kCheckDrawLabels.on, kCheckDrawLabels.code);
+  actions_ = CountActions(incoming_.lines);
+  screen_.PlaybackNote = ReplayingNote(incoming_, 0, actions_);
   MapRedraw(game_, screen_, s.kit);
-  ReplayPlayer replay(s.player, pauseMs_ > 0);
-  // In the window: the map as the last action left it, then the pause.
-  const auto pause = [this, &s] {
-    MapRedraw(game_, screen_, s.kit);
-    const double until = s.kit.Seconds() + pauseMs_ / 1000.0;
-    while (s.kit.Seconds() < until) s.kit.Poll();
-  };
-  const bool played = PlayLog(game_, replay, incoming_.lines, incoming_.firstLine, &fault,
-                              pauseMs_ > 0 ? std::function<void()>(pause) : nullptr);
-  if (!played) Stop(s, incomingName_ + " " + fault + ": it was changed, or played by other rules", 1);
-  if (replay.asked)
+  replayPlayer_ = std::make_unique<ReplayPlayer>(s.player, pauseMs_ > 0);
+  lastAction_ = s.kit.Seconds();
+  if (pauseMs_ > 0) return;  // the main loop plays it on, watched
+  while (replaying_) PlayOnward(s);
+}
+
+// The next action of the opponent's turn once the pause since the last is
+// over, the map redrawn after it; at the end of the turn, the checks.
+void Pbem::PlayOnward(Session& s) {
+  if (pauseMs_ > 0 && (s.kit.Seconds() - lastAction_) * 1000 < pauseMs_) return;
+  std::string fault;
+  if (!PlayLogStep(game_, *replayPlayer_, incoming_.lines, incoming_.firstLine, &nextLine_, &fault))
+    Stop(s, incomingName_ + " " + fault + ": it was changed, or played by other rules", 1);
+  lastAction_ = s.kit.Seconds();
+  screen_.PlaybackNote = ReplayingNote(incoming_, ++played_, actions_);
+  if (pauseMs_ > 0) MapRedraw(game_, screen_, s.kit);
+  if (nextLine_ >= incoming_.lines.size()) FinishOpponentsTurn(s);
+}
+
+void Pbem::FinishOpponentsTurn(Session& s) {
+  if (replayPlayer_->asked)
     Stop(s, incomingName_ + ": its actions leave open a question the rules asked: it was changed", 1);
   if (!game_.HandOverPending)
     Stop(s, incomingName_ + ": its actions end before the turn does: it was changed", 1);
@@ -210,6 +229,7 @@ void Pbem::PlayOpponentsTurn(Session& s) {
          1);
   game_.HandOverPending = false;
   replaying_ = false;
+  screen_.PlaybackNote.clear();
   MapRedraw(game_, screen_, s.kit);
   if (game_.EndOfGameChoice != 0) {  // NEW GAME or QUIT at the end of the game
     std::cout << "ostrel: " << incomingName_ << " ends the game\n";
@@ -271,7 +291,8 @@ void Pbem::After(const Game& game, const ActionOutcome& outcome) {
 }
 
 void Pbem::AfterPass(Session& s) {
-  if (!game_.HandOverPending || replaying_) return;
+  if (replaying_) return PlayOnward(s);
+  if (!game_.HandOverPending) return;
   game_.HandOverPending = false;
   OwnTurnDone(s);
 }

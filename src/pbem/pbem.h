@@ -14,6 +14,7 @@
 
 #include "commands/session.h"
 #include "pbem/action_log.h"
+#include "pbem/replay_player.h"
 #include "pbem/turn_file.h"
 #include "rules/action_observer.h"
 
@@ -28,14 +29,19 @@ class Pbem : public ActionObserver {
   static std::unique_ptr<Pbem> FromFile(const std::string& path, Game& game, ScreenState& screen,
                                         std::string* error);
 
-  // What the program calls: after each pass of the main loop (the hand-over),
-  // and in place of the credits (the opponent's turn played again).
+  // What the program calls: in place of the credits (the opponent's turn
+  // begins to be played again), after each pass of the main loop (its next
+  // action, or the hand-over), and whether the person may act now (not while
+  // the opponent's turn is played: menus, the log and the view switches
+  // are theirs meanwhile).
   struct Hooks {
     std::function<void(Session&)> afterPass;
     std::function<void(Session&)> startGame;
+    std::function<bool()> mayAct;
   };
   // `pauseMs`: the pause before each of the opponent's actions as they are
-  // played again (0: none, and no message waits, as under a script).
+  // played again, one a pass of the main loop (0: none, the whole turn at
+  // once before the loop, and no message waits, as under a script).
   Hooks Wire(int pauseMs);
 
   // The computer's memory of the local side from one of its turns to the
@@ -56,7 +62,9 @@ class Pbem : public ActionObserver {
 
  private:
   Pbem(Game& game, ScreenState& screen) : game_(game), screen_(screen) {}
-  void PlayOpponentsTurn(Session& s);
+  void StartOpponentsTurn(Session& s);
+  void PlayOnward(Session& s);
+  void FinishOpponentsTurn(Session& s);
   void AfterPass(Session& s);
   void BeginOwnTurn();
   void OwnTurnDone(Session& s);
@@ -73,6 +81,10 @@ class Pbem : public ActionObserver {
   ComputerMemory memory_;
   TurnFile incoming_;
   bool replaying_ = false;       // the opponent's turn is being played again
+  std::unique_ptr<ReplayPlayer> replayPlayer_;  // ... through this player,
+  size_t nextLine_ = 0;          // ... at this line of the file's,
+  int played_ = 0, actions_ = 0; // ... with so many of its actions played,
+  double lastAction_ = 0;        // ... the last at this time
   TurnFile outgoing_;            // the turn being played
   bool started_ = false;         // its start is noted
   std::string expected_;         // the state after its last action
