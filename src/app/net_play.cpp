@@ -28,6 +28,8 @@ NetPlay::NetPlay(const CommandLine& cl, int pauseMs) {
 
 bool NetPlay::Running() const { return !net_ || net_->GetStage() != NetGame::Stage::kStopped; }
 
+bool NetPlay::UnderWay() const { return net_ && net_->GetStage() == NetGame::Stage::kPlaying; }
+
 void NetPlay::Start(Session& s) {
   Game& game = s.game;
   options_.seed = game.FixedSeed ? *game.FixedSeed : game.DrawnSeed.value_or(0);
@@ -58,6 +60,7 @@ void NetPlay::Wire(ProgramHooks& hooks) {
   hooks.observer = this;
   hooks.afterPass = [this](Session&) { screen_->AfterPass(); };
   hooks.mayAct = [this] { return screen_ && screen_->MayAct(); };
+  hooks.othersTurn = [this] { return screen_ && screen_->WatchingOpponent(); };
   hooks.beforeCommand = [this](Session&) { screen_->BeforeCommand(); };
   hooks.takesKeys = [this] { return screen_ && screen_->TakesKeys(); };
 }

@@ -19,6 +19,8 @@ class NetPlay : public ActionObserver {
   void Wire(ProgramHooks& hooks);
   // The network game goes on (or has not begun).
   bool Running() const;
+  // Connected and caught up: the game is being played.
+  bool UnderWay() const;
   // The action observer: the network's, and the one the hooks had before
   // (a game record).
   void Before(const Game& game) override {

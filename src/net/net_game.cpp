@@ -90,6 +90,7 @@ void NetGame::Connect() {
   opening_.reset();
   queue_.clear();
   peerReady_ = sentReady_ = false;
+  askedSave_ = false;
   if (options_.host) {
     std::string error;
     link_ = NetLink::Host(port_, &error);
@@ -107,20 +108,26 @@ void NetGame::Connect() {
   link_->SetTimes(pingSeconds_, silentSeconds_);
 }
 
-void NetGame::Pass(double now) {
+void NetGame::Pass(double now, bool typing) {
   if (stage_ == Stage::kStopped) return;
   if (stage_ == Stage::kConnecting && link_->Open()) Opened();
+  TakeMessages();
+  if (stage_ == Stage::kStopped) return;
+  WorkQueue(now, typing);
+  if (stage_ == Stage::kStopped || link_->GetState() != NetLink::State::kClosed) return;
+  // What came before the link closed (while an action was shown) is taken
+  // first: a save, a bye or a quit.
+  TakeMessages();
+  if (stage_ != Stage::kStopped && (queue_.empty() || stage_ != Stage::kPlaying))
+    return Lost(link_->Reason());
+}
+
+void NetGame::TakeMessages() {
   while (stage_ != Stage::kStopped && stage_ != Stage::kConnecting) {
     std::optional<NetMessage> m = link_->Take();
     if (!m) break;
     Handle(*m);
   }
-  if (stage_ == Stage::kStopped) return;
-  WorkQueue(now);
-  // A bye or quit that came before the link closed is taken first.
-  if (stage_ != Stage::kStopped && link_->GetState() == NetLink::State::kClosed &&
-      (queue_.empty() || stage_ != Stage::kPlaying))
-    return Lost(link_->Reason());
 }
 
 void NetGame::Opened() {
@@ -258,11 +265,11 @@ void NetGame::HandleCatchUp(const NetMessage& m) {
   table_.Tell("Connected to " + link_->Peer() + ": you play " + SideWord(localSide_));
 }
 
-void NetGame::WorkQueue(double now) {
+void NetGame::WorkQueue(double now, bool typing) {
   while (stage_ == Stage::kPlaying && !queue_.empty()) {
     const NetMessage m = queue_.front();
     if (m.kind == NetKind::kAction) {
-      if ((now - lastPeerAction_) * 1000 < options_.pauseMs) return;
+      if (typing || (now - lastPeerAction_) * 1000 < options_.pauseMs) return;
       queue_.pop_front();
       lastPeerAction_ = now;
       ApplyPeerAction(m.Field(0));
@@ -272,7 +279,7 @@ void NetGame::WorkQueue(double now) {
     if (m.kind == NetKind::kCheck)
       CompareCheck(m.Number(0), m.Field(1));
     else if (m.kind == NetKind::kSave)
-      table_.Save();
+      TakeSave();
     else
       HandleNow(m);
     if (over_ && ownChecks_.empty() && stage_ == Stage::kPlaying) Stop("The game is over");
@@ -290,7 +297,26 @@ bool NetGame::ApplyPeerAction(const std::string& action) {
     return false;
   }
   Applied(action);
+  // Asked in the opponent's turn, which has now ended: the opponent takes
+  // the ask after this action and saves the game as it stands here now.
+  if (askedSave_ && game_.SideToMove == localSide_) {
+    askedSave_ = false;
+    table_.Save();
+  }
   return true;
+}
+
+// A save of the opponent's, after the actions before it. Where this program
+// is to move, the opponent asked (AskSave): saved here as the game stands,
+// and there once the actions so far have arrived.
+void NetGame::TakeSave() {
+  if (game_.SideToMove == localSide_) {
+    table_.Save();
+    link_->Send(MakeNetMessage(NetKind::kSave));
+    return;
+  }
+  askedSave_ = false;
+  table_.Save();
 }
 
 void NetGame::Applied(const std::string& action) {
@@ -328,16 +354,25 @@ void NetGame::LocalApplied(const std::string& action) {
   Applied(action);
 }
 
-void NetGame::SendChat(const std::string& text) {
+bool NetGame::SendChat(const std::string& text) {
   std::string line = Trim(text).substr(0, kMaxChatText);
   for (char& c : line)
     if (c < 0x20 || c > 0x7E) c = '?';
   line = Trim(line);
-  if (!line.empty() && stage_ == Stage::kPlaying) link_->Send(MakeNetMessage(NetKind::kChat, {line}));
+  if (line.empty() || stage_ != Stage::kPlaying) return false;
+  link_->Send(MakeNetMessage(NetKind::kChat, {line}));
+  return true;
 }
 
 void NetGame::Saved() {
   if (stage_ == Stage::kPlaying) link_->Send(MakeNetMessage(NetKind::kSave));
+}
+
+bool NetGame::AskSave() {
+  if (stage_ != Stage::kPlaying) return false;
+  askedSave_ = true;
+  link_->Send(MakeNetMessage(NetKind::kSave));
+  return true;
 }
 
 void NetGame::Quit() {

@@ -72,7 +72,9 @@ class NetGame {
   // joining; false with the fault (a port in use, a damaged record).
   bool Start(std::string* error);
   // One pass of the main loop at `now` seconds on the screen's clock.
-  void Pass(double now);
+  // `typing`: the player is typing a chat line; the opponent's actions wait
+  // to be shown, so that no box they open takes the keys.
+  void Pass(double now, bool typing = false);
 
   Stage GetStage() const { return stage_; }
   int LocalSide() const { return localSide_; }
@@ -80,9 +82,15 @@ class NetGame {
   bool LocalTurn() const;
   // Call after each action applied at this screen (its text form).
   void LocalApplied(const std::string& action);
-  void SendChat(const std::string& text);
-  // The player saved the game here: the opponent saves too.
+  // False when nothing was sent (not connected, or nothing to say).
+  bool SendChat(const std::string& text);
+  // The player saved the game here in this program's turn: the opponent
+  // saves too, once it has the actions so far.
   void Saved();
+  // The player would save while the opponent is to move (and may be ahead):
+  // the opponent's program saves first, as the game stands there, and this
+  // one once it has the same actions. False when the game is not under way.
+  bool AskSave();
   // The player leaves the game; the opponent is told.
   void Quit();
   // Why the game stopped (Stage kStopped).
@@ -95,14 +103,16 @@ class NetGame {
  private:
   void Connect();
   void Opened();
+  void TakeMessages();
   void Handle(const NetMessage& m);
   void HandleNow(const NetMessage& m);
   void HandleOpening(const NetMessage& m);
   void JoinOffer();
   void OpeningDone();
   void HandleCatchUp(const NetMessage& m);
-  void WorkQueue(double now);
+  void WorkQueue(double now, bool typing);
   bool ApplyPeerAction(const std::string& action);
+  void TakeSave();
   void CompareCheck(uint64_t count, const std::string& hash);
   void Applied(const std::string& action);
   // The link ended without a bye: wait or join again.
@@ -134,6 +144,7 @@ class NetGame {
   double lastPeerAction_ = -1e9;
   int phaseKey_ = -1;
   bool over_ = false;  // the game ended: stop once the last checks agree
+  bool askedSave_ = false;  // AskSave sent, this program's save not made yet
   std::string phaseLabel_;
   struct Check {
     std::string hash, label;

@@ -60,11 +60,15 @@ void NetScreen::SetSides() {
   const int local = net_->LocalSide();
   s_.game.Hotseat = 0;
   s_.screen.ComputerPlays[size_t(local)] = computerPlays_;
-  // The opponent's side is not played at this screen: as for a side the
-  // computer plays, the map shows it hidden, its turn takes no clicks, and
-  // nobody is asked about sharing the screen.
-  s_.screen.ComputerPlays[size_t(1 - local)] = true;
+  s_.screen.NetworkPlays[size_t(local)] = false;
+  // The opponent's side is played at the other program: the map shows it
+  // hidden, its turn takes no clicks here, and nobody is asked about
+  // sharing the screen.
+  s_.screen.ComputerPlays[size_t(1 - local)] = false;
+  s_.screen.NetworkPlays[size_t(1 - local)] = true;
   s_.screen.ViewingSide = int16_t(local);
+  for (int side : {kAxis, kAllied})
+    RelabelMenuItem(s_.game, s_.screen, s_.player, ComputerSwitchLabel(s_.screen, side), ComputerSwitchCode(side));
 }
 
 bool NetScreen::Apply(const std::string& text, bool watched, std::string* reason) {
@@ -89,17 +93,28 @@ bool NetScreen::Apply(const std::string& text, bool watched, std::string* reason
     *reason = outcome.reason.empty() ? "refused" : outcome.reason;
     return false;
   }
-  if (watched) {
-    s_.kit.Log().Line("net: " + std::string(SideWord(1 - net_->LocalSide())) + " " + text);
-    MapRedraw(s_.game, s_.screen, s_.kit);
-  }
+  // The game log has it in a player's words (the program's watch of the
+  // other side's actions).
+  if (watched) MapRedraw(s_.game, s_.screen, s_.kit);
   return true;
 }
 
 void NetScreen::Save() {
   QuietPlayer quiet;  // no question: the opponent has answered it
-  SaveGame(s_.game, s_.screen, quiet);
-  s_.kit.Log().Line("net: the opponent saved the game; it is saved here too");
+  if (SaveGame(s_.game, s_.screen, quiet)) s_.kit.Log().Line("net: the game is saved here as on the opponent's computer");
+}
+
+// In this program's turn the game is saved here and the opponent follows;
+// in the opponent's, the opponent's program saves first. Not connected, it
+// is saved here alone.
+void NetScreen::SaveForBoth() {
+  if (net_->GetStage() != NetGame::Stage::kPlaying || net_->LocalTurn()) {
+    if (SaveGame(s_.game, s_.screen, s_.player)) net_->Saved();
+    return;
+  }
+  net_->AskSave();
+  s_.player.MessageBox("The game is saved on both computers once the opponent's program has it",
+                       s_.game.ShortMessageSeconds);
 }
 
 void NetScreen::Before(const Game&) { ++depth_; }
@@ -111,7 +126,9 @@ void NetScreen::After(const Game&, const ActionOutcome& outcome) {
 
 bool NetScreen::GameOver() { return !AxisOnMap(s_.game); }
 
-bool NetScreen::MayAct() const { return net_ && net_->LocalTurn(); }
+// Not while a chat line is typed: it has the keys, and the computer playing
+// this side waits.
+bool NetScreen::MayAct() const { return net_ && net_->LocalTurn() && !chatOpen_; }
 
 void NetScreen::BeforeCommand() {
   std::string& command = s_.screen.Command;
@@ -121,6 +138,9 @@ void NetScreen::BeforeCommand() {
              command == "HOTS") {
     command.clear();
     s_.player.MessageBox("Not in a network game: it goes on from its own record", s_.game.ShortMessageSeconds);
+  } else if (command == "SAVE") {
+    command.clear();
+    SaveForBoth();
   } else if (command == "CHAT") {
     command.clear();
     chatOpen_ = true;
@@ -144,8 +164,11 @@ void NetScreen::TypeChat() {
       chatOpen_ = false;
       const std::string text = Trim(chatText_);
       if (key == kKeyEnter && !text.empty()) {
-        net_->SendChat(text);
-        s_.kit.Log().Line("chat: " + std::string(SideWord(net_->LocalSide())) + ": " + text);
+        const std::string said = std::string(SideWord(net_->LocalSide())) + ": " + text;
+        if (net_->SendChat(text))
+          s_.kit.Log().Keep("chat: " + said, {said});
+        else
+          s_.player.MessageBox("Not connected: the line was not sent", s_.game.ShortMessageSeconds);
       }
       DrawStatus();
       return;
@@ -158,12 +181,11 @@ void NetScreen::TypeChat() {
 
 void NetScreen::AfterPass() {
   const std::string& command = s_.screen.Command;
-  if (command == "SAVE") net_->Saved();
   if (command == "QUIT") {
     net_->Quit();
     return;
   }
-  net_->Pass(s_.kit.Seconds());
+  net_->Pass(s_.kit.Seconds(), chatOpen_);
   if (chatOpen_)
     TypeChat();
   else if (!status_.empty())

@@ -42,6 +42,8 @@ class NetScreen : public NetTable, public ActionObserver {
   void AfterPass();
   // The side to move may act here.
   bool MayAct() const;
+  // An action of the opponent is being applied as it happens.
+  bool WatchingOpponent() const { return applyingPeer_; }
   // A chat line is being typed: it takes the keys.
   bool TakesKeys() const { return chatOpen_; }
   // The sides as a network game has them: this screen's shown (and played
@@ -51,6 +53,7 @@ class NetScreen : public NetTable, public ActionObserver {
   void AddChatItem();
 
  private:
+  void SaveForBoth();
   void DrawStatus();
   void DrawChat();
   void TypeChat();

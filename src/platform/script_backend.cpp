@@ -115,8 +115,10 @@ void ScriptBackend::Pump(InputState& in) {
   }
   // While the script waits, time passes faster per poll: the program's
   // loops see the seconds go by without thousands of polls.
-  const bool idle = waiting_ && steps_[next_].kind == ScriptStep::kWait;
+  const bool held = hold && !waiting_ && hold();
+  const bool idle = held || (waiting_ && steps_[next_].kind == ScriptStep::kWait);
   now_ += idle ? kSecondsPerIdlePump : kSecondsPerPump;
+  if (held) return;
   EndOrGoOn();
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];

@@ -52,6 +52,10 @@ class ScriptBackend : public Backend {
   // Called when every step has been done; it may Append() more steps and
   // return true to go on. Without it (or when it returns false) the program ends.
   std::function<bool()> onEnd;
+  // Set by the program: while it returns true no step starts (the clock
+  // goes on at a wait's pace), so that a network game's steps act on the
+  // game under way, not on the wait for the opponent.
+  std::function<bool()> hold;
   void Append(std::vector<ScriptStep> more) {
     steps_.insert(steps_.end(), more.begin(), more.end());
   }

@@ -62,22 +62,23 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
   return true;
 }
 
-void SaveGame(Game& game, const ScreenState& screen, Player& player) {
+bool SaveGame(Game& game, const ScreenState& screen, Player& player) {
   if (game.Phase < kPhaseCombat && game.Turn == 1) {
     const int answer = player.ButtonDialog({" Save Game as ostrel.sav? ", "", ""},
                                            {" SAVE ", "CANCEL"});
-    if (answer == 2) return;
+    if (answer == 2) return false;
   }
   std::string error;
   const std::string path = SavePath(game);
   if (!PrepareWritableGameDir(game.Places, &error) ||
       !WriteFileReplacing(path, EncodeSavedGame(game, screen), &error)) {
     player.MessageBox("Game not saved: " + error, game.LongMessageSeconds);
-    return;
+    return false;
   }
   // Out of the scenario's folder, the message says where the file went.
   player.MessageBox(WritesToUserDir(game.Places) ? "Game saved as " + path : "Game saved as Ostrel.sav",
                     game.ShortMessageSeconds);
+  return true;
 }
 
 bool LoadGame(Game& game, ScreenState& screen, Player& player) {

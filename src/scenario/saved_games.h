@@ -14,8 +14,8 @@
 namespace ostrel {
 
 // Asks first in the opening AXIS Movement phase; writes the file so that a
-// failed save leaves the previous one intact.
-void SaveGame(Game& game, const ScreenState& screen, Player& player);
+// failed save leaves the previous one intact. False when not saved.
+bool SaveGame(Game& game, const ScreenState& screen, Player& player);
 // Asks, reads and checks the whole file, and only then replaces the game;
 // false when it did not. The caller rebuilds what follows from the state
 // (the derived layers, the menus).

@@ -68,6 +68,9 @@ struct ScreenState {
   // plays that side, and ViewingSide is the side whose counters the redraw
   // shows in full (-1: the side to move).
   std::array<bool, 2> ComputerPlays{};
+  // NetworkPlays[side]: the side is played at the other program of a
+  // network game; this screen only watches its turn.
+  std::array<bool, 2> NetworkPlays{};
   // The level the computer plays at (a name of ai/ai_level.h: "easy",
   // "normal", "hard"); --ai-level and the GAME menu set it.
   std::string ComputerLevel = "normal";

@@ -40,8 +40,9 @@ int ScreenPlayer::PostureMenu(int unit) { return PostureMenuScreen(game_, screen
 // player's screen back would show it to the next player under the
 // announcements that follow, until the new player's map is drawn.
 void ScreenPlayer::HotseatScreen() {
-  // With the computer playing, there is no second person to hide from.
-  if (screen_.ComputerPlays[kAxis] || screen_.ComputerPlays[kAllied]) return;
+  // With the computer playing, or the opponent at another screen, there is
+  // no second person to hide from.
+  if (!TwoPeopleAtTheScreen()) return;
   kit_.SetClip(0, 0, kScreenW, kScreenH);
   kit_.HideMouse();
   kit_.ClearView(0);
@@ -73,7 +74,9 @@ void ScreenPlayer::ShowOdds(const std::string& text) {
 void ScreenPlayer::ReinforcementsToPlace() { ScrollToReinforcementPanel(game_, screen_); }
 
 bool ScreenPlayer::TwoPeopleAtTheScreen() {
-  return !screen_.ComputerPlays[kAxis] && !screen_.ComputerPlays[kAllied];
+  for (int side : {kAxis, kAllied})
+    if (screen_.ComputerPlays[size_t(side)] || screen_.NetworkPlays[size_t(side)]) return false;
+  return true;
 }
 
 void ScreenPlayer::HotseatSwitched() {

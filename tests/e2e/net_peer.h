@@ -30,8 +30,12 @@ class NetPeer {
   }
   ~NetPeer() { Kill(); }
 
+  // The script's steps for the next Start (in a network game they begin
+  // once the game is under way).
+  void Script(const std::string& steps) { std::ofstream(run_.Dir() / "script.txt") << steps; }
+
   // Starts the program with these options (the script, the log and the
-  // folder given here).
+  // folder given here); its output starts afresh.
   void Start(const std::vector<std::string>& options) {
     const std::string out = (run_.Dir() / "stdout.txt").string();
     std::vector<std::string> args = {OSTREL_BINARY, "--dir", run_.GameDir().string(),
@@ -43,7 +47,7 @@ class NetPeer {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
     ASSERT_EQ(posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&files);

@@ -43,6 +43,34 @@ bool Logged(const NetPeer& p, const std::string& text) {
   return false;
 }
 
+long Count(const std::vector<std::string>& lines, const std::string& start) {
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+// The actions of the same game played in one program, the computer on both
+// sides (past the end, where it goes on).
+std::vector<std::string> OneProgramActions() {
+  GameRun one("net-one");
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "key Enter\nwait 0.5\n";
+  EXPECT_EQ(one.Run(script, std::string("--seed ") + kSeed + " --ai both --record-game one.rec"), 0);
+  std::vector<std::string> actions;
+  const auto record = GameRun::Lines(one.Dir() / "one.rec");
+  for (size_t i = 3; i < record.size(); ++i)  // past its opening lines
+    if (record[i].rfind("state ", 0) != 0 && record[i].rfind("start ", 0) != 0)
+      actions.push_back(record[i]);
+  return actions;
+}
+
+// The network record's actions are those of the game in one program.
+void ExpectTheGameOfOneProgram(const std::vector<std::string>& record) {
+  const auto one = OneProgramActions();
+  const auto actions = Actions(record);
+  ASSERT_GE(one.size(), actions.size());
+  EXPECT_TRUE(std::equal(actions.begin(), actions.end(), one.begin()));
+}
+
 void StartHost(NetPeer& host) {
   host.Start({"--host", "0", "--seed", kSeed, "--ai", "axis"});
 }
@@ -66,21 +94,117 @@ TEST(NetworkGame, AWholeGameEndsTheSameOnBothAndAsInOneProgram) {
   EXPECT_EQ(record, join.Record());
   EXPECT_GT(record.size(), 1000u);
   EXPECT_EQ(Shown(host.Log()), Shown(join.Log()));
+  // Each program's game log tells the opponent's actions in a player's
+  // words, as it does the computer's: every move of the game once, on the
+  // screen that watched it.
+  const auto hostLog = host.Log(), joinLog = join.Log();
+  EXPECT_EQ(Count(joinLog, "action: AXIS moves ") + Count(hostLog, "action: ALLIED moves "),
+            Count(record, "move "));
+  EXPECT_GT(Count(joinLog, "action: AXIS ends the Movement phase"), 0);
+  EXPECT_EQ(Count(joinLog, "net: AXIS "), 0) << "an action logged as its raw text";
+  EXPECT_EQ(Count(hostLog, "net: ALLIED "), 0);
 
-  // The same game in one program: the computer on both sides, its game
-  // record's actions (past the end, where it goes on, not compared).
-  GameRun one("net-one");
-  std::string script;
-  for (int i = 0; i < 2000; ++i) script += "key Enter\nwait 0.5\n";
-  ASSERT_EQ(one.Run(script, std::string("--seed ") + kSeed + " --ai both --record-game one.rec"), 0);
-  std::vector<std::string> oneActions;
-  const auto oneRecord = GameRun::Lines(one.Dir() / "one.rec");
-  for (size_t i = 3; i < oneRecord.size(); ++i)  // past its opening lines
-    if (oneRecord[i].rfind("state ", 0) != 0 && oneRecord[i].rfind("start ", 0) != 0)
-      oneActions.push_back(oneRecord[i]);
-  const auto actions = Actions(record);
-  ASSERT_GE(oneActions.size(), actions.size());
-  EXPECT_TRUE(std::equal(actions.begin(), actions.end(), oneActions.begin()));
+  // The same game in one program: the computer on both sides.
+  ExpectTheGameOfOneProgram(record);
+}
+
+// Chat, saving and quitting, then going on with the game over the network:
+// the line typed in one program shows on the other screen and goes into
+// both logs; the save made in one is made in the other, of the same game;
+// the game quit and taken up again with --continue plays to its end. The
+// host plays AXIS by hand, so that its keys come in its own turn, while
+// nothing else happens.
+TEST(NetworkGame, ChatSaveQuitAndContinue) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  NetPeer host("net-save-host"), join("net-save-join");
+  // The connection's box, the chat line, the save (the first turn asks
+  // first) and its box, and the quit, confirmed with Enter.
+  host.Script("key Enter\nkey T\nkey h\nkey e\nkey l\nkey l\nkey o\nkey Enter\n"
+              "key F7\nwait 0.2\nkey Enter\nwait 0.2\nkey Enter\nwait 0.2\nclose\n");
+  host.Start({"--host", "0", "--seed", kSeed});
+  const int port = host.Port();
+  ASSERT_GT(port, 0) << host.Out();
+  StartJoin(join, port);
+  ASSERT_EQ(host.Wait(), 0) << host.Out();
+  ASSERT_EQ(join.Wait(), 0) << join.Out();
+  EXPECT_TRUE(Logged(host, "chat: AXIS: hello"));
+  EXPECT_TRUE(Logged(join, "chat: AXIS: hello"));
+  EXPECT_TRUE(Logged(join, "message: AXIS: hello")) << "not shown on the other screen";
+  EXPECT_TRUE(Logged(host, "message: Game saved as Ostrel.sav"));
+  EXPECT_TRUE(Logged(join, "net: the game is saved here as on the opponent's computer"));
+  EXPECT_TRUE(Logged(join, "net: The opponent left the game"));
+  const auto hostSave = GameRun::Text(host.Run().GameDir() / "ostrel" / "ostrel.sav");
+  ASSERT_FALSE(hostSave.empty());
+  EXPECT_EQ(hostSave, GameRun::Text(join.Run().GameDir() / "ostrel" / "ostrel.sav"));
+  EXPECT_EQ(host.Record(), join.Record());
+
+  host.Script("wait 0.1\n");
+  join.Script("wait 0.1\n");
+  host.Start({"--host", "0", "--continue", "--ai", "axis"});
+  const int again = host.Port();
+  ASSERT_GT(again, 0) << host.Out();
+  StartJoin(join, again);
+  ASSERT_EQ(join.Wait(), 0) << join.Out();
+  ASSERT_EQ(host.Wait(), 0) << host.Out();
+  EXPECT_TRUE(Logged(join, "net: The game is over"));
+  EXPECT_EQ(host.Record(), join.Record());
+  ExpectTheGameOfOneProgram(host.Record());
+}
+
+// The host's program killed in the middle of the game and started again
+// with --continue on its port: the joining program joins again by itself,
+// and the game goes on to its end with nothing lost. (Not compared with the
+// game without the break: the computer broken off in the middle of a phase
+// chooses afresh for the rest of it.)
+TEST(NetworkGame, TheHostKilledAndContinuedGoesOnWithNothingLost) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  NetPeer host("net-cont-host"), join("net-cont-join");
+  host.Start({"--host", "0", "--seed", kSeed, "--ai", "axis", "--ai-delay", "20"});
+  const int port = host.Port();
+  ASSERT_GT(port, 0) << host.Out();
+  join.Start({"--join", "127.0.0.1:" + std::to_string(port), "--ai", "allied", "--ai-delay", "20"});
+  for (int i = 0; i < 3000 && host.Record().size() < 400; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  host.Kill();
+  const auto before = host.Record();
+  ASSERT_GE(before.size(), 400u);
+  host.Start({"--host", std::to_string(port), "--continue", "--ai", "axis"});
+  ASSERT_EQ(join.Wait(), 0) << join.Out();
+  ASSERT_EQ(host.Wait(), 0) << host.Out();
+  EXPECT_TRUE(Logged(join, "The connection to the opponent was lost"));
+  EXPECT_TRUE(Logged(join, "net: The game is over"));
+  const auto after = host.Record();
+  EXPECT_EQ(after, join.Record());
+  ASSERT_GT(after.size(), before.size());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << "an action was lost";
+}
+
+// The GAME menu's switches say who plays each side: a person or the
+// computer here, the other program for the opponent's side. (The host plays
+// AXIS by hand: nothing happens while the menus are read.)
+TEST(NetworkGame, TheMenuSaysTheOpponentPlaysOverTheNetwork) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  NetPeer host("net-menu-host"), join("net-menu-join");
+  const auto at = [](const NetPeer& p, const char* file) { return (p.Run().Dir() / file).string(); };
+  host.Script("key Enter\ndump " + at(host, "labels.json") + "\nclick 100 5\nwait 0.3\nshot " +
+              at(host, "menu.bmp") + "\nkey Esc\n");
+  host.Start({"--host", "0", "--seed", kSeed});
+  const int port = host.Port();
+  ASSERT_GT(port, 0) << host.Out();
+  join.Script("key Enter\ndump " + at(join, "labels.json") + "\nwait 20\nclose\n");  // then it quits
+  StartJoin(join, port);
+  ASSERT_EQ(host.Wait(), 0) << host.Out();
+  ASSERT_EQ(join.Wait(), 0) << join.Out();
+  const struct {
+    const NetPeer& peer;
+    const char *axis, *allied;
+  } cases[] = {{host, "AXIS:  Human", "ALLIED:Net  "}, {join, "AXIS:  Net  ", "ALLIED:Comp."}};
+  for (const auto& c : cases) {
+    const auto labels = c.peer.Run().Dump("labels.json")["MenuLabels"][1];  // the GAME menu
+    EXPECT_EQ(labels[4], c.axis);
+    EXPECT_EQ(labels[5], c.allied);
+  }
+  EXPECT_TRUE(std::filesystem::exists(host.Run().Dir() / "menu.bmp"));
 }
 
 TEST(NetworkGame, TheJoiningProgramKilledMidTurnGoesOnWithNothingLost) {

@@ -66,8 +66,8 @@ snapshot before.bmp
 at() { xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.3; }
 at "$ux" "$uy"; xdotool click 1; sleep 0.5   # select a unit in the host's window
 at "$dx" "$dy"; xdotool click 1; sleep 0.5   # move it
-for _ in $(seq 50); do grep -q "^net: AXIS move " join.log && break; sleep 0.1; done
-move=$(grep "^net: AXIS move " join.log | head -1)
+for _ in $(seq 50); do grep -q "^action: AXIS moves " join.log && break; sleep 0.1; done
+move=$(grep "^action: AXIS moves " join.log | head -1)
 [[ -n "$move" ]] || fail "the move did not reach the joining program: $(tail -4 join.log)"
 sleep 0.5
 snapshot after.bmp

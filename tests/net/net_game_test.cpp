@@ -50,7 +50,11 @@ struct ToyTable : NetTable {
     watched += isWatched;
     return true;
   }
-  void Save() override { ++saves; }
+  std::vector<Sha256Digest> savedStates;
+  void Save() override {
+    ++saves;
+    savedStates.push_back(GameStateHash(game));
+  }
   std::string Told() const {
     std::string all;
     for (const std::string& t : told) all += t + "\n";
@@ -155,6 +159,32 @@ TEST_F(NetGameTest, BothProgramsPlayInLockstepToTheSameState) {
   EXPECT_EQ(host->game.Turn, 2);
   EXPECT_EQ(join->table.watched, 18) << "the host's 4 phases of turn 1 and 2 of turn 2, each action watched";
   EXPECT_TRUE(Playing(*host) && Playing(*join)) << host->table.Told() << join->table.Told();
+}
+
+// A save asked for by the side not to move, while the side to move is
+// ahead of it (actions on the way), or has ended its turn before it takes
+// the ask: both save the same game.
+TEST_F(NetGameTest, ASaveAskedOutOfTurnSavesTheSameGameOnBoth) {
+  for (const bool endsTurn : {false, true}) {
+    auto host = Host();
+    auto join = Join(host->net->Port());
+    ASSERT_TRUE(RunAll({host.get(), join.get()}, [&] { return Playing(*host) && Playing(*join); }));
+    ASSERT_TRUE(host->net->LocalTurn());
+    const int side = host->game.SideToMove;
+    for (int m = 0; m < 8 && (endsTurn ? host->game.SideToMove == side : m < 2); ++m) {
+      const std::string action = endsTurn ? "end" : "move " + std::to_string(m + 3);
+      std::string reason;
+      ASSERT_TRUE(host->table.Apply(action, false, &reason));
+      host->net->LocalApplied(action);
+    }
+    ASSERT_TRUE(join->net->AskSave());
+    ASSERT_TRUE(RunAll({host.get(), join.get()}, [&] { return host->table.saves == 1 && join->table.saves == 1; }))
+        << endsTurn;
+    EXPECT_EQ(host->table.savedStates, join->table.savedStates) << endsTurn;
+    EXPECT_EQ(join->table.savedStates[0], GameStateHash(host->game)) << endsTurn;
+    RunAll({host.get(), join.get()}, [] { return false; }, 0.1);
+    EXPECT_EQ(host->table.saves + join->table.saves, 2) << "one save each";
+  }
 }
 
 TEST_F(NetGameTest, AJoiningProgramLostMidTurnJoinsAgainAndNothingIsLost) {

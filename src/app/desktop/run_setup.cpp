@@ -92,7 +92,10 @@ std::unique_ptr<NetPlay> MakeNetPlay(const CommandLine& cl, ScriptBackend* scrip
   if (!cl.Networked()) return nullptr;
   auto net = std::make_unique<NetPlay>(cl, AiDelayMs(cl));
   net->Wire(hooks);
-  if (script) KeepScriptGoing(*script, [n = net.get()] { return n->Running(); });
+  if (script) {
+    KeepScriptGoing(*script, [n = net.get()] { return n->Running(); });
+    script->hold = [n = net.get()] { return !n->UnderWay(); };
+  }
   return net;
 }
 

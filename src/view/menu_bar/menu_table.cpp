@@ -100,9 +100,9 @@ void BuildMenus(const Game& game, ScreenState& screen, Player& player) {
 }
 
 std::string ComputerSwitchLabel(const ScreenState& screen, int side) {
-  const bool computer = screen.ComputerPlays[side == kAllied ? kAllied : kAxis];
-  if (side == kAllied) return computer ? "ALLIED:Comp." : "ALLIED:Human";
-  return computer ? "AXIS:  Comp." : "AXIS:  Human";
+  const size_t s = side == kAllied ? kAllied : kAxis;
+  const std::string who = screen.NetworkPlays[s] ? "Net" : screen.ComputerPlays[s] ? "Comp." : "Human";
+  return (side == kAllied ? "ALLIED:" : "AXIS:  ") + who;
 }
 
 const char* ComputerSwitchCode(int side) { return side == kAllied ? "AIAL" : "AIAX"; }

@@ -11,7 +11,8 @@ namespace ostrel {
 
 // The whole table, the GAME menu's two computer switches included.
 void BuildMenus(const Game& game, ScreenState& screen, Player& player);
-// The 12-character label of a computer switch: who plays `side` now.
+// The 12-character label of a computer switch: who plays `side` now (a
+// person here, the computer, or the other program of a network game).
 std::string ComputerSwitchLabel(const ScreenState& screen, int side);
 // The switch's command code: "AIAX" for AXIS, "AIAL" for ALLIED.
 const char* ComputerSwitchCode(int side);
