@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,7 @@ TEST_F(PlayByEmail, ChangedRepeatedAndStrayFilesAreRefused) {
   const fs::path first = In(axis_, "ostrel-1-AXIS.turn");
   const fs::path reply = In(allied_, "ostrel-2-ALLIED.turn");
   const std::string text = Read(reply);
+  const std::string firstText = Read(first);
   const fs::path mail = axis_.Dir();
 
   // A byte changed: the check finds it.
@@ -174,8 +176,74 @@ TEST_F(PlayByEmail, ChangedRepeatedAndStrayFilesAreRefused) {
   fs::remove(next);
   EXPECT_TRUE(Refused(axis_, In(otherAllied, "ostrel-2-ALLIED.turn").string(),
                       "does not follow ostrel-1-AXIS.turn"));
-  EXPECT_EQ(Read(first), Read(first));
+  EXPECT_EQ(Read(first), firstText);
   EXPECT_FALSE(fs::exists(next));
+}
+
+// Every file of a game folder with its bytes (the scenario, the saved
+// game, the turn files).
+std::map<std::string, std::string> FolderBytes(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.is_regular_file()) out[fs::relative(entry.path(), dir).string()] = Read(entry.path());
+  return out;
+}
+
+TEST_F(PlayByEmail, EachRefusalNamesTheFileAndLeavesTheFolderAsItWas) {
+  TwoTurns();
+  const std::string first = Read(In(axis_, "ostrel-1-AXIS.turn"));
+  const std::string reply = Read(In(allied_, "ostrel-2-ALLIED.turn"));
+  TurnFile firstTurn, replyTurn;
+  std::string fault;
+  ASSERT_TRUE(DecodeTurnFile(first, &firstTurn, &fault)) << fault;
+  ASSERT_TRUE(DecodeTurnFile(reply, &replyTurn, &fault)) << fault;
+  // The reply with its last end of phase (the action and its state line) cut.
+  TurnFile cut = replyTurn;
+  cut.lines.resize(cut.lines.size() - 2);
+  // AXIS's first turn as a new game of other scenario files would start it.
+  TurnFile otherStart = firstTurn;
+  otherStart.start[40] ^= 1;
+  // The reply passed off as ALLIED's turn 3, and as a game's first turn.
+  TurnFile later = replyTurn;
+  later.turn = 3;
+  TurnFile unanchored = replyTurn;
+  unanchored.follows = "none";
+  test::GameRun fresh("pbem-fresh");
+  struct Refusal {
+    test::GameRun* receiver;
+    const char* file;
+    std::string text;
+    std::string says;
+  };
+  const std::vector<Refusal> refusals = {
+      {&axis_, "rules.turn", Forged(reply, "\nrules 1\n", "\nrules 2\n"),
+       "rules.turn was played under the rules of version 2; this program plays version 1"},
+      {&axis_, "later.turn", EncodeTurnFile(later), "later.turn follows ostrel-2-AXIS.turn, which is not in the game folder"},
+      {&axis_, "question.turn", Forged(reply, "end proceed - -", "end - - -"),
+       "question.turn: its actions leave open a question the rules asked"},
+      {&axis_, "cut.turn", EncodeTurnFile(cut), "cut.turn: its actions end before the turn does"},
+      {&fresh, "stray.turn", reply, "stray.turn follows ostrel-1-AXIS.turn, which is not in the game folder"},
+      {&fresh, "unanchored.turn", EncodeTurnFile(unanchored),
+       "unanchored.turn follows no turn file, yet is not the game's first turn"},
+      {&fresh, "other.turn", EncodeTurnFile(otherStart),
+       "other.turn does not start as a new game of this scenario does"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.file);
+    const fs::path path = r.receiver->Dir() / r.file;
+    Write(path, r.text);
+    const auto before = FolderBytes(r.receiver->GameDir());
+    EXPECT_TRUE(Refused(*r.receiver, path.string(), r.says));
+    EXPECT_TRUE(FolderBytes(r.receiver->GameDir()) == before) << "the game folder changed";
+  }
+  // The player's own last turn file, damaged: named, and nothing written.
+  std::string own = first;
+  own[own.find("\nside ") + 1] = 'S';
+  Write(In(axis_, "ostrel-1-AXIS.turn"), own);
+  const auto before = FolderBytes(axis_.GameDir());
+  EXPECT_TRUE(Refused(axis_, In(allied_, "ostrel-2-ALLIED.turn").string(),
+                      "ostrel-1-AXIS.turn (your last turn, in "));
+  EXPECT_TRUE(FolderBytes(axis_.GameDir()) == before) << "the game folder changed";
 }
 
 TEST_F(PlayByEmail, AnOversizedFileIsRefusedUnreadWithLittleMemory) {
