@@ -407,6 +407,13 @@ TEST_F(PlayedTurns, ExchangesOfTurnsWithCombatsGoOnFromEachOthersFiles) {
        {"\nresolve ", " probe ", " attack ", " assault ", " fire\n", " save\n", "\nland "},
        {"Combat Result D", "Combat Result A", "Combat Result NE", " retreats from ", "Wiped Out!",
         "The attackers win 2 exploitation points"}},
+      // ALLIED only passes: AXIS goes on from a turn of no moves after its attacks.
+      {"passing",
+       {{handOverAfter(axisOpening(none)), "", false},
+        {later([](Robot&) {}), "", false},
+        {fight(2, none), "", false}},
+       {"\nresolve "},
+       {}},
       {"switches",
        {{handOverAfter(axisOpening(switches)), "", false},
         {landing(switches), "", false},
