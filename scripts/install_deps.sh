@@ -10,7 +10,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgif-dev zlib1g-dev net
           nlohmann-json3-dev libasio-dev console-data)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xdotool x11-apps x11-utils imagemagick python3-pil
+             xvfb xdotool x11-apps x11-utils imagemagick python3-pil iproute2 nftables
              desktop-file-utils appstream lintian dpkg-dev file man-db chromium)
 fi
 if [[ "${1:-}" == "--test" || "${1:-}" == "--web" ]]; then
