@@ -210,10 +210,16 @@ void Fight(Robot& robot, int targets, const During& during) {
   MoveAny(robot, 2);
 }
 
-// AXIS's first turn: attacks on three hexes, one of each kind (one on
-// Americans, whom the navy supports), and the tank's exploitation.
+// AXIS's first turn: a posture, a move taken back and made again, an
+// evacuation, attacks on three hexes, one of each kind (one on Americans,
+// whom the navy supports), and the tank's exploitation.
 void AxisOpening(Robot& robot, const During& during) {
   robot.Then(Start());
+  test::play::SetPosture(robot, k95, 2);
+  Move(robot, k96, [](Game& g) { return AnyReach(g, k96); });
+  robot.Then(Keys({"Z", "Enter"}));
+  Move(robot, k96, [](Game& g) { return AnyReach(g, k96); });
+  Move(robot, k97, [](Game&) { return Hex{9, 2}; });  // the Evacuate hex by VALDORA
   Move(robot, kT2, [](Game& g) { return AnyReach(g, kT2); });
   for (const auto& [unit, hex] : std::vector<std::pair<int, Hex>>{
            {kT1, {13, 10}}, {kM1, {13, 10}}, {kM2, {13, 10}}, {k33, {12, 10}}, {kMGA, {12, 10}}, {k31, {10, 11}}})
@@ -404,7 +410,8 @@ TEST_F(PlayedTurns, ExchangesOfTurnsWithCombatsGoOnFromEachOthersFiles) {
         {fight(5, none), "", false},
         {fight(5, none), "", false},
         {fight(5, none), "", false}},
-       {"\nresolve ", " probe ", " attack ", " assault ", " fire\n", " save\n", "\nland "},
+       {"\nresolve ", " probe ", " attack ", " assault ", " fire\n", " save\n", "\nland ", "\nposture ",
+        "\nundo ", "\nevacuate "},
        {"Combat Result D", "Combat Result A", "Combat Result NE", " retreats from ", "Wiped Out!",
         "The attackers win 2 exploitation points"}},
       // ALLIED only passes: AXIS goes on from a turn of no moves after its attacks.
