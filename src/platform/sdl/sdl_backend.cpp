@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/mouse_buttons.h"
+#include "platform/live_input.h"
 #include "platform/page_convert.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_cursor.h"
@@ -17,16 +18,6 @@ namespace ostrel {
 namespace {
 
 constexpr const char* kTitle = "Invasion of Ostrel 1943";
-// A press and its release that arrive together: the release waits this long
-// on the program's clock for the program to see the press.
-constexpr double kHoldReleaseSeconds = 0.1;
-// The program falls behind the real time by at most this much: after a long
-// piece of work its clock catches up no more than that, fast.
-constexpr double kMaxLagSeconds = 0.1;
-// The keyboard buffer keeps at most this many keys.
-constexpr size_t kMaxKeys = 32;
-// Wheel notches kept unread, either way.
-constexpr int kMaxNotches = 100;
 
 // The smallest window: the logical screen, where the text stays legible,
 // unless the desktop is smaller.
@@ -48,11 +39,9 @@ struct SdlBackend::Impl {
   SDL_Texture* cursorTexture = nullptr;
   Uint64 start = 0;
   double tick = 1;
-  // The program's clock: kTickMs a poll. A poll lasts until the real time
-  // has caught up with it (`due`, real seconds at `pace` times the speed).
-  double clock = 0;
-  double due = 0;
-  double pace = 1;
+  // The pointer, buttons, wheel and keys, and the program's clock: a poll
+  // lasts until the real time has caught up with it.
+  LiveInput live;
   SdlBeep beep;
   // What was last presented, to draw again after the window was uncovered.
   Page page;
@@ -60,9 +49,6 @@ struct SdlBackend::Impl {
   CursorView cursor;
   bool havePage = false;
   int windowW = 0, windowH = 0;  // the window's size before fullscreen
-  // A release held back until the program has seen the press.
-  int heldRelease = 0;
-  double pressedAt = 0;
 
   ~Impl() {
     beep.Close();
@@ -109,35 +95,17 @@ struct SdlBackend::Impl {
     Redraw();
   }
 
-  static void MoveTo(InputState& in, int x, int y) {
-    in.mouseX = std::clamp(x, 0, kScreenW - 1);
-    in.mouseY = std::clamp(y, 0, kScreenH - 1);
-  }
-
   static int ButtonBit(Uint8 button) {
     if (button == SDL_BUTTON_LEFT) return kLeftButton;
     if (button == SDL_BUTTON_RIGHT) return kRightButton;
     return kNoButton;
   }
 
-  // Notches add up until the program reads them; a flipped wheel (natural
-  // scrolling) is turned back, so up always means away from the user.
+  // A flipped wheel (natural scrolling) is turned back, so up always means
+  // away from the user.
   static void Turn(InputState& in, const SDL_MouseWheelEvent& wheel) {
     const int sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-    in.wheelX = std::clamp(in.wheelX + sign * wheel.x, -kMaxNotches, kMaxNotches);
-    in.wheelY = std::clamp(in.wheelY + sign * wheel.y, -kMaxNotches, kMaxNotches);
-  }
-
-  static void PushKey(InputState& in, KeyPress k) {
-    if (in.keys.size() < kMaxKeys) in.keys.push_back(k);
-  }
-
-  static void TypeText(InputState& in, const char* text) {
-    // Printable ASCII only: the fonts and the game know no other characters.
-    for (const char* p = text; *p; ++p) {
-      const auto c = static_cast<unsigned char>(*p);
-      if (c >= 32 && c < 127) PushKey(in, KeyPress{c, c == ' ' ? 57 : 0});
-    }
+    LiveInput::Turn(in, sign * wheel.x, sign * wheel.y);
   }
 
   // Returns false to stop reading events for this poll.
@@ -147,26 +115,15 @@ struct SdlBackend::Impl {
         in.quitRequested = true;
         break;
       case SDL_MOUSEMOTION:
-        MoveTo(in, e.motion.x, e.motion.y);
+        LiveInput::MoveTo(in, e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        MoveTo(in, e.button.x, e.button.y);
-        if (const int bit = ButtonBit(e.button.button)) {
-          in.buttons |= bit;
-          in.buttonsSeen = false;
-          pressedAt = clock;
-        }
+        LiveInput::MoveTo(in, e.button.x, e.button.y);
+        live.Press(in, ButtonBit(e.button.button));
         break;
       case SDL_MOUSEBUTTONUP:
-        MoveTo(in, e.button.x, e.button.y);
-        if (const int bit = ButtonBit(e.button.button)) {
-          if (!in.buttonsSeen && (in.buttons & bit)) {
-            heldRelease |= bit;
-            return false;
-          }
-          in.buttons &= ~bit;
-        }
-        break;
+        LiveInput::MoveTo(in, e.button.x, e.button.y);
+        return live.Release(in, ButtonBit(e.button.button));
       case SDL_MOUSEWHEEL:
         Turn(in, e.wheel);
         break;
@@ -174,11 +131,11 @@ struct SdlBackend::Impl {
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
           if (!e.key.repeat) ToggleFullscreen();
         } else if (auto k = KeyDownPress(e.key, SDL_GetModState())) {
-          PushKey(in, *k);
+          LiveInput::PushKey(in, *k);
         }
         break;
       case SDL_TEXTINPUT:
-        TypeText(in, e.text.text);
+        LiveInput::TypeText(in, e.text.text);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -195,15 +152,6 @@ struct SdlBackend::Impl {
     return true;
   }
 
-  // True while a held-back release still waits for the press to be seen.
-  bool HoldingRelease(InputState& in) {
-    if (!heldRelease) return false;
-    if (!in.buttonsSeen && clock - pressedAt < kHoldReleaseSeconds) return true;
-    in.buttons &= ~heldRelease;
-    heldRelease = 0;
-    return false;
-  }
-
   // Reads the events that arrive until the poll is due; false when a
   // held-back release stopped the reading.
   bool ReadEvents(InputState& in) {
@@ -211,23 +159,19 @@ struct SdlBackend::Impl {
     for (;;) {
       while (SDL_PollEvent(&e))
         if (!Handle(e, in)) return false;
-      const int ms = int((due - RealNow()) * 1000);
+      const int ms = int((live.Due() - RealNow()) * 1000);
       if (ms <= 0 || !SDL_WaitEventTimeout(&e, ms)) return true;
       if (!Handle(e, in)) return false;
     }
   }
 
   void SleepUntilDue() const {
-    const double left = due - RealNow();
+    const double left = live.Due() - RealNow();
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
   }
 
   void Pump(InputState& in) {
-    clock += kTickMs / 1000.0;
-    due += kTickMs / 1000.0 / pace;
-    const double real = RealNow();
-    if (real - due > kMaxLagSeconds) due = real - kMaxLagSeconds;
-    if (!HoldingRelease(in)) ReadEvents(in);
+    if (live.StartPoll(in, RealNow())) ReadEvents(in);
     SleepUntilDue();
     in.shift = ShiftBits(SDL_GetModState());
   }
@@ -310,14 +254,11 @@ void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView&
   impl_->Redraw();
 }
 
-double SdlBackend::Now() { return impl_->clock; }
+double SdlBackend::Now() { return impl_->live.Now(); }
 
-void SdlBackend::SetClock(double now) { impl_->clock = now; }
+void SdlBackend::SetClock(double now) { impl_->live.SetClock(now); }
 
-void SdlBackend::SetPace(double speed) {
-  impl_->pace = std::clamp(speed, 1.0 / 16, 64.0);
-  impl_->due = impl_->RealNow();
-}
+void SdlBackend::SetPace(double speed) { impl_->live.SetPace(speed, impl_->RealNow()); }
 
 void SdlBackend::SetTitleNote(const std::string& note) {
   const std::string title = note.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + note;
@@ -327,7 +268,7 @@ void SdlBackend::SetTitleNote(const std::string& note) {
 void SdlBackend::Beep() { impl_->beep.Sound(); }
 
 void SdlBackend::WarpMouse(InputState& in, int x, int y) {
-  Impl::MoveTo(in, x, y);
+  LiveInput::MoveTo(in, x, y);
   // The middle of the logical pixel, so the motion event maps back to it.
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(impl_->renderer, float(in.mouseX) + 0.5f,

@@ -25,9 +25,8 @@ class SdlBackend : public Backend {
 
   void Pump(InputState& in) override;
   void Present(const Page& page, const Palette& pal, const CursorView& cursor) override;
-  // The program's clock: kTickMs a poll, each poll lasting that long in real
-  // time (divided by the pace).
-  static constexpr int kTickMs = 5;
+  // The program's clock: kLiveTickMs (platform/live_input.h) a poll, each
+  // poll lasting that long in real time (divided by the pace).
   double Now() override;
   void SetClock(double now) override;
   // Polls at `speed` times the real time (a replay played faster or slower).

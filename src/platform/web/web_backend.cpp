@@ -11,6 +11,7 @@
 
 #include "base/key_codes.h"
 #include "base/mouse_buttons.h"
+#include "platform/live_input.h"
 #include "platform/sdl/sdl_cursor.h"
 #include "platform/web/web_input.h"
 
@@ -42,13 +43,6 @@ namespace ostrel {
 
 namespace {
 
-// A press and its release that arrive together: the release waits this long
-// on the program's clock for the program to see the press.
-constexpr double kHoldReleaseSeconds = 0.1;
-// After a long piece of work the clock catches up no more than this.
-constexpr double kMaxLagSeconds = 0.1;
-constexpr size_t kMaxKeys = 32;
-constexpr int kMaxNotches = 100;
 // Events kept unread (a page left alone while the program is busy).
 constexpr size_t kMaxEvents = 512;
 
@@ -73,9 +67,8 @@ struct WebBackend::Impl {
   std::deque<WebEvent> events;
   int shiftBits = 0;
   double wheelRestX = 0, wheelRestY = 0;
-  double clock = 0, due = 0, pace = 1;
-  int heldRelease = 0;
-  double pressedAt = 0;
+  // The pointer, buttons, wheel and keys, and the program's clock.
+  LiveInput live;
   Page page;
   Palette palette{};
   bool havePage = false;
@@ -181,55 +174,30 @@ struct WebBackend::Impl {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
   }
 
-  static void MoveTo(InputState& in, int x, int y) {
-    in.mouseX = std::clamp(x, 0, kScreenW - 1);
-    in.mouseY = std::clamp(y, 0, kScreenH - 1);
-  }
-
   // Returns false to stop reading events for this poll (a release held back).
   bool Apply(const WebEvent& e, InputState& in) {
     switch (e.kind) {
       case WebEvent::kMove:
-        MoveTo(in, e.x, e.y);
+        LiveInput::MoveTo(in, e.x, e.y);
         break;
       case WebEvent::kDown:
-        MoveTo(in, e.x, e.y);
-        if (e.bit) {
-          in.buttons |= e.bit;
-          in.buttonsSeen = false;
-          pressedAt = clock;
-        }
+        LiveInput::MoveTo(in, e.x, e.y);
+        live.Press(in, e.bit);
         break;
       case WebEvent::kUp:
-        MoveTo(in, e.x, e.y);
-        if (e.bit && (in.buttons & e.bit)) {
-          if (!in.buttonsSeen) {
-            heldRelease |= e.bit;
-            return false;
-          }
-          in.buttons &= ~e.bit;
-        }
-        break;
+        LiveInput::MoveTo(in, e.x, e.y);
+        return live.Release(in, e.bit);
       case WebEvent::kWheel:
-        in.wheelX = std::clamp(in.wheelX + e.wheelX, -kMaxNotches, kMaxNotches);
-        in.wheelY = std::clamp(in.wheelY + e.wheelY, -kMaxNotches, kMaxNotches);
+        LiveInput::Turn(in, e.wheelX, e.wheelY);
         break;
       case WebEvent::kKey:
-        if (in.keys.size() < kMaxKeys) in.keys.push_back(e.key);
+        LiveInput::PushKey(in, e.key);
         break;
       case WebEvent::kBlur:
         in.buttons = 0;
         break;
     }
     return true;
-  }
-
-  bool HoldingRelease(InputState& in) {
-    if (!heldRelease) return false;
-    if (!in.buttonsSeen && clock - pressedAt < kHoldReleaseSeconds) return true;
-    in.buttons &= ~heldRelease;
-    heldRelease = 0;
-    return false;
   }
 
   void ReadEvents(InputState& in) {
@@ -241,13 +209,10 @@ struct WebBackend::Impl {
   }
 
   void Pump(InputState& in) {
-    clock += kTickMs / 1000.0;
-    due += kTickMs / 1000.0 / pace;
-    const double real = RealSeconds();
-    if (real - due > kMaxLagSeconds) due = real - kMaxLagSeconds;
+    const bool read = live.StartPoll(in, RealSeconds());
     // Ahead of the real time: the page runs until its next frame.
-    while (due > RealSeconds()) ostrel_page_next_frame();
-    if (!HoldingRelease(in)) ReadEvents(in);
+    while (live.Due() > RealSeconds()) ostrel_page_next_frame();
+    if (read) ReadEvents(in);
     in.shift = shiftBits;
   }
 
@@ -267,7 +232,7 @@ struct WebBackend::Impl {
 };
 
 WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
-  impl_->due = RealSeconds();
+  impl_->live.StartAt(RealSeconds());
   const auto arrow = ArrowCursorPixels();
   std::vector<uint8_t> rgba(arrow.size() * 4);
   for (size_t i = 0; i < arrow.size(); ++i) {
@@ -298,17 +263,14 @@ void WebBackend::Present(const Page& page, const Palette& pal, const CursorView&
   impl_->Show();
 }
 
-double WebBackend::Now() { return impl_->clock; }
+double WebBackend::Now() { return impl_->live.Now(); }
 
-void WebBackend::SetClock(double now) { impl_->clock = now; }
+void WebBackend::SetClock(double now) { impl_->live.SetClock(now); }
 
-void WebBackend::SetPace(double speed) {
-  impl_->pace = std::clamp(speed, 1.0 / 16, 64.0);
-  impl_->due = RealSeconds();
-}
+void WebBackend::SetPace(double speed) { impl_->live.SetPace(speed, RealSeconds()); }
 
 void WebBackend::Beep() { ostrel_page_beep(); }
 
-void WebBackend::WarpMouse(InputState& in, int x, int y) { Impl::MoveTo(in, x, y); }
+void WebBackend::WarpMouse(InputState& in, int x, int y) { LiveInput::MoveTo(in, x, y); }
 
 }  // namespace ostrel

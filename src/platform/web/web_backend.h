@@ -24,8 +24,8 @@ class WebBackend : public Backend {
 
   void Pump(InputState& in) override;
   void Present(const Page& page, const Palette& pal, const CursorView& cursor) override;
-  // The program's clock: kTickMs a poll, as in the window.
-  static constexpr int kTickMs = 5;
+  // The program's clock: kLiveTickMs (platform/live_input.h) a poll, as in
+  // the window.
   double Now() override;
   void SetClock(double now) override;
   void SetPace(double speed) override;
