@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/typed_keys.h"
+
 namespace ostrel {
 
 void LiveInput::MoveTo(InputState& in, int x, int y) {
@@ -36,10 +38,8 @@ void LiveInput::PushKey(InputState& in, KeyPress key) {
 }
 
 void LiveInput::TypeText(InputState& in, const char* text) {
-  for (const char* p = text; *p; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c >= 32 && c < 127) PushKey(in, KeyPress{c, c == ' ' ? 57 : 0});
-  }
+  for (const char* p = text; *p; ++p)
+    if (const auto key = TypedPress(static_cast<unsigned char>(*p))) PushKey(in, *key);
 }
 
 bool LiveInput::StartPoll(InputState& in, double real) {

@@ -4,12 +4,26 @@
 
 namespace ostrel {
 
+namespace {
+
+uint32_t Wide(uint8_t v) { return uint32_t((v << 2) | (v >> 4)) & 0xFF; }
+
+}  // namespace
+
 ArgbTable MakeArgbTable(const Palette& pal) {
   ArgbTable t{};
   for (int i = 0; i < 256; ++i) {
     const Rgb c = pal[i];
-    auto wide = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
-    t[i] = 0xFF000000u | wide(c.r) << 16 | wide(c.g) << 8 | wide(c.b);
+    t[i] = 0xFF000000u | Wide(c.r) << 16 | Wide(c.g) << 8 | Wide(c.b);
+  }
+  return t;
+}
+
+ArgbTable MakeRgbaTable(const Palette& pal) {
+  ArgbTable t{};
+  for (int i = 0; i < 256; ++i) {
+    const Rgb c = pal[i];
+    t[i] = 0xFF000000u | Wide(c.b) << 16 | Wide(c.g) << 8 | Wide(c.r);
   }
   return t;
 }

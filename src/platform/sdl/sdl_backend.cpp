@@ -44,10 +44,8 @@ struct SdlBackend::Impl {
   LiveInput live;
   SdlBeep beep;
   // What was last presented, to draw again after the window was uncovered.
-  Page page;
-  Palette palette{};
+  ShownPicture shown;
   CursorView cursor;
-  bool havePage = false;
   int windowW = 0, windowH = 0;  // the window's size before fullscreen
 
   ~Impl() {
@@ -65,7 +63,7 @@ struct SdlBackend::Impl {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-    ConvertPage(page, MakeArgbTable(palette), pixels, pitch);
+    ConvertPage(shown.page, MakeArgbTable(shown.palette), pixels, pitch);
     SDL_UnlockTexture(texture);
   }
 
@@ -81,7 +79,7 @@ struct SdlBackend::Impl {
   }
 
   void Redraw() {
-    if (!havePage) return;
+    if (!shown.shown) return;
     Upload();
     Render();
   }
@@ -237,10 +235,8 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::Pump(InputState& in) { impl_->Pump(in); }
 
 void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView& cursor) {
-  const bool samePicture =
-      impl_->havePage && impl_->palette == pal && impl_->page.px == page.px;
-  // Nothing visible changed (the loop redrew a panel with the same text):
-  // showing it again would only burn the processor.
+  const bool samePicture = impl_->shown.Same(page, pal);
+  // Nothing visible changed: showing it again would only burn the processor.
   if (samePicture && impl_->cursor == cursor) return;
   impl_->cursor = cursor;
   // Only the cursor moved: the texture still holds the page.
@@ -248,9 +244,7 @@ void SdlBackend::Present(const Page& page, const Palette& pal, const CursorView&
     impl_->Render();
     return;
   }
-  impl_->page.px = page.px;
-  impl_->palette = pal;
-  impl_->havePage = true;
+  impl_->shown.Keep(page, pal);
   impl_->Redraw();
 }
 

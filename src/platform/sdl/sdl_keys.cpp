@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
 #include "base/key_codes.h"
+#include "platform/typed_keys.h"
 
 namespace ostrel {
 
@@ -36,10 +37,6 @@ constexpr ScanKey kKeypad[] = {
     {SDL_SCANCODE_KP_0, kScanIns},  {SDL_SCANCODE_KP_PERIOD, kScanDel},
 };
 
-// BIOS scan codes of the letters a..z.
-constexpr int kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
 }  // namespace
 
 std::optional<KeyPress> KeyDownPress(const SDL_KeyboardEvent& key, SDL_Keymod mods) {
@@ -47,10 +44,10 @@ std::optional<KeyPress> KeyDownPress(const SDL_KeyboardEvent& key, SDL_Keymod mo
   const bool shift = mods & KMOD_SHIFT, ctrl = mods & KMOD_CTRL, alt = mods & KMOD_ALT;
   switch (code) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return KeyPress{kKeyEnter, 28};
-    case SDL_SCANCODE_BACKSPACE: return KeyPress{kKeyBackspace, 14};
-    case SDL_SCANCODE_ESCAPE: return KeyPress{kKeyEsc, 1};
-    case SDL_SCANCODE_TAB: return shift ? KeyPress{0, kScanTab} : KeyPress{kKeyTab, kScanTab};
+    case SDL_SCANCODE_KP_ENTER: return EnterPress();
+    case SDL_SCANCODE_BACKSPACE: return BackspacePress();
+    case SDL_SCANCODE_ESCAPE: return EscPress();
+    case SDL_SCANCODE_TAB: return TabPress(shift);
     default: break;
   }
   for (const auto& k : kExtended)
@@ -60,9 +57,7 @@ std::optional<KeyPress> KeyDownPress(const SDL_KeyboardEvent& key, SDL_Keymod mo
       if (k.code == code) return KeyPress{0, k.scan};
   // Ctrl+letter types no text; Ctrl+Alt may be AltGr, which does.
   const SDL_Keycode sym = key.keysym.sym;
-  if (ctrl && !alt && sym >= SDLK_a && sym <= SDLK_z) {
-    return KeyPress{int(sym - SDLK_a) + 1, kLetterScan[sym - SDLK_a]};
-  }
+  if (ctrl && !alt && sym >= SDLK_a && sym <= SDLK_z) return CtrlLetterPress(int(sym - SDLK_a));
   return std::nullopt;
 }
 

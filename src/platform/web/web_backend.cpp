@@ -12,6 +12,7 @@
 #include "base/key_codes.h"
 #include "base/mouse_buttons.h"
 #include "platform/live_input.h"
+#include "platform/page_convert.h"
 #include "platform/sdl/sdl_cursor.h"
 #include "platform/web/web_input.h"
 
@@ -69,9 +70,7 @@ struct WebBackend::Impl {
   double wheelRestX = 0, wheelRestY = 0;
   // The pointer, buttons, wheel and keys, and the program's clock.
   LiveInput live;
-  Page page;
-  Palette palette{};
-  bool havePage = false;
+  ShownPicture shown;
   CursorView cursor;
   std::vector<uint8_t> rgba = std::vector<uint8_t>(size_t(kScreenW) * kScreenH * 4);
 
@@ -217,18 +216,9 @@ struct WebBackend::Impl {
   }
 
   void Show() {
-    std::array<uint32_t, 256> table{};
-    for (int i = 0; i < 256; ++i) {
-      const Rgb& c = palette[i];
-      table[i] = uint32_t(Expand(c.r)) | uint32_t(Expand(c.g)) << 8 |
-                 uint32_t(Expand(c.b)) << 16 | 0xFF000000u;
-    }
-    auto* out = reinterpret_cast<uint32_t*>(rgba.data());
-    for (size_t i = 0; i < page.px.size(); ++i) out[i] = table[page.px[i]];
+    ConvertPage(shown.page, MakeRgbaTable(shown.palette), rgba.data(), kScreenW * 4);
     ostrel_page_show(rgba.data(), kScreenW, kScreenH);
   }
-
-  static uint32_t Expand(uint8_t v) { return uint32_t((v << 2) | (v >> 4)) & 0xFF; }
 };
 
 WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
@@ -255,11 +245,8 @@ void WebBackend::Present(const Page& page, const Palette& pal, const CursorView&
     impl_->cursor = cursor;
     ostrel_page_cursor(cursor.visible, cursor.x, cursor.y);
   }
-  // Nothing visible changed (the loop redrew a panel with the same text).
-  if (impl_->havePage && impl_->palette == pal && impl_->page.px == page.px) return;
-  impl_->page.px = page.px;
-  impl_->palette = pal;
-  impl_->havePage = true;
+  if (impl_->shown.Same(page, pal)) return;
+  impl_->shown.Keep(page, pal);
   impl_->Show();
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/key_codes.h"
+#include "platform/typed_keys.h"
 
 namespace ostrel {
 
@@ -26,10 +27,6 @@ constexpr NamedKey kExtended[] = {
     {"F9", kScanF9},          {"F10", kScanF10},        {"F12", kScanF12},
 };
 
-// BIOS scan codes of the letters a..z.
-constexpr int kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
 // The letter of a Ctrl+letter: the typed one, else the physical key's.
 int CtrlLetter(const BrowserKey& k) {
   if (k.key.size() == 1 && std::isalpha(static_cast<unsigned char>(k.key[0])))
@@ -43,23 +40,20 @@ int CtrlLetter(const BrowserKey& k) {
 }  // namespace
 
 std::optional<KeyPress> BrowserKeyPress(const BrowserKey& k) {
-  if (k.key == "Enter") return KeyPress{kKeyEnter, 28};
-  if (k.key == "Backspace") return KeyPress{kKeyBackspace, 14};
-  if (k.key == "Escape") return KeyPress{kKeyEsc, 1};
-  if (k.key == "Tab") return k.shift ? KeyPress{0, kScanTab} : KeyPress{kKeyTab, kScanTab};
+  if (k.key == "Enter") return EnterPress();
+  if (k.key == "Backspace") return BackspacePress();
+  if (k.key == "Escape") return EscPress();
+  if (k.key == "Tab") return TabPress(k.shift);
   for (const auto& e : kExtended)
     if (k.key == e.key) return KeyPress{0, e.scan};
   // Ctrl+letter types no text; Ctrl+Alt may be AltGr, which does.
   if (k.ctrl && !k.alt) {
     const int letter = CtrlLetter(k);
     if (letter < 0) return std::nullopt;
-    return KeyPress{letter + 1, kLetterScan[letter]};
+    return CtrlLetterPress(letter);
   }
-  // Printable ASCII only: the fonts and the game know no other characters.
   if (k.key.size() != 1) return std::nullopt;
-  const auto c = static_cast<unsigned char>(k.key[0]);
-  if (c < 32 || c >= 127) return std::nullopt;
-  return KeyPress{c, c == ' ' ? 57 : 0};
+  return TypedPress(static_cast<unsigned char>(k.key[0]));
 }
 
 bool BrowserKeepsKey(const BrowserKey& k) {
