@@ -65,7 +65,7 @@ bool Selected(const Game& game, int unit) { return game.SelectedUnit == unit && 
 ComputerSide::ComputerSide(int side, uint32_t seed, AiLevel level)
     : side_(side), seed_(seed), level_(level), random_(seed, side) {}
 
-std::string ComputerSide::Name() const { return SideLabel(side_); }
+std::string ComputerSide::Name() const { return SideWord(side_); }
 
 AiChoice ComputerSide::Choice(Pending step, Action action, const std::string& text) {
   pending_ = step;

@@ -72,7 +72,7 @@ const char* ChoiceName(int choice) {
 }  // namespace
 
 AiChoice RandomSide::Act(Action action, const std::string& text) const {
-  return {AiChoice::kAct, std::move(action), std::string(SideLabel(side_)) + " " + text};
+  return {AiChoice::kAct, std::move(action), std::string(SideWord(side_)) + " " + text};
 }
 
 AiChoice RandomSide::Decide(const Game& game) {

@@ -15,14 +15,12 @@ constexpr int kSilentSteps = 64;
 
 }  // namespace
 
-const char* SideLabel(int side) { return side == kAllied ? "ALLIED" : "AXIS"; }
-
 AiChoice EndPhaseChoice(int side) {
   EndPhase end;
   end.proceedWithoutMoves = true;
   // A computer side wants no blank screen between the turns.
   end.hotseat = false;
-  return {AiChoice::kEndPhase, end, std::string(SideLabel(side)) + " next phase"};
+  return {AiChoice::kEndPhase, end, std::string(SideWord(side)) + " next phase"};
 }
 
 AiAction SideController::Carry(Game& game, Player& screen, const AiChoice& choice) {

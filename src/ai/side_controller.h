@@ -104,9 +104,6 @@ bool KnownControllerKind(const std::string& kind);
 // The level a kind plays at ("ai" is normal), or nothing for pass and random.
 std::optional<AiLevel> KindLevel(const std::string& kind);
 
-// "AXIS" or "ALLIED" for a SideToMove value, as the log lines name the side.
-const char* SideLabel(int side);
-
 // The side's choice to end the phase ("No units have Moved": PROCEED, no
 // hotseat; the end of the game left to the person).
 AiChoice EndPhaseChoice(int side);

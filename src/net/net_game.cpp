@@ -8,8 +8,6 @@
 namespace ostrel {
 namespace {
 
-const char* SideWord(int side) { return side == kAxis ? "AXIS" : "ALLIED"; }
-
 // Taken in their order after the actions before them: a check compares the
 // state those actions made, a bye or quit ends the game only after them.
 bool IsPlayMessage(NetKind kind) {

@@ -21,8 +21,6 @@ namespace {
 constexpr int kStatusX = 0, kStatusY = 88, kStatusWidth = 40;
 constexpr int kChatKey = 'T';
 
-const char* SideWord(int side) { return side == kAxis ? "AXIS" : "ALLIED"; }
-
 }  // namespace
 
 void NetScreen::Status(const std::string& line) {

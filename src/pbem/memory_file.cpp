@@ -1,9 +1,9 @@
 #include "pbem/memory_file.h"
 
+#include "state/sides.h"
+
 namespace ostrel {
 namespace {
-
-const char* SideWord(int side) { return side == 1 ? "AXIS" : "ALLIED"; }
 
 std::string Head(int turn, int side, const std::string& turnFileHash) {
   return "ostrel computer memory\nformat 1\nturn " + std::to_string(turn) + "\nside " + SideWord(side) +

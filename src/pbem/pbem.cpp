@@ -21,8 +21,6 @@
 namespace ostrel {
 namespace {
 
-const char* SideName(int side) { return side == 1 ? "AXIS" : "ALLIED"; }
-
 // The turn before and after (turn, side): AXIS 1, ALLIED 2, AXIS 2, ALLIED 3, ...
 std::pair<int, int> NextTurn(int turn, int side) {
   return side == 1 ? std::make_pair(turn + 1, 0) : std::make_pair(turn, 1);
@@ -79,7 +77,7 @@ bool NameFitsContent(const std::string& path, const TurnFile& in, std::string* e
   const std::string name = std::filesystem::path(path).filename().string();
   int turn = 0, side = 0;
   if (!ParseTurnFileName(name, &turn, &side) || (turn == in.turn && side == in.side)) return true;
-  *error = path + " holds " + SideName(in.side) + "'s turn " + std::to_string(in.turn) +
+  *error = path + " holds " + SideWord(in.side) + "'s turn " + std::to_string(in.turn) +
            ", not the turn its name says: it was renamed";
   return false;
 }
@@ -233,11 +231,11 @@ void Pbem::FinishOpponentsTurn(Session& s) {
   MapRedraw(game_, screen_, s.kit);
   if (game_.EndOfGameChoice != 0) {  // NEW GAME or QUIT at the end of the game
     std::cout << "ostrel: " << incomingName_ << " ends the game\n";
-    s.player.MessageBox(std::string(SideName(1 - localSide_)) + " has ended the game:|it is over",
+    s.player.MessageBox(std::string(SideWord(1 - localSide_)) + " has ended the game:|it is over",
                         game_.LongMessageSeconds);
     throw ProgramExit{0};
   }
-  s.player.MessageBox("Your turn, " + std::string(SideName(localSide_)), game_.ShortMessageSeconds);
+  s.player.MessageBox("Your turn, " + std::string(SideWord(localSide_)), game_.ShortMessageSeconds);
   RecallMemory();
   BeginOwnTurn();
 }

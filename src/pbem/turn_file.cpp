@@ -157,13 +157,13 @@ bool ReadBody(Reader& r, TurnFile* f, std::string* fault) {
 }  // namespace
 
 std::string TurnFileName(int turn, int side) {
-  return "ostrel-" + std::to_string(turn) + "-" + (side == 1 ? "AXIS" : "ALLIED") + ".turn";
+  return "ostrel-" + std::to_string(turn) + "-" + SideWord(side) + ".turn";
 }
 
 bool ParseTurnFileName(const std::string& name, int* turn, int* side) {
   const std::string head = "ostrel-";
   for (int s : {1, 0}) {
-    const std::string tail = std::string("-") + (s == 1 ? "AXIS" : "ALLIED") + ".turn";
+    const std::string tail = std::string("-") + SideWord(s) + ".turn";
     if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
         name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
       continue;
@@ -181,7 +181,7 @@ bool ParseTurnFileName(const std::string& name, int* turn, int* side) {
 std::string EncodeTurnFile(const TurnFile& f) {
   std::string out(kMark);
   out += "format " + std::to_string(f.format) + "\nrules " + std::to_string(f.rules) + "\nturn " +
-         std::to_string(f.turn) + "\nside " + (f.side == 1 ? "AXIS" : "ALLIED") + "\nfollows " +
+         std::to_string(f.turn) + "\nside " + SideWord(f.side) + "\nfollows " +
          f.follows + "\nseed " + std::to_string(f.seed) + (f.seedGiven ? " given" : " drawn") +
          "\nstart ";
   static constexpr char kDigits[] = "0123456789abcdef";

@@ -11,8 +11,6 @@ namespace ostrel {
 
 namespace {
 
-std::string SideWord(int side) { return side == kAllied ? "ALLIED" : "AXIS"; }
-
 std::string ChoiceVerb(const std::optional<int>& choice) {
   if (choice == kProbe) return "probes";
   if (choice == kAssault) return "assaults";
@@ -53,7 +51,7 @@ std::string ActionStory::Named(const Game& after, int unit) const {
 std::string ActionStory::Describe(const Game& after, const ActionOutcome& outcome,
                                   const std::optional<CombatResult>& combat) const {
   if (!outcome.done) return "";
-  const std::string who = SideWord(side_) + " ";
+  const std::string who = std::string(SideWord(side_)) + " ";
   return std::visit(
       [&](const auto& a) -> std::string {
         using T = std::decay_t<decltype(a)>;

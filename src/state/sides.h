@@ -9,6 +9,8 @@ namespace ostrel {
 constexpr int16_t kAxis = 1;
 constexpr int16_t kAllied = 0;
 constexpr int16_t kNoSide = -1;
+// A unit side as the game's texts and files name it.
+constexpr const char* SideWord(int side) { return side == kAxis ? "AXIS" : "ALLIED"; }
 
 // Control side: Game::ControlMap, Game::SideName, the sign of a settled
 // Game::InfluenceMap.

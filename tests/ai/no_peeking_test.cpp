@@ -82,7 +82,7 @@ TEST(NoPeeking, HiddenEnemyDetailsChangeNoAction) {
     // what the side sees.
     for (const std::string kind : {"normal", "hard"}) {
       const std::vector<std::string> plain = MovementPhase(game, side, 5, kind);
-      EXPECT_EQ(plain, MovementPhase(disguised, side, 5, kind)) << SideLabel(side) << " " << kind;
+      EXPECT_EQ(plain, MovementPhase(disguised, side, 5, kind)) << SideWord(side) << " " << kind;
       EXPECT_GT(plain.size(), 10u);
     }
   }

@@ -43,7 +43,7 @@ std::vector<SideMemory*> HardPlayer::Memories() {
 }
 
 AiAction HardPlayer::Acted(const std::string& text) const {
-  return {AiAction::kActed, std::string(SideLabel(side_)) + " " + text};
+  return {AiAction::kActed, std::string(SideWord(side_)) + " " + text};
 }
 
 AiAction HardPlayer::Step(Game& game, Player& screen) {
@@ -92,7 +92,7 @@ AiAction HardPlayer::Movement(Game& game, Player& screen) {
   screen.Redraw();
   // Still in the phase (a warning kept it there): plan it afresh.
   if (game.Phase == kPhaseMovement && game.Turn == turn && game.SideToMove == side_) planTurn_ = -1;
-  return {AiAction::kPhaseEnded, std::string(SideLabel(side_)) + " next phase"};
+  return {AiAction::kPhaseEnded, std::string(SideWord(side_)) + " next phase"};
 }
 
 bool HardPlayer::PlanStage(Game& game) {
