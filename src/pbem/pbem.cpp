@@ -84,7 +84,7 @@ bool NameFitsContent(const std::string& path, const TurnFile& in, std::string* e
 
 // The line under the map while the opponent's turn is played again.
 std::string ReplayingNote(const TurnFile& in, int done, int actions) {
-  return "Replaying the opponent's turn (" + std::string(SideName(in.side)) + ", turn " +
+  return "Replaying the opponent's turn (" + std::string(SideWord(in.side)) + ", turn " +
          std::to_string(in.turn) + "): " + std::to_string(done) + " of " +
          std::to_string(actions) + " actions";
 }
