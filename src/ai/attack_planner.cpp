@@ -85,6 +85,56 @@ class Planner {
     return plan;
   }
 
+  // Every enemy stack without strength (the island's last, after the
+  // blockade) is taken by one attacker, all of them in one plan: the
+  // stacks the fewest units can reach first, each given the free unit
+  // that could reach the fewest others, so that no unit another stack
+  // needs goes where any unit would do.
+  std::vector<PlannedAttack> Clearing() {
+    const std::vector<EnemyStack>& stacks = s_.view.stacks;
+    std::vector<std::vector<int>> reachers(stacks.size());  // units able to attack each stack
+    std::vector<int> options(size_t(kMaxUnits + 1), 0);     // stacks each unit could attack
+    for (size_t i = 0; i < stacks.size(); ++i)
+      for (int u : s_.view.own) {
+        if (used_[size_t(u)] || s_.game.Units[u].Strength <= 0 || SpotFor(u, stacks[i], occupied_) < 0) continue;
+        reachers[i].push_back(u);
+        ++options[size_t(u)];
+      }
+    std::vector<size_t> order(stacks.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return reachers[a].size() < reachers[b].size(); });
+    std::vector<PlannedAttack> plan;
+    const int most = s_.side == kAllied ? supplyLeft_ : int(stacks.size());
+    for (size_t i : order) {
+      if (int(plan.size()) >= most) break;
+      const EnemyStack& e = stacks[i];
+      int pick = -1, spot = -1;
+      for (int u : reachers[i]) {
+        if (used_[size_t(u)]) continue;
+        const int at = SpotFor(u, e, occupied_);  // the room taken by those assigned before
+        if (at < 0) continue;
+        // Fewest other stacks it could take, then one already next to it.
+        const bool there = at == s_.UnitHex(u);
+        if (pick < 0 || options[size_t(u)] < options[size_t(pick)] ||
+            (options[size_t(u)] == options[size_t(pick)] && there && spot != s_.UnitHex(pick))) {
+          pick = u;
+          spot = at;
+        }
+      }
+      if (pick < 0) continue;
+      PlannedAttack a;
+      a.target = e.hex;
+      a.attackers = {{pick, s_.board.Column(spot), s_.board.Row(spot)}};
+      std::vector<int> occ = occupied_;
+      a.value = Value(e, a.attackers, occ, a.forecast);
+      if (a.value < kWorthwhile) continue;
+      Commit(a);
+      plan.push_back(a);
+    }
+    return plan;
+  }
+
   // Each enemy stack as it comes (row by row), attacked with its best group
   // of the units still free when that is worth it.
   std::vector<PlannedAttack> Greedy() {
@@ -293,7 +343,11 @@ DefenderGuess GuessDefender(const Situation& s, const EnemyStack& e, const std::
 std::vector<PlannedAttack> PlanAttacks(const Situation& s, std::vector<int>& occupied,
                                        std::vector<char>& used, AiRandom* random, bool greedy) {
   Planner p(s, occupied, used, random);
-  return greedy ? p.Greedy() : p.Run();
+  if (greedy) return p.Greedy();
+  const bool spent = !s.view.stacks.empty() &&
+                     std::all_of(s.view.stacks.begin(), s.view.stacks.end(),
+                                 [](const EnemyStack& e) { return e.estimate <= 0; });
+  return spent ? p.Clearing() : p.Run();
 }
 
 }  // namespace ostrel

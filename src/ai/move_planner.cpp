@@ -26,6 +26,7 @@ constexpr long kPairWorth = 80;        // joining a lone unit of the own divisio
 constexpr size_t kBeginnersChoice = 3;  // the easy level: one of the three best hexes
 constexpr long kBeginnersSlack = 200;   // within two points of the best
 constexpr long kBackAgain = 200;       // going back to the hex the unit came from
+constexpr int kNearlyAll = 95;         // percent of a stack's strength: all but destroyed
 
 struct Scored {
   int hex = -1;
@@ -36,11 +37,25 @@ struct Scored {
 // Own CP lost are worth this many hundredths of a point.
 int LossWorth(int side) { return side == kAxis ? 250 : 150; }
 
+// A stack the enemy can all but destroy where it stands (the loss to
+// expect nearly all its strength) is worth this much more per CP: a unit
+// gone, not worn down, and a free kill offered to the enemy.
+int WipeWorth(int side) { return side == kAxis ? 200 : 300; }
+
 // The loss to expect in `hex` if all the enemy that can reach it attacks,
-// at half weight: it will not all come to one hex.
-long Danger(const Situation& s, int hex, int strength) {
-  const int loss = s.ExpectedLoss(hex, std::max(1, strength), s.threat[hex]);
-  return long(loss) * LossWorth(s.side) / 200;
+// at half weight: it will not all come to one hex; with the wipe-out's
+// worth besides where the stack would be all but destroyed. `wipe`: the
+// unit's loss matters beyond its CP (not for a unit on its way to the
+// exits, nor for one the blockade is to take anyway). Not for a beginner,
+// who does not look at the enemy's threat so closely, nor in a city the
+// side holds, which is held to the last.
+long Danger(const Situation& s, int hex, int strength, bool wipe = true) {
+  strength = std::max(1, strength);
+  const int loss = s.ExpectedLoss(hex, strength, s.threat[hex]);
+  long danger = long(loss) * LossWorth(s.side) / 200;
+  if (wipe && !s.beginner && s.GarrisonWorth(hex) == 0 && loss >= strength * kNearlyAll)
+    danger += long(strength) * WipeWorth(s.side);
+  return danger;
 }
 
 long Ground(const Situation& s, int hex) {
@@ -68,8 +83,9 @@ long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere, long ho
   const UnitRecord& u = s.game.Units[unit];
   const std::vector<int>& evac = s.EvacField(unit);
   const long dist = evac.empty() || evac[hex] >= kFar ? kNoField : evac[hex];
-  const long danger = Danger(s, hex, strengthThere + u.Strength);
-  if (MustEvacuate(s, unit)) return -dist * kPerPointToExit - danger / 2;
+  if (MustEvacuate(s, unit)) return -dist * kPerPointToExit - Danger(s, hex, strengthThere + u.Strength, false) / 2;
+  const bool getsAway = s.EvacuationNeed(unit) <= s.EvacuationTurnsLeft();
+  const long danger = Danger(s, hex, strengthThere + u.Strength, getsAway);
   // The hexes in front of the exits are kept free for the units leaving.
   const long doorway = dist <= kEvacuateCost ? kDoorwayKeptFree : 0;
   return Ground(s, hex) - danger - kPerPointToExitLater * dist - doorway + holding;
@@ -92,7 +108,7 @@ long ScoreAllied(const Situation& s, const Objectives& goals, int unit, int hex,
 // even before the enemy comes near (a walk-in takes it for nothing); the
 // unit leaving for the exits excepted.
 long Garrison(const Situation& s, int unit, int hex, const std::vector<int>& occupied, int here) {
-  if (MustEvacuate(s, unit)) return 0;
+  if (MustEvacuate(s, unit) || s.EnemySpent()) return 0;
   return occupied[hex] - (hex == here ? 1 : 0) > 0 ? 0 : s.GarrisonWorth(hex);
 }
 

@@ -31,11 +31,13 @@ void Objectives::List() {
     Objective o;
     o.hex = e.hex;
     o.enemy = true;
-    // Enough for good odds; one unit against a stack without strength.
-    o.demand = e.estimate <= 0 ? 1 : std::max(6, 3 * e.estimate);
+    // Enough for good odds; one unit against a stack without strength, or
+    // one the blockade is to take it from.
+    o.demand = e.estimate <= 0 || s_.EnemySpent() ? 1 : std::max(6, 3 * e.estimate);
     list_.push_back(o);
   }
-  if (s_.side != kAllied || s_.view.stacks.empty()) return;
+  // Once the AXIS can no longer leave, only its stacks matter.
+  if (s_.side != kAllied || s_.view.stacks.empty() || s_.EnemySpent()) return;
   // The ports the AXIS holds add to the ALLIED supply once taken, its two
   // supply sources cut its attacks off.
   for (const PortEntry& p : kPortTable) {

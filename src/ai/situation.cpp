@@ -158,6 +158,7 @@ void Situation::BuildThreat() {
   enemyLeft.assign(size_t(size), -1);
   std::vector<int> stamp(size_t(size), -1), left(size_t(size), -1);
   std::vector<int> queue;
+  if (EnemySpent()) return;
   for (size_t si = 0; si < view.stacks.size(); ++si) {
     const EnemyStack& s = view.stacks[si];
     if (s.estimate <= 0) continue;
@@ -297,6 +298,8 @@ const std::vector<int>& Situation::EvacField(int unit) const {
 }
 
 int Situation::EvacuationTurnsLeft() const { return kLastEvacuationTurn - game.Turn + 1; }
+
+bool Situation::EnemySpent() const { return side == kAllied && game.Turn >= kLastEvacuationTurn; }
 
 int Situation::ExpectedLoss(int hex, int strength, int attack) const {
   if (attack <= 0 || strength <= 0) return 0;

@@ -91,6 +91,10 @@ class Situation {
   bool Doorway(int hex) const;
   // Movement phases the AXIS has left before the blockade, this one included.
   int EvacuationTurnsLeft() const;
+  // ALLIED: the AXIS has had its last Movement phase before the blockade,
+  // which takes the strength of every unit it leaves on the island: its
+  // stacks threaten nothing more and are only to be cleared.
+  bool EnemySpent() const;
   // Expected CP lost by a stack of `strength` at `hex` against `attack` CP,
   // hundredths.
   int ExpectedLoss(int hex, int strength, int attack) const;

@@ -202,5 +202,36 @@ TEST(Blunders, TheIslandIsClearedSoonAfterTheBlockade) {
   }
 }
 
+// Against an AXIS that never moves, most of its units are still on the
+// island at the blockade, spread over it: the ALLIED side takes as many of
+// those stacks a turn as it can reach, all in one plan, and has units near
+// the others by then (before the clearing was planned as a whole, 77
+// stacks in 18 ALLIED turns over these games; then in 16).
+TEST(Blunders, TheIslandIsClearedManyStacksATurn) {
+  NEEDS_SCENARIO();
+  int stacks = 0, turns = 0;
+  for (int i = 0; i < kGames; ++i) {
+    const uint32_t seed = kFirstSeed + uint32_t(i);
+    Game game;
+    ASSERT_TRUE(test::LoadBundledGame(game, seed));
+    test::ScriptedPlayer screen;
+    std::unique_ptr<SideController> sides[2] = {MakeSideController("normal", kAllied, seed),
+                                                MakeSideController("pass", kAxis, seed)};
+    std::set<int> left;  // AXIS hexes at the blockade
+    for (int step = 0; step < 80000 && game.Turn <= 30 && AxisOnMap(game); ++step) {
+      if (left.empty() && game.Turn > kLastEvacuationTurn)
+        for (int n = 1; n <= game.UnitCount; ++n)
+          if (UnitSide(game, n) == kAxis && game.Units[n].OnMap()) left.insert(HexCode(game.Units[n]));
+      const AiAction a = sides[game.SideToMove]->Carry(game, screen, sides[game.SideToMove]->Decide(game));
+      if (a.kind == AiAction::kIdle) break;
+    }
+    ASSERT_FALSE(AxisOnMap(game)) << "seed " << seed;
+    std::printf("seed %u: %zu stacks at the blockade, cleared in turn %d\n", seed, left.size(), game.Turn);
+    stacks += int(left.size());
+    turns += game.Turn - kLastEvacuationTurn;
+  }
+  EXPECT_GE(stacks * 10 / std::max(1, turns), 45) << stacks << " stacks in " << turns << " turns";
+}
+
 }  // namespace
 }  // namespace ostrel

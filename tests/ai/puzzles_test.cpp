@@ -86,6 +86,28 @@ TEST(AiPuzzles, NeverLeavesAThreatenedCityEmptyWhenAUnitCanHoldIt) {
   }
 }
 
+// Filling a gap is worth something, but not a unit the enemy waiting
+// there would all but destroy: a weak tank left alone in open ground next
+// to three enemy tanks is a free kill (exploitation moves included).
+TEST(AiPuzzles, LeavesNoUnitWhereTheEnemyWouldAllButDestroyIt) {
+  for (int phase : {kPhaseMovement, kPhaseExploitation}) {
+    AiPuzzle p(9, 7);
+    p.SeaOverFixedPlaces();
+    p.f.Terrain(4, 2, kCity);
+    p.f.Terrain(8, 0, kEvacuate);  // the tank could still get away
+    p.Unit(kItalian, kInf, 4, 2, 3, "16", 4);  // the garrison
+    p.Unit(kItalian, kInf, 3, 3, 3, "16", 4);  // the line, with a gap at (4, 3)
+    p.Unit(kItalian, kInf, 5, 3, 3, "16", 4);
+    const int tank = p.Unit(kGerman, kTank, 4, 0, 2, "PZ", 6);  // weak, behind the city
+    for (int i = 0; i < 3; ++i) p.Unit(kBritish, kTank, 4, 5, 4, "4A", 6);
+    p.Begin(kAxis, 5);
+    p.game.Phase = int16_t(phase);
+    p.PlayPhase(kAxis);
+    const UnitRecord& t = p.game.Units[tank];
+    EXPECT_FALSE(t.Column == 4 && t.Row == 3) << "phase " << phase;
+  }
+}
+
 TEST(AiPuzzles, EvacuatesWhatItCanStillSaveBeforeTheBlockade) {
   AiPuzzle p(9, 7);
   p.f.Terrain(8, 1, kEvacuate);
