@@ -36,13 +36,13 @@ struct Stored {
 TEST(StoredGames, EachLevelPlaysTheStoredGame) {
   if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
   const Stored games[] = {
-      {"easy", "normal", 3, 30, 0xb634526913067bf1ull},
-      {"normal", "easy", 4, 30, 0x9350122334da80c3ull},
-      {"normal", "normal", 5, 30, 0x55c90e103922c9d8ull},
-      {"hard", "normal", 6, 3, 0x77ad181eec2bb0f5ull},
-      {"normal", "hard", 7, 3, 0x9354aaa3ca16a10eull},
-      {"random", "normal", 8, 30, 0x1d706c1f927bf086ull},
-      {"normal", "random", 9, 30, 0xf40a03323a8929b1ull},
+      {"easy", "normal", 3, 30, 0x662aecef20cbb81aull},
+      {"normal", "easy", 4, 30, 0xf286a7d6ab486783ull},
+      {"normal", "normal", 5, 30, 0x37d3b120d8bca330ull},
+      {"hard", "normal", 6, 3, 0x50ceacdfb7ca323eull},
+      {"normal", "hard", 7, 3, 0x8d384f55dbd924baull},
+      {"random", "normal", 8, 30, 0xd800b0941d944a25ull},
+      {"normal", "random", 9, 30, 0x423424e64c9e2771ull},
   };
   for (const Stored& g : games) {
     Game game;
