@@ -192,7 +192,7 @@ void HandOver(Robot& robot) {
 void TakeOver(Robot& robot, const Pbem& pbem) {
   for (int i = 0; i < 3000; ++i)
     robot.Then([&pbem](Game&) { return pbem.Replaying() ? std::string("key Enter\nwait 1\n") : std::string(); });
-  robot.Then("wait 1\n" + Keys({"Enter"}) + Menu(5, 4) + Keys({"Enter"}));
+  robot.Then("wait 2\n" + Keys({"Enter"}) + Menu(5, 4) + Keys({"Enter"}));
 }
 
 // What a player does besides the moves, before the combats: switches,
