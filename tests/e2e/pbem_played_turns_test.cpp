@@ -466,5 +466,40 @@ TEST_F(PlayedTurns, ExchangesOfTurnsWithCombatsGoOnFromEachOthersFiles) {
   }
 }
 
+// Another program of the same folder wrote the turn's file while the
+// player played it: the hand-over refuses, naming the file, and leaves it.
+TEST_F(PlayedTurns, ATurnFileWrittenMeanwhileIsNotOverwritten) {
+  test::GameRun other("played-meanwhile-other");
+  Turn first{[](Robot& r, const Pbem&) {
+               r.Then(Start());
+               HandOver(r);
+             },
+             "", false};
+  const fs::path theirs = PlayTurn(other, "played-meanwhile-other", {}, first, 1);
+  ASSERT_FALSE(theirs.empty());
+  const std::string text = Read(theirs);
+
+  Robot robot("played-meanwhile");
+  robot.game.FixedSeed = kSeed;
+  std::unique_ptr<Pbem> pbem;
+  CommandLine cl;
+  cl.pbem = true;
+  ASSERT_TRUE(MakePbem(cl, robot.game, robot.screen, &pbem));
+  ASSERT_TRUE(pbem);
+  WirePbem(*pbem, 0, robot.hooks);
+  robot.Then(Start());
+  Move(robot, kT2, [](Game& g) { return AnyReach(g, kT2); });
+  robot.Then([&](Game&) {
+    std::ofstream(robot.Dir() / "game" / theirs.filename(), std::ios::binary) << text;
+    return std::string();
+  });
+  HandOver(robot);
+  EXPECT_EQ(robot.Run(kSeed), 1);
+  EXPECT_TRUE(robot.Log().back().rfind("message: The turn file ostrel-1-AXIS.turn exists already: the turn is "
+                                       "not handed over", 0) == 0)
+      << robot.Log().back();
+  EXPECT_EQ(Read(robot.Dir() / "game" / theirs.filename()), text);
+}
+
 }  // namespace
 }  // namespace ostrel
