@@ -2,6 +2,7 @@
 
 #include "base/geometry.h"
 #include "base/text_util.h"
+#include "state/computer_levels.h"
 #include "view/map_redraw.h"
 #include "view/menu_bar/menu_table.h"
 #include "commands/commands.h"
@@ -60,6 +61,13 @@ void AskMessageSeconds(Session& s) {
   if (answer < 1 || answer > 4) return;
   s.game.ShortMessageSeconds = static_cast<int16_t>(kSeconds[answer - 1]);
   s.game.LongMessageSeconds = static_cast<int16_t>(s.game.ShortMessageSeconds * 2 + 3);
+}
+
+void NextComputerLevelChosen(Session& s) {
+  ScreenState& v = s.screen;
+  v.ComputerLevel = NextComputerLevel(v.ComputerLevel);
+  RelabelMenuItem(s.game, v, s.player, ComputerLevelLabel(v), kComputerLevelCode);
+  s.player.MessageBox("The computer plays at " + v.ComputerLevel + "|from its next action", s.game.ShortMessageSeconds);
 }
 
 void ToggleComputer(Session& s, int side) {

@@ -24,5 +24,8 @@ void AskMessageSeconds(Session& s);
 // Hands `side` to the computer or gives it back to the person: the switch's
 // label, the side the map is shown from, and the redraw.
 void ToggleComputer(Session& s, int side);
+// The computer's level one step on (easy, normal, hard, easy...): its sides
+// play at it from their next action; the item's label and a message say so.
+void NextComputerLevelChosen(Session& s);
 
 }  // namespace ostrel

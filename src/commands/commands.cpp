@@ -16,6 +16,7 @@
 #include "view/minimap.h"
 #include "view/editors/palette_editor.h"
 #include "commands/command_actions.h"
+#include "view/menu_bar/menu_table.h"
 #include "view/menu_bar/switch_labels.h"
 #include "rules/phases.h"
 #include "rules/actions.h"
@@ -48,7 +49,7 @@ struct CommandEntry {
 };
 
 // Compared in this order; the first match runs.
-constexpr std::array<CommandEntry, 27> kCommands = {{
+constexpr std::array<CommandEntry, 28> kCommands = {{
     {"MSGL", [](Session& s) { AskMessageSeconds(s); }},
     {"HELP", [](Session& s) { HelpViewer(s.kit, s.game.ScenarioBase + "hp.txt"); }},
     {"CKVP", [](Session& s) { CheckVictory(s); }},
@@ -75,6 +76,7 @@ constexpr std::array<CommandEntry, 27> kCommands = {{
     {"NEXT", [](Session& s) { EndPhaseAndAct(s); }},
     {"AIAX", [](Session& s) { ToggleComputer(s, kAxis); }},
     {"AIAL", [](Session& s) { ToggleComputer(s, kAllied); }},
+    {kComputerLevelCode, [](Session& s) { NextComputerLevelChosen(s); }},
     {"GLOG", [](Session& s) { ShowGameLog(s.kit); }},
 }};
 

@@ -16,10 +16,74 @@ namespace {
 using test::Robot;
 using namespace test::play;
 
-// GAME menu items of the two switches.
-constexpr int kAxisSwitch = 4, kAlliedSwitch = 5;
+// GAME menu items of the two switches and of the computer's level.
+constexpr int kAxisSwitch = 4, kAlliedSwitch = 5, kLevelItem = 6;
 
 long ComputerLines(const Robot& robot) { return Count(robot.Log(), "ai: "); }
+
+// The level in brackets at the end of the computer's log lines from the
+// `from`-th on ("" when none).
+std::set<std::string> LevelsLogged(const Robot& robot, long from) {
+  std::set<std::string> levels;
+  long n = 0;
+  for (const std::string& line : robot.Log()) {
+    if (line.find("ai: ") == std::string::npos || n++ < from) continue;
+    const size_t open = line.rfind('['), close = line.rfind(']');
+    if (open != std::string::npos && close > open) levels.insert(line.substr(open + 1, close - open - 1));
+  }
+  return levels;
+}
+
+// The GAME menu's level item: one click a step (normal, hard, easy), the
+// computer playing at the new level from its next action, the menu
+// showing it.
+TEST(ComputerPlay, TheLevelIsChangedInTheGameMenu) {
+  if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
+  Robot robot("computer-level");
+  robot.aiDelayMs = 200;  // its turn lasts through the clicks
+  auto seen = std::make_shared<long>(0);
+  robot.Then(Start())
+      .Then([](Game&, const ScreenState& v) {
+        EXPECT_EQ(v.MenuLabels[2][kLevelItem], "Level normal");
+        EXPECT_EQ(v.MenuCodes[2][kLevelItem], "AILV");
+        return Menu(2, kAxisSwitch) + "wait 1\n";
+      })
+      .Then([&robot, seen](Game& g, const ScreenState& v) {
+        EXPECT_TRUE(v.ComputerPlays[kAxis]);
+        EXPECT_EQ(g.SideToMove, kAxis);
+        EXPECT_EQ(LevelsLogged(robot, 0), std::set<std::string>{"normal"});
+        *seen = ComputerLines(robot);
+        return Menu(2, kLevelItem) + "wait 1\n";
+      })
+      .Then([&robot, seen](Game&, const ScreenState& v) {
+        EXPECT_EQ(v.ComputerLevel, "hard");
+        EXPECT_EQ(v.MenuLabels[2][kLevelItem], "Level   hard");
+        EXPECT_EQ(LevelsLogged(robot, *seen), std::set<std::string>{"hard"});
+        *seen = ComputerLines(robot);
+        // The menu opened for a look and closed on its title, choosing nothing.
+        return "click 100 5\n" + std::string(kBeat) + "shot level.bmp\nclick 100 5\n" + kBeat +
+               Menu(2, kLevelItem) + "wait 1\n";
+      })
+      .Then([&robot, seen](Game&, const ScreenState& v) {
+        EXPECT_EQ(v.ComputerLevel, "easy");
+        EXPECT_EQ(v.MenuLabels[2][kLevelItem], "Level   easy");
+        EXPECT_GT(ComputerLines(robot), *seen);
+        const std::set<std::string> levels = LevelsLogged(robot, *seen);
+        EXPECT_TRUE(levels.count("easy")) << "the easy level never played";
+        return Menu(2, kLevelItem) + "wait 1\n";
+      })
+      .Then([](Game&, const ScreenState& v) {
+        EXPECT_EQ(v.ComputerLevel, "normal");
+        EXPECT_EQ(v.MenuLabels[2][kLevelItem], "Level normal");
+        return std::string();
+      });
+  ASSERT_EQ(robot.Run(), 0);
+  // The open GAME menu shows the level's item in the screenshot.
+  const Page menu = LoadShot(robot, "level.bmp");
+  int lit = 0;
+  for (int x = 82; x < 170; x += 2) lit += menu.At(x, 104) != menu.At(82, 100);
+  EXPECT_GT(lit, 3) << "no label drawn in the level's row";
+}
 
 TEST(ComputerPlay, ActsWhileThePersonScrollsOpensMenusAndTakesTheSideBack) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";

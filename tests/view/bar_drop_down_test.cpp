@@ -55,7 +55,7 @@ TEST(DropDownMenu, ChoosesFromThePointer) {
       {"y = 40 rounds 2.5 down to 2", "move 10 40\n" + kSettle + "down left\nup\n", " 1", "NEWG"},
       {"y = 41 is item 3", "move 10 41\n" + kSettle + "down left\nup\n", " 1", "HOTS"},
       {"sideways to another menu", "move 90 37\n" + kSettle + "down left\nup\n", " 1", "NEXT"},
-      {"below the last item", "move 90 100\n" + kSettle + "down left\nup\n", " 1", ""},
+      {"below the last item", "move 90 116\n" + kSettle + "down left\nup\n", " 1", ""},
       {"right of the bar", "move 420 40\n" + kSettle + "down left\nup\n", " 1", ""},
       {"just inside the bar", "move 400 40\n" + kSettle + "down left\nup\n", " 1", "HELP"},
       {"the last item of menu 1", "move 10 100\n" + kSettle + "down left\nup\n", " 1", "QUIT"},
@@ -65,7 +65,7 @@ TEST(DropDownMenu, ChoosesFromThePointer) {
       {"x = 500 keeps menu 5", "move 500 40\n" + kSettle + "key Enter\n", " 1", "HELP"},
       {"Right in the last menu", "move 325 21\n" + kSettle + "key Right\nkey Enter\n", " 5", "VCMB"},
       {"Up on item 1", "move 5 21\n" + kSettle + "key Up\nkey Enter\n", " 1", "CRED"},
-      {"Down stops at the last item", "move 90 21\n" + kSettle + "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", " 2", "AIAL"},
+      {"Down stops at the last item", "move 90 21\n" + kSettle + "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", " 2", "AILV"},
       {"Left then Down", "move 90 21\n" + kSettle + "key Left\nkey Down\nkey Enter\n", " 2", "NEWG"},
       {"Alt opening at (5, 21)", "move 5 21\nhold alt\n" + kSettle + "release alt\n", " 1", "CRED"},
   };
@@ -98,7 +98,8 @@ TEST(DropDownMenu, DrawnCompleteOnTheHiddenPage) {
   EXPECT_TRUE(ShowsText(p, 80, 32, "NextPhase F2", 0, 4));  // highlighted
   EXPECT_TRUE(ShowsText(p, 80, 48, "Victory Pts ", 0, 207));
   EXPECT_TRUE(ShowsText(p, 80, 80, "ALLIED:Human", 0, 207));
-  EXPECT_EQ(p.At(80, 96), m.before.At(80, 96));  // the screen beneath
+  EXPECT_TRUE(ShowsText(p, 80, 96, "Level normal", 0, 207));
+  EXPECT_EQ(p.At(80, 112), m.before.At(80, 112));  // the screen beneath
   EXPECT_EQ(p.At(0, 16), m.before.At(0, 16));
   // A margin of each item's face left of its first letter, so that a stroke
   // in the glyph's first column stands out from the map behind.
@@ -108,7 +109,7 @@ TEST(DropDownMenu, DrawnCompleteOnTheHiddenPage) {
     EXPECT_EQ(p.At(x, 95), 207) << x;
   }
   EXPECT_EQ(p.At(76, 20), m.before.At(76, 20));
-  EXPECT_EQ(p.At(79, 96), m.before.At(79, 96));
+  EXPECT_EQ(p.At(79, 112), m.before.At(79, 112));
   // Each drawing toggles the page; the screen is put back on the shown one.
   EXPECT_EQ(m.s.kit.DrawPage(), m.s.kit.ShownPage());
   (void)shownBefore;

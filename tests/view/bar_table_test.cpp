@@ -23,7 +23,8 @@ const ItemRow kTable[] = {
     {1, 6, "Quit     esc", "QUIT", 27},   {2, 0, "GAME        ", "", 0},
     {2, 1, "UNDO Move  Z", "UNDO", 90},   {2, 2, "NextPhase F2", "NEXT", 1060},
     {2, 3, "Victory Pts ", "CKVP", 0},    {2, 4, "AXIS:  Human", "AIAX", 0},
-    {2, 5, "ALLIED:Human", "AIAL", 0},    {3, 0, "Options     ", "", 0},
+    {2, 5, "ALLIED:Human", "AIAL", 0},    {2, 6, "Level normal", "AILV", 0},
+    {3, 0, "Options     ", "", 0},
     {3, 1, "Dots are OFF", "DOTS", 0},    {3, 2, "HEXs are OFF", "HEXS", 0},
     {3, 3, "Nums are OFF", "HEXN", 0},    {3, 4, "Minimap =OFF", "MMAP", 0},
     {3, 5, "Hex Cord =ON", "ACOR", 0},    {3, 6, "Follow  = ON", "FOLW", 0},
@@ -52,7 +53,7 @@ TEST(BuildMenus, TheWholeTable) {
   EXPECT_TRUE(player.log.empty());
   EXPECT_EQ(v.MenuItemCount[0], 5);
   EXPECT_EQ(v.MenuLabels[0][0], std::string(12, ' '));
-  const int16_t counts[] = {5, 6, 5, 6, 5, 6, -1};
+  const int16_t counts[] = {5, 6, 6, 6, 5, 6, -1};
   for (int m = 1; m <= 6; ++m) EXPECT_EQ(v.MenuItemCount[size_t(m)], counts[m]) << m;
   for (const auto& r : kTable) {
     EXPECT_EQ(v.MenuLabels[size_t(r.menu)][size_t(r.item)], r.label) << r.menu << "," << r.item;
@@ -97,9 +98,9 @@ TEST(AddMenuItem, ASeventhItemIsRefused) {
   EXPECT_EQ(player.messages[0], "Extra Out of bounds");
   EXPECT_EQ(v.MenuItemCount, beforeScreen.MenuItemCount);
   EXPECT_EQ(v.MenuLabels, beforeScreen.MenuLabels);
-  AddMenuItem(g, v, player, 2, "Extra long label text", "EXTR", 5);
-  EXPECT_EQ(v.MenuItemCount[2], 6);
-  EXPECT_EQ(v.MenuLabels[2][6], "Extra long l");
+  AddMenuItem(g, v, player, 4, "Extra long label text", "EXTR", 5);
+  EXPECT_EQ(v.MenuItemCount[4], 6);
+  EXPECT_EQ(v.MenuLabels[4][6], "Extra long l");
   AddMenuItem(g, v, player, 9, "Nowhere", "NOWH", 0);  // no such menu
   EXPECT_EQ(player.messages.back(), "Nowhere Out of bounds");
 }
@@ -144,7 +145,7 @@ TEST(MenuKeyLookup, TheLastMatchWins) {
   ScreenState v = SwitchesOff();
   ScriptedPlayer player;
   BuildMenus(g, v, player);
-  AddMenuItem(g, v, player, 2, "Again", "AGIN", 90);
+  AddMenuItem(g, v, player, 4, "Again", "AGIN", 90);
   std::string command;
   MenuKeyLookup(v, 90, command);
   EXPECT_EQ(command, "AGIN");

@@ -97,6 +97,12 @@ void BuildMenus(const Game& game, ScreenState& screen, Player& player) {
   if (screen.FollowOther == 0) RelabelMenuItem(game, screen, player, kFollowLabels.builtOff, kFollowLabels.code);
   for (int side : {kAxis, kAllied})
     AddMenuItem(game, screen, player, 2, ComputerSwitchLabel(screen, side), ComputerSwitchCode(side), 0);
+  AddMenuItem(game, screen, player, 2, ComputerLevelLabel(screen), kComputerLevelCode, 0);
+}
+
+std::string ComputerLevelLabel(const ScreenState& screen) {
+  const std::string& level = screen.ComputerLevel;
+  return "Level" + std::string(kLabelWidth - 5 - std::min<size_t>(level.size(), kLabelWidth - 5), ' ') + level;
 }
 
 std::string ComputerSwitchLabel(const ScreenState& screen, int side) {

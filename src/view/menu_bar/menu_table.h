@@ -16,6 +16,10 @@ void BuildMenus(const Game& game, ScreenState& screen, Player& player);
 std::string ComputerSwitchLabel(const ScreenState& screen, int side);
 // The switch's command code: "AIAX" for AXIS, "AIAL" for ALLIED.
 const char* ComputerSwitchCode(int side);
+// The GAME menu's item of the computer's level ("Level normal"), and its
+// command code.
+std::string ComputerLevelLabel(const ScreenState& screen);
+inline constexpr const char* kComputerLevelCode = "AILV";
 void AddMenuItem(const Game& game, ScreenState& screen, Player& player, int menu, const std::string& label,
                  const std::string& code, int key);
 void RelabelMenuItem(const Game& game, ScreenState& screen, Player& player, const std::string& label,
