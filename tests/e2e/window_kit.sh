@@ -2,7 +2,8 @@
 # runs the calling script again inside xvfb-run (exit 77, skipped, when a
 # tool is missing; WINDOW_TOOLS names the script's own extra tools);
 # window_start_game ARGS... starts "$ostrel" with ARGS, finds its window
-# (pid, wid) and dismisses the credits.
+# (pid, wid) and dismisses the credits; window_quit quits it through the
+# confirmation and checks that it ends, with status 0.
 
 window_inside_xvfb() {
   [[ -n "${OSTREL_SMOKE_INNER:-}" ]] && return 0
@@ -24,4 +25,15 @@ window_start_game() {
   sleep 2                                 # the start-up pause and the credits
   xdotool key --window "$wid" Return
   sleep 0.5
+}
+
+window_quit() {
+  xdotool key --window "$wid" Escape      # quit ...
+  sleep 0.5
+  xdotool key --window "$wid" Return      # ... confirmed
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$pid" 2>/dev/null && fail "the game did not end after QUIT"
+  wait "$pid"
+  local status=$?
+  [[ $status -eq 0 ]] || fail "exit status $status: $(cat stderr.txt)"
 }

@@ -52,13 +52,7 @@ snapshot minimap
 # The window's smallest size, for the window manager: the screen it shows
 # (the desktop is larger).
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS 2>/dev/null || true)
-xdotool key --window "$wid" Escape        # quit ...
-sleep 0.5
-xdotool key --window "$wid" Return        # ... confirmed
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end after QUIT"
-wait "$pid"; status=$?
-[[ $status -eq 0 ]] || fail "exit status $status: $(cat stderr.txt)"
+window_quit
 grep -q "minimum size: 800 by 600" <<<"$hints" || fail "no minimum size of 800 by 600: $hints"
 /usr/bin/python3 - "$work" <<'PY' || fail "the views are not where the mouse put them"
 import sys

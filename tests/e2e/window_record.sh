@@ -30,13 +30,7 @@ xdotool key --window "$wid" F7            # save the game
 sleep 0.5
 xdotool key --window "$wid" Return        # the saved message
 sleep 0.5
-xdotool key --window "$wid" Escape        # quit ...
-sleep 0.5
-xdotool key --window "$wid" Return        # ... confirmed
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end after QUIT"
-wait "$pid"; status=$?
-[[ $status -eq 0 ]] || fail "exit status $status: $(cat stderr.txt)"
+window_quit
 grep -q "^# seed [0-9]* drawn$" game.rec || fail "the recording names no drawn seed: $(head game.rec)"
 grep -q "^tick 5$" game.rec || fail "the recording has no 5 ms tick"
 save=$(cd played && find . -iname 'ostrel.sav' | head -1)

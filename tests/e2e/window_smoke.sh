@@ -30,13 +30,7 @@ xdotool key --window "$wid" F2            # next phase
 sleep 0.5
 xdotool key --window "$wid" Return        # dismiss the phase message
 sleep 0.5
-xdotool key --window "$wid" Escape        # quit ...
-sleep 0.5
-xdotool key --window "$wid" Return        # ... confirmed
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end after QUIT"
-wait "$pid"; status=$?
-[[ $status -eq 0 ]] || fail "exit status $status: $(cat stderr.txt)"
+window_quit
 /usr/bin/python3 - "$work/menu.png" "$work/moved.png" <<'PY' || fail "screenshots look wrong"
 import sys
 from PIL import Image
