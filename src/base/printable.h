@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/hex_text.h"
+
 namespace ostrel {
 
 inline std::string Printable(std::string_view text, size_t most = 40) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
   for (char ch : text) {
     if (out.size() >= most) return out + "...";
@@ -19,8 +20,8 @@ inline std::string Printable(std::string_view text, size_t most = 40) {
       out += ch;
     } else {
       out += "\\x";
-      out += kDigits[c >> 4];
-      out += kDigits[c & 15];
+      out += kHexDigits[c >> 4];
+      out += kHexDigits[c & 15];
     }
   }
   return out;

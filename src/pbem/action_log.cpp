@@ -1,5 +1,6 @@
 #include "pbem/action_log.h"
 
+#include "base/hex_text.h"
 #include "base/printable.h"
 #include "rules/action_text.h"
 #include "rules/reach.h"
@@ -10,13 +11,10 @@ namespace {
 
 constexpr std::string_view kStatePrefix = "state ";
 
-bool IsHexDigits(std::string_view s, size_t count) {
-  return s.size() == count && s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
 bool IsStateLine(std::string_view line) {
-  return line.substr(0, kStatePrefix.size()) == kStatePrefix &&
-         IsHexDigits(line.substr(kStatePrefix.size()), 64);
+  if (line.substr(0, kStatePrefix.size()) != kStatePrefix) return false;
+  const std::string_view digest = line.substr(kStatePrefix.size());
+  return digest.size() == 64 && IsLowerHex(digest);
 }
 
 std::string LineText(int number) { return "line " + std::to_string(number) + ": "; }

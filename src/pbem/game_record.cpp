@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/hex_text.h"
 #include "base/printable.h"
 #include "rules/rules_version.h"
 #include "scenario/game_state.h"
@@ -11,26 +12,6 @@ namespace ostrel {
 namespace {
 
 constexpr std::string_view kMark = "ostrel game record";
-
-std::string HexBytes(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (uint8_t b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
-
-bool ParseHexBytes(std::string_view s, std::vector<uint8_t>* out) {
-  if (s.empty() || s.size() % 2 != 0 ||
-      s.find_first_not_of("0123456789abcdef") != std::string_view::npos)
-    return false;
-  out->clear();
-  for (size_t i = 0; i < s.size(); i += 2)
-    out->push_back(uint8_t(std::strtoul(std::string(s.substr(i, 2)).c_str(), nullptr, 16)));
-  return true;
-}
 
 std::string At(int number, const std::string& what) {
   return "line " + std::to_string(number) + ": " + what;
@@ -76,7 +57,7 @@ bool ReadHead(std::string_view text, size_t* at, int* number, GameRecord* r, std
 
 }  // namespace
 
-std::string StartLine(const Game& game) { return "start " + HexBytes(EncodeGameState(game)); }
+std::string StartLine(const Game& game) { return "start " + HexText(EncodeGameState(game)); }
 
 std::string GameRecordHead(const Game& game) {
   return std::string(kMark) + "\nformat " + std::to_string(kGameRecordFormat) + "\nrules " +
@@ -99,7 +80,7 @@ bool DecodeGameRecord(const std::string& text, GameRecord* out, std::string* fau
     RecordLine entry;
     entry.number = number;
     if (line.substr(0, 6) == "start ") {
-      if (!ParseHexBytes(line.substr(6), &entry.start))
+      if (!ParseHexText(line.substr(6), &entry.start))
         return *fault = At(number, "the start is not a game state in hex bytes"), false;
     } else if (r.lines.empty()) {
       return *fault = At(number, "the record does not start with a \"start\" line"), false;

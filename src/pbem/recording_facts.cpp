@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/hex_text.h"
 #include "base/printable.h"
 #include "platform/file_checks.h"
 #include "platform/writable_files.h"
@@ -27,7 +28,7 @@ std::string Hex(uint32_t v) {
 }
 
 bool ParseHex(const std::string& s, uint32_t* out) {
-  if (s.size() != 8 || s.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+  if (s.size() != 8 || !IsLowerHex(s)) return false;
   *out = uint32_t(std::stoul(s, nullptr, 16));
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/hex_text.h"
 #include "base/printable.h"
 #include "pbem/action_log.h"
 #include "platform/sha256.h"
@@ -25,10 +26,6 @@ std::string Hex32(uint32_t v) {
 uint32_t Crc(std::string_view text) {
   return uint32_t(crc32_z(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()),
                           text.size()));
-}
-
-bool IsHex(std::string_view s) {
-  return !s.empty() && s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 bool ParseNumber(std::string_view s, uint64_t max, uint64_t* out) {
@@ -112,7 +109,7 @@ bool ReadHead(Reader& r, TurnFile* f, std::string* fault) {
     return Reader::Fail(r.Here() + "the side is neither AXIS nor ALLIED", fault);
   f->side = w == "AXIS" ? 1 : 0;
   if (!r.Value("follows", &w, fault)) return false;
-  if (w != "none" && !(w.size() == 64 && IsHex(w)))
+  if (w != "none" && !(w.size() == 64 && IsLowerHex(w)))
     return Reader::Fail(r.Here() + "\"follows\" names no turn file", fault);
   f->follows = std::string(w);
   if (!r.Value("seed", &w, fault)) return false;
@@ -128,11 +125,8 @@ bool ReadHead(Reader& r, TurnFile* f, std::string* fault) {
 bool ReadBody(Reader& r, TurnFile* f, std::string* fault) {
   std::string_view w;
   if (!r.Value("start", &w, fault)) return false;
-  if (w.size() % 2 != 0 || w.size() / 2 > kMaxStateBytes || !IsHex(w))
+  if (w.size() / 2 > kMaxStateBytes || !ParseHexText(w, &f->start))
     return Reader::Fail(r.Here() + "the start is not a game state in hex bytes", fault);
-  f->start.clear();
-  for (size_t i = 0; i < w.size(); i += 2)
-    f->start.push_back(uint8_t(std::strtoul(std::string(w.substr(i, 2)).c_str(), nullptr, 16)));
   uint64_t count = 0;
   if (!r.Number("actions", 0, kMaxLogLines, &count, fault)) return false;
   f->firstLine = r.Number() + 1;
@@ -147,7 +141,7 @@ bool ReadBody(Reader& r, TurnFile* f, std::string* fault) {
     f->lines.emplace_back(line);
   }
   if (!r.Value("end", &w, fault)) return false;
-  if (!(w.size() == 64 && IsHex(w))) return Reader::Fail(r.Here() + "the end names no state", fault);
+  if (!(w.size() == 64 && IsLowerHex(w))) return Reader::Fail(r.Here() + "the end names no state", fault);
   f->end = std::string(w);
   std::string_view extra;
   if (r.Raw(&extra)) return Reader::Fail(r.Here() + "more follows the end line", fault);
@@ -183,12 +177,7 @@ std::string EncodeTurnFile(const TurnFile& f) {
   out += "format " + std::to_string(f.format) + "\nrules " + std::to_string(f.rules) + "\nturn " +
          std::to_string(f.turn) + "\nside " + SideWord(f.side) + "\nfollows " +
          f.follows + "\nseed " + std::to_string(f.seed) + (f.seedGiven ? " given" : " drawn") +
-         "\nstart ";
-  static constexpr char kDigits[] = "0123456789abcdef";
-  for (uint8_t b : f.start) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
+         "\nstart " + HexText(f.start);
   out += "\nactions " + std::to_string(f.lines.size()) + "\n";
   for (const std::string& line : f.lines) out += line + "\n";
   out += "end " + f.end + "\n";
@@ -210,7 +199,7 @@ bool DecodeTurnFile(const std::string& text, TurnFile* out, std::string* fault) 
   }
   const size_t at = text.rfind("\ncheck ");
   if (at == std::string::npos || text.size() != at + 16 || text.back() != '\n' ||
-      !IsHex(std::string_view(text).substr(at + 7, 8))) {
+      !IsLowerHex(std::string_view(text).substr(at + 7, 8))) {
     *fault = "its last line is not its check: the file is cut short or damaged";
     return false;
   }

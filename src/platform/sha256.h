@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/hex_text.h"
+
 namespace ostrel {
 
 using Sha256Digest = std::array<uint8_t, 32>;
@@ -17,14 +19,6 @@ using Sha256Digest = std::array<uint8_t, 32>;
 Sha256Digest Sha256(std::string_view bytes);
 
 // The digest as 64 lowercase hex digits.
-inline std::string DigestHex(const Sha256Digest& digest) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (uint8_t b : digest) {
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
+inline std::string DigestHex(const Sha256Digest& digest) { return HexText(digest); }
 
 }  // namespace ostrel
