@@ -120,7 +120,11 @@ void ScriptBackend::Pump(InputState& in) {
   now_ += idle ? kSecondsPerIdlePump : kSecondsPerPump;
   if (held) return;
   EndOrGoOn();
-  while (next_ < steps_.size()) {
+  for (;;) {
+    // Used up in this poll: the steps onEnd gives go on in it, as they would
+    // had they stood in the script from the start (a script written out of
+    // them plays the same).
+    if (next_ >= steps_.size() && !(onEnd && onEnd() && next_ < steps_.size())) return;
     const ScriptStep& s = steps_[next_];
     if (waiting_) {
       if (!Taken(s, in)) {

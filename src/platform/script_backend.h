@@ -49,8 +49,10 @@ class ScriptBackend : public Backend {
 
   // Set by the program: write the page shown now / the game state.
   std::function<void(const std::string& path)> onShot, onDump;
-  // Called when every step has been done; it may Append() more steps and
-  // return true to go on. Without it (or when it returns false) the program ends.
+  // Called when every step has been done, in the poll that did the last one
+  // (and at the next poll again); it may Append() more steps and return true
+  // to go on: they go on in that poll, as the same steps written in the
+  // script would. Without it (or when it returns false) the program ends.
   std::function<bool()> onEnd;
   // Set by the program: while it returns true no step starts (the clock
   // goes on at a wait's pace), so that a network game's steps act on the

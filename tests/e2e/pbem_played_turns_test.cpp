@@ -275,6 +275,16 @@ int ExploitationMoves(const std::string& file) {
   return moves;
 }
 
+// A game log without the folders it names and the program's version.
+std::vector<std::string> Shown(std::vector<std::string> log) {
+  for (std::string& line : log) {
+    if (line.rfind("message: Turn file ", 0) == 0) line = line.substr(0, line.find("|in "));
+    if (const size_t at = line.find("Version "); at != std::string::npos)
+      line.erase(at + 8, line.find(' ', at + 8) - (at + 8));
+  }
+  return log;
+}
+
 class PlayedTurns : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -350,14 +360,17 @@ class PlayedTurns : public ::testing::Test {
     std::ofstream(side.Dir() / "script.txt") << robot.Transcript();
     const std::string program = turn.otherVersion ? OtherVersion(side).string() : std::string(OSTREL_BINARY);
     const std::string file = from.empty() ? "" : " '" + from.string() + "'";
+    const std::string log = "log-" + std::to_string(number) + ".txt";
     const std::string command = "cd '" + side.Dir().string() + "' && '" + program +
-                                "' --script script.txt --log log.txt --dir game --seed " +
+                                "' --script script.txt --log " + log + " --dir game --seed " +
                                 std::to_string(kSeed) + " " + turn.options + " --pbem" + file +
                                 " >stdout.txt 2>stderr.txt";
     EXPECT_EQ(std::system(command.c_str()), 0) << "turn " << number << ": " << side.Stderr();
     const fs::path out = side.GameDir() / written.front().filename();
     EXPECT_TRUE(fs::exists(out)) << side.Stderr();
     EXPECT_EQ(Read(out), Read(written.front())) << "turn " << number << ": the program played another turn";
+    // It showed the same, message for message (but the folder the file is in).
+    EXPECT_TRUE(Shown(test::GameRun::Lines(side.Dir() / log)) == Shown(robot.Log())) << "turn " << number;
     return fs::exists(out) ? out : fs::path();
   }
 };
@@ -453,7 +466,7 @@ TEST_F(PlayedTurns, ExchangesOfTurnsWithCombatsGoOnFromEachOthersFiles) {
     // What the turns held, from the turn files and both programs' logs.
     std::string files, log;
     for (const test::GameRun* run : {&axis, &allied}) {
-      log += Read(run->Dir() / "log.txt");
+      for (size_t i = 1; i <= c.turns.size(); ++i) log += Read(run->Dir() / ("log-" + std::to_string(i) + ".txt"));
       for (const auto& entry : fs::directory_iterator(run->GameDir()))
         if (entry.path().extension() == ".turn") files += Read(entry.path());
     }

@@ -102,6 +102,39 @@ TEST(ScriptBackend, WaitHoldsTheNextStepWhileTheClockRuns) {
   EXPECT_EQ(r.kit.ShiftState(), 8);
 }
 
+// A script given in parts by onEnd (as a test's robot plans it) polls as
+// the whole script written out does: each key is read at the same poll and
+// the same moment.
+TEST(ScriptBackend, StepsGivenAtTheEndGoOnAsIfWritten) {
+  const std::vector<std::string> parts = {"key a\n", "wait 0.5\nkey b\n", "key c\nwait 0.3\nkey d\n"};
+  const auto reads = [](ScriptRun& r) {
+    std::vector<std::pair<int, double>> out;
+    int polls = 0;
+    try {
+      for (;;) {
+        r.kit.Poll();
+        ++polls;
+        if (!r.kit.KeyWaiting()) continue;
+        out.emplace_back(polls, r.kit.Seconds());
+        r.kit.FlushKeys();  // read
+      }
+    } catch (const ProgramExit&) {
+    }
+    return out;
+  };
+  ScriptRun whole(parts[0] + parts[1] + parts[2]);
+  ScriptRun given(parts[0]);
+  size_t next = 1;
+  given.backend.onEnd = [&] {
+    if (next == parts.size()) return false;
+    given.backend.Append(ScriptRun::Steps(parts[next++]));
+    return true;
+  };
+  const auto expected = reads(whole);
+  ASSERT_EQ(expected.size(), 4u);
+  EXPECT_EQ(reads(given), expected);
+}
+
 TEST(ScriptBackend, ShotAndDumpCallTheProgramInOrder) {
   ScriptRun r("shot a.bmp\nmove 1 1\ndump /abs/s.json\n");
   std::vector<std::string> calls;
