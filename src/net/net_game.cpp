@@ -384,9 +384,11 @@ void NetGame::Quit() {
 void NetGame::Lost(const std::string& why) {
   if (stage_ == Stage::kConnecting && !options_.host)
     return Stop(why + ". The game is kept: join again later with --join");
+  // Listening (or joining) again first: the opponent can come back while
+  // the player reads the message.
+  Connect();
   table_.Tell("The connection to the opponent was lost: " + why +
               (options_.host ? ". Waiting for them to join again" : ". Joining again"));
-  Connect();
 }
 
 void NetGame::Refuse(const std::string& why) {
