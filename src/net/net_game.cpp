@@ -260,6 +260,7 @@ void NetGame::HandleCatchUp(const NetMessage& m) {
   phaseKey_ = PhaseKey();
   phaseLabel_ = PhaseLabel();
   table_.Status("");
+  table_.CaughtUp();
   table_.Tell("Connected to " + link_->Peer() + ": you play " + SideWord(localSide_));
 }
 

@@ -46,6 +46,9 @@ class NetTable {
   virtual bool Apply(const std::string& action, bool watched, std::string* reason) = 0;
   // The opponent saved the game: save it here as well.
   virtual void Save() = 0;
+  // The game is under way, the records caught up with each other (the
+  // actions applied quietly are to be shown).
+  virtual void CaughtUp() {}
   // The game has ended (asked at each change of player turn).
   virtual bool GameOver() { return false; }
 };

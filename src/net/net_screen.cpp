@@ -115,6 +115,8 @@ void NetScreen::SaveForBoth() {
                        s_.game.ShortMessageSeconds);
 }
 
+void NetScreen::CaughtUp() { MapRedraw(s_.game, s_.screen, s_.kit); }
+
 void NetScreen::Before(const Game&) { ++depth_; }
 
 void NetScreen::After(const Game&, const ActionOutcome& outcome) {

@@ -27,6 +27,7 @@ class NetScreen : public NetTable, public ActionObserver {
   void NewGame(uint32_t seed) override;
   bool Apply(const std::string& action, bool watched, std::string* reason) override;
   void Save() override;
+  void CaughtUp() override;
   bool GameOver() override;
 
   // ActionObserver: each outermost action applied at this screen (the

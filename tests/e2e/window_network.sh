@@ -3,8 +3,10 @@
 # and the joining program (ALLIED) connect over the loopback address; a unit
 # selected and moved by real X input in the host's window appears in the
 # joining program's window (its log names the move as it comes, and its own
-# snapshot of the map changes where the unit went). Then the host quits and
-# the other program is told and ends.
+# snapshot of the map changes where the unit went). The joining program is
+# then killed and started again: it joins again, catches up, and its new
+# window shows the move. Then the host quits and the other program is told
+# and ends.
 #   window_network.sh OSTREL GAME_DIR WORK UNIT_X UNIT_Y DEST_X DEST_Y
 # Exit 77 = skipped (no X server can be had).
 set -u
@@ -62,16 +64,9 @@ snapshot() {
   xdotool key --window "$jwid" Return
   sleep 0.4
 }
-snapshot before.bmp
-at() { xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.3; }
-at "$ux" "$uy"; xdotool click 1; sleep 0.5   # select a unit in the host's window
-at "$dx" "$dy"; xdotool click 1; sleep 0.5   # move it
-for _ in $(seq 50); do grep -q "^action: AXIS moves " join.log && break; sleep 0.1; done
-move=$(grep "^action: AXIS moves " join.log | head -1)
-[[ -n "$move" ]] || fail "the move did not reach the joining program: $(tail -4 join.log)"
-sleep 0.5
-snapshot after.bmp
-/usr/bin/python3 - before.bmp after.bmp "$dx" "$dy" <<'PY' || fail "the joining window does not show the move"
+# Exit 0 when the map around the destination differs between two snapshots.
+moved_between() {
+  /usr/bin/python3 - "$1" "$2" "$dx" "$dy" <<'PY'
 import sys
 from PIL import Image
 a, b = Image.open(sys.argv[1]).convert("RGB"), Image.open(sys.argv[2]).convert("RGB")
@@ -81,6 +76,47 @@ changed = sum(a.getpixel((i, j)) != b.getpixel((i, j))
 print("pixels changed at the destination:", changed)
 sys.exit(0 if changed > 50 else 1)
 PY
+}
+snapshot before.bmp
+at() { xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.3; }
+at "$ux" "$uy"; xdotool click 1; sleep 0.5   # select a unit in the host's window
+at "$dx" "$dy"; xdotool click 1; sleep 0.5   # move it
+for _ in $(seq 50); do grep -q "^action: AXIS moves " join.log && break; sleep 0.1; done
+move=$(grep "^action: AXIS moves " join.log | head -1)
+[[ -n "$move" ]] || fail "the move did not reach the joining program: $(tail -4 join.log)"
+sleep 0.5
+snapshot after.bmp
+moved_between before.bmp after.bmp || fail "the joining window does not show the move"
+# The joining program killed mid-turn and started again: it joins again,
+# catches up, and its new window shows the move too.
+kill -9 "$jpid"; wait "$jpid" 2>/dev/null
+for _ in $(seq 100); do grep -q "The connection to the opponent was lost" host.log && break; sleep 0.1; done
+grep -q "net: The connection to the opponent was lost" host.log || fail "the host did not see the loss"
+xdotool key --window "$wid" Return        # the host's box of the lost connection
+"$ostrel" --dir join --log "$work/join.log" --join "127.0.0.1:$port" >join.out 2>&1 &
+jpid=$!
+jwid=$(window_of "$jpid")
+[[ -n "$jwid" ]] || fail "no joining window the second time"
+xdotool windowmove "$jwid" 224 168
+for _ in $(seq 300); do [[ $(grep -c "net: Connected to 127.0.0.1: you play ALLIED" join.log) -ge 2 ]] && break; sleep 0.1; done
+[[ $(grep -c "net: Connected to 127.0.0.1: you play ALLIED" join.log) -ge 2 ]] || fail "not connected again: $(tail -3 join.log)"
+cmp -s host/ostrel-net.record join/ostrel-net.record || fail "the records differ after joining again"
+sleep 1
+xdotool key --window "$jwid" Return       # the start-up pause and the connection's line
+xdotool key --window "$wid" Return        # the host's connection line
+sleep 0.5
+xdotool key --window "$jwid" Return
+sleep 0.5
+snapshot again.bmp
+moved_between before.bmp again.bmp || fail "the window started again does not show the move"
+# The game goes on: the host ends its Movement phase, and the joining
+# program started again watches it (after the boxes of the phase's end on
+# both screens).
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowraise "$wid"
+sleep 0.5
+xdotool key --window "$wid" F2
+for _ in $(seq 150); do grep -q "^action: AXIS ends the Movement phase" join.log && break; sleep 0.1; done
+grep -q "^action: AXIS ends the Movement phase" join.log || fail "the game did not go on: $(tail -3 join.log)"
 xdotool key --window "$wid" Escape        # the host quits ...
 sleep 0.5
 xdotool key --window "$wid" Return        # ... confirmed
