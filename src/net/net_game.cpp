@@ -37,6 +37,7 @@ void NetGame::SetUpNewRecord(uint32_t seed, int hostSide) {
   if (file_.Read(error) || !error.empty())  // an older game's record is kept aside
     std::rename(file_.Path().c_str(), (file_.Path() + ".old").c_str());
   record_ = NetRecord{seed, hostSide, {}};
+  over_ = false;
   if (!file_.Write(record_, error)) table_.Tell("The network game cannot be kept: " + error);
   haveGame_ = false;
   applied_ = 0;
@@ -66,7 +67,7 @@ bool NetGame::Start(std::string* error) {
     table_.NewGame(record_.seed);
     for (const std::string& action : record_.actions) {
       std::string reason;
-      if (!table_.Apply(action, false, &reason)) {
+      if (!ApplyQuietly(action, &reason)) {
         *error = file_.Path() + ": action " + std::to_string(applied_ + 1) + " (" + action +
                  ") is refused by the rules: " + reason;
         return false;
@@ -208,7 +209,7 @@ void NetGame::JoinOffer() {
     table_.NewGame(record_.seed);
     for (const std::string& action : record_.actions) {
       std::string reason;
-      if (!table_.Apply(action, false, &reason)) {
+      if (!ApplyQuietly(action, &reason)) {
         table_.Tell(file_.Path() + " does not play back here (" + reason +
                     "); the game is taken from the host");
         SetUpNewRecord(offer.seed, offer.hostSide);
@@ -245,7 +246,7 @@ void NetGame::HandleCatchUp(const NetMessage& m) {
     if (record_.actions.size() >= peerCount_)
       return Refuse("the opponent sent more of the game's record than it said it has");
     std::string reason;
-    if (!table_.Apply(m.Field(0), false, &reason))
+    if (!ApplyQuietly(m.Field(0), &reason))
       return Refuse("the opponent's record holds an action the rules refuse (" + m.Field(0) + "): " + reason);
     Applied(m.Field(0));
     return;
@@ -262,6 +263,18 @@ void NetGame::HandleCatchUp(const NetMessage& m) {
   table_.Status("");
   table_.CaughtUp();
   table_.Tell("Connected to " + link_->Peer() + ": you play " + SideWord(localSide_));
+  // A game that ended while the two were apart (or before the connection
+  // was lost) ends here, both records whole.
+  if (over_) Stop("The game is over");
+}
+
+// A record's action applied without showing it; a game that ends with it
+// (at the change of player turn) is noted, as for one played here.
+bool NetGame::ApplyQuietly(const std::string& action, std::string* reason) {
+  const int before = PhaseKey();
+  if (!table_.Apply(action, false, reason)) return false;
+  if ((PhaseKey() ^ before) & 8 && table_.GameOver()) over_ = true;
+  return true;
 }
 
 void NetGame::WorkQueue(double now, bool typing) {

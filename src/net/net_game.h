@@ -115,6 +115,7 @@ class NetGame {
   void HandleCatchUp(const NetMessage& m);
   void WorkQueue(double now, bool typing);
   bool ApplyPeerAction(const std::string& action);
+  bool ApplyQuietly(const std::string& action, std::string* reason);
   void TakeSave();
   void CompareCheck(uint64_t count, const std::string& hash);
   void Applied(const std::string& action);

@@ -25,6 +25,8 @@ struct ToyTable : NetTable {
   std::vector<std::string> told, chats, status;
   int saves = 0, watched = 0;
   int drift = 0;  // added to every move here: a program that differs
+  int overTurn = 1000;  // the game ends when this turn begins
+  bool GameOver() override { return game.Turn >= overTurn; }
   explicit ToyTable(Game& g) : game(g) {}
   void Status(const std::string& line) override { status.push_back(line); }
   void Tell(const std::string& text) override { told.push_back(text); }
@@ -210,6 +212,33 @@ TEST_F(NetGameTest, AJoiningProgramLostMidTurnJoinsAgainAndNothingIsLost) {
   Play(*host, *join, 4);
   EXPECT_EQ(host->net->Record().actions, join->net->Record().actions);
   EXPECT_EQ(GameStateHash(host->game), GameStateHash(join->game));
+}
+
+// The joining program lost just as its action ends the game: joined
+// again, both records whole, both programs end the game (neither plays on).
+TEST_F(NetGameTest, AGameThatEndedWhileApartEndsOnBothOnceTheyMeetAgain) {
+  auto host = Host();
+  auto join = Join(host->net->Port());
+  ASSERT_TRUE(RunAll({host.get(), join.get()}, [&] { return Playing(*host) && Playing(*join); }));
+  host->table.overTurn = join->table.overTurn = host->game.Turn + 1;
+  Play(*host, *join, 4);  // ALLIED is to move, in the last turn
+  ASSERT_TRUE(join->net->LocalTurn());
+  while (join->game.SideToMove == kAllied) {
+    std::string reason;
+    ASSERT_TRUE(join->table.Apply("end", false, &reason));
+    join->net->LocalApplied("end");
+  }
+  const auto ended = join->net->Record().actions;
+  join.reset();  // killed, the record that ends the game on disk
+  ASSERT_TRUE(RunAll({host.get()}, [&] { return host->net->GetStage() == NetGame::Stage::kConnecting; }));
+  join = Join(host->net->Port());
+  ASSERT_TRUE(RunAll({host.get(), join.get()}, [&] {
+    return host->net->GetStage() == NetGame::Stage::kStopped && join->net->GetStage() == NetGame::Stage::kStopped;
+  })) << host->table.Told() << join->table.Told();
+  EXPECT_EQ(host->net->Reason(), "The game is over");
+  EXPECT_EQ(join->net->Reason(), "The game is over");
+  EXPECT_EQ(host->net->Record().actions, ended);
+  EXPECT_EQ(join->net->Record().actions, ended);
 }
 
 TEST_F(NetGameTest, TheHostGoesOnWithItsRecordAndTheJoiningSideCatchesUp) {
