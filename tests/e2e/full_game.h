@@ -39,6 +39,25 @@ inline void KeepOnFailure(const Robot& robot, const std::string& name) {
 inline nlohmann::json Dump(const Robot& robot, const std::string& file) {
   return nlohmann::json::parse(test::GameRun::Text(robot.Dir() / file));
 }
+// Unit n (from 1) of a state dump.
+inline const nlohmann::json& DumpUnit(const nlohmann::json& dump, int n) {
+  return dump["Units"][size_t(n - 1)];
+}
+// The units of a state dump, as the score and the end of the game read them.
+inline Game UnitsOfDump(const nlohmann::json& dump) {
+  Game g;
+  g.UnitCount = dump["UnitCount"];
+  for (int n = 1; n <= g.UnitCount; ++n) {
+    const nlohmann::json& u = DumpUnit(dump, n);
+    g.Units[n].Nationality = u["Nationality"];
+    g.Units[n].Column = u["Column"];
+    g.Units[n].Row = u["Row"];
+    g.Units[n].Strength = u["Strength"];
+    g.Units[n].InitialStrength = u["InitialStrength"];
+    g.Units[n].ArrivalTurn = u["ArrivalTurn"];
+  }
+  return g;
+}
 
 // Units of the opening position, by their index in the unit list.
 enum : int {

@@ -194,21 +194,11 @@ TEST_F(FullGame, EvacuatedToTheEndThenNewGame) {
   robot.Then("dump restarted.json\nshot restarted.bmp\n");
   Run();
   ASSERT_TRUE(*over) << "the game did not end";
-  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
 
   // The report with the outcome: nine lines, chosen "NEW GAME" (the second
   // of "CONTINUE", "NEW GAME", "  QUIT  ").
   const auto end = Dump(robot, "outcome.json");
-  Game g;
-  g.UnitCount = end["UnitCount"];
-  for (int n = 1; n <= g.UnitCount; ++n) {
-    g.Units[n].Nationality = unit(end, n)["Nationality"];
-    g.Units[n].Column = unit(end, n)["Column"];
-    g.Units[n].Row = unit(end, n)["Row"];
-    g.Units[n].Strength = unit(end, n)["Strength"];
-    g.Units[n].InitialStrength = unit(end, n)["InitialStrength"];
-    g.Units[n].ArrivalTurn = unit(end, n)["ArrivalTurn"];
-  }
+  const Game g = UnitsOfDump(end);
   EXPECT_FALSE(AxisOnMap(g));
   const int v = ScoreGame(g).Total();
   const int turn = end["Turn"];
@@ -235,7 +225,7 @@ TEST_F(FullGame, EvacuatedToTheEndThenNewGame) {
   EXPECT_EQ(again["Phase"], 2);
   for (int n = 1; n <= start["UnitCount"].get<int>(); ++n)
     for (const char* field : {"Column", "Row", "Strength", "ArrivalTurn", "Posture", "AttackState"})
-      EXPECT_EQ(unit(again, n)[field], unit(start, n)[field]) << n << ' ' << field;
+      EXPECT_EQ(DumpUnit(again, n)[field], DumpUnit(start, n)[field]) << n << ' ' << field;
   EXPECT_EQ(again["ControlMap"], start["ControlMap"]);
   // The same screen as at the first start.
   EXPECT_EQ(BmpPixels(robot.Dir() / "restarted.bmp"), BmpPixels(robot.Dir() / "start.bmp"));
@@ -254,13 +244,12 @@ TEST_F(FullGame, BlockadeAtTurnSeventeen) {
   Resolve(robot, {10, 10}, {"Enter", "Space", "Enter"});
   robot.Then("dump t17_fought.json\nshot t17_fought.bmp\n");
   Run();
-  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
   const auto t17 = Dump(robot, "t17.json");
   EXPECT_EQ(t17["Turn"], 17);
   EXPECT_EQ(t17["SideToMove"], 0);
   int onMap = 0;
   for (int n = 1; n <= t17["UnitCount"].get<int>(); ++n) {
-    const auto u = unit(t17, n);
+    const auto u = DumpUnit(t17, n);
     if (u["Nationality"] > 2 || u["Column"] == 0 || u["Row"] == 0) continue;
     ++onMap;
     EXPECT_EQ(u["Strength"], 0) << n;
@@ -275,9 +264,9 @@ TEST_F(FullGame, BlockadeAtTurnSeventeen) {
                             "dialog:  Victory Point Total ", "dialog:  US Navy Offensive fire can",
                             "message: Final Combat Odds", "message: AXIS Force Wiped Out!"}));
   const auto fought = Dump(robot, "t17_fought.json");
-  EXPECT_EQ(unit(fought, k31)["Column"], 0);
-  EXPECT_EQ(unit(fought, k31)["Row"], 0);
-  EXPECT_EQ(unit(fought, k16)["Strength"], unit(t17, k16)["Strength"]);
+  EXPECT_EQ(DumpUnit(fought, k31)["Column"], 0);
+  EXPECT_EQ(DumpUnit(fought, k31)["Row"], 0);
+  EXPECT_EQ(DumpUnit(fought, k16)["Strength"], DumpUnit(t17, k16)["Strength"]);
 }
 
 }  // namespace

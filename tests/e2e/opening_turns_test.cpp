@@ -82,27 +82,26 @@ void CheckAxisOpening(const Robot& robot, const std::vector<std::string>& log) {
   EXPECT_EQ(undone["MovesLeft"], 4);  // column 14: the whole allowance
 
   const auto declared = Dump(robot, "t1_declared.json");
-  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
-  EXPECT_EQ(unit(declared, k95)["Posture"], 2);
-  EXPECT_EQ(unit(declared, k97)["Column"], 0);
-  EXPECT_EQ(unit(declared, k97)["ArrivalTurn"], 99);
-  EXPECT_LT(unit(declared, kT2)["MovesLeft"], 6);  // column 11: moved, from 6
-  EXPECT_LT(unit(declared, k104)["MovesLeft"], 6);
-  EXPECT_EQ(unit(declared, k5C)["MovesLeft"], 0);  // column 8: half of 2, all spent
-  for (int n : {kT1, kM1, kM2}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1310) << n;
-  for (int n : {k33, kMGA}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1210) << n;
-  EXPECT_EQ(unit(declared, k31)["AttackTarget"], 1011);
+  EXPECT_EQ(DumpUnit(declared, k95)["Posture"], 2);
+  EXPECT_EQ(DumpUnit(declared, k97)["Column"], 0);
+  EXPECT_EQ(DumpUnit(declared, k97)["ArrivalTurn"], 99);
+  EXPECT_LT(DumpUnit(declared, kT2)["MovesLeft"], 6);  // column 11: moved, from 6
+  EXPECT_LT(DumpUnit(declared, k104)["MovesLeft"], 6);
+  EXPECT_EQ(DumpUnit(declared, k5C)["MovesLeft"], 0);  // column 8: half of 2, all spent
+  for (int n : {kT1, kM1, kM2}) EXPECT_EQ(DumpUnit(declared, n)["AttackTarget"], 1310) << n;
+  for (int n : {k33, kMGA}) EXPECT_EQ(DumpUnit(declared, n)["AttackTarget"], 1210) << n;
+  EXPECT_EQ(DumpUnit(declared, k31)["AttackTarget"], 1011);
   EXPECT_EQ(declared["NothingMovedYet"], 0);
 
   const auto combat = Dump(robot, "t1_combat.json");
   EXPECT_EQ(combat["Phase"], 3);
-  for (int n : {k504, k505, k16, kR1}) EXPECT_EQ(unit(combat, n)["AttackState"], 0) << n;
+  for (int n : {k504, k505, k16, kR1}) EXPECT_EQ(DumpUnit(combat, n)["AttackState"], 0) << n;
 
   const auto fought = Dump(robot, "t1_fought.json");
   for (int n : {kT1, kM1, kM2, k33, kMGA, k31}) {
-    EXPECT_EQ(unit(fought, n)["AttackTarget"], 0) << n;
-    if (unit(fought, n)["Strength"] > 0) {
-      EXPECT_EQ(unit(fought, n)["Posture"], 0) << n;
+    EXPECT_EQ(DumpUnit(fought, n)["AttackTarget"], 0) << n;
+    if (DumpUnit(fought, n)["Strength"] > 0) {
+      EXPECT_EQ(DumpUnit(fought, n)["Posture"], 0) << n;
     }
   }
 
@@ -110,12 +109,12 @@ void CheckAxisOpening(const Robot& robot, const std::vector<std::string>& log) {
   // it, 2 less (not below 1) in an enemy zone of control.
   const auto exploit = Dump(robot, "t1_exploit.json");
   EXPECT_EQ(exploit["Phase"], 4);
-  const int base = std::max(0, unit(fought, kT1)["MovesLeft"].get<int>());
+  const int base = std::max(0, DumpUnit(fought, kT1)["MovesLeft"].get<int>());
   const bool inZoc = exploit["ZocMap"][13][9] != 0;
-  EXPECT_EQ(unit(exploit, kT1)["MovesLeft"], inZoc ? std::max(3 + base - 2, 1) : 3 + base);
+  EXPECT_EQ(DumpUnit(exploit, kT1)["MovesLeft"], inZoc ? std::max(3 + base - 2, 1) : 3 + base);
   const auto exploited = Dump(robot, "t1_exploited.json");
   EXPECT_NE(
-      unit(exploited, kT1)["Column"].get<int>() * 100 + unit(exploited, kT1)["Row"].get<int>(),
+      DumpUnit(exploited, kT1)["Column"].get<int>() * 100 + DumpUnit(exploited, kT1)["Row"].get<int>(),
       1309);
 }
 
@@ -171,7 +170,6 @@ void AlliedTurnTwo(Robot& robot) {
 }
 
 void CheckAlliedTurnTwo(const Robot& robot, const std::vector<std::string>& log) {
-  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
   const auto allied = Dump(robot, "t2_allied.json");
   EXPECT_EQ(allied["Turn"], 2);
   EXPECT_EQ(allied["SideToMove"], 0);
@@ -185,37 +183,37 @@ void CheckAlliedTurnTwo(const Robot& robot, const std::vector<std::string>& log)
                     "message: Can not over stack reinforcements"}));
 
   const auto landed = Dump(robot, "t2_landed.json");
-  EXPECT_EQ(unit(landed, k66)["Column"], 12);
-  EXPECT_EQ(unit(landed, k66)["MovesLeft"], 2);  // 3 on the beach: halved, rounded up
-  EXPECT_EQ(unit(landed, k41)["Column"], 11);
-  EXPECT_EQ(unit(landed, k41)["MovesLeft"], 2);
-  EXPECT_EQ(unit(landed, k67)["Column"], 10);
-  EXPECT_EQ(unit(landed, k67)["MovesLeft"], 1);  // town: 2 less
-  for (int n : {k66, k41, k67}) EXPECT_EQ(unit(landed, n)["ArrivalTurn"], 0) << n;
-  EXPECT_EQ(unit(landed, k68)["ArrivalTurn"], 2);  // not placed: stays in the panel
+  EXPECT_EQ(DumpUnit(landed, k66)["Column"], 12);
+  EXPECT_EQ(DumpUnit(landed, k66)["MovesLeft"], 2);  // 3 on the beach: halved, rounded up
+  EXPECT_EQ(DumpUnit(landed, k41)["Column"], 11);
+  EXPECT_EQ(DumpUnit(landed, k41)["MovesLeft"], 2);
+  EXPECT_EQ(DumpUnit(landed, k67)["Column"], 10);
+  EXPECT_EQ(DumpUnit(landed, k67)["MovesLeft"], 1);  // town: 2 less
+  for (int n : {k66, k41, k67}) EXPECT_EQ(DumpUnit(landed, n)["ArrivalTurn"], 0) << n;
+  EXPECT_EQ(DumpUnit(landed, k68)["ArrivalTurn"], 2);  // not placed: stays in the panel
 
   const auto undone = Dump(robot, "t2_undone66.json");
-  EXPECT_EQ(unit(undone, k66)["Column"], 12);
-  EXPECT_EQ(unit(undone, k66)["Row"], 11);
-  EXPECT_EQ(unit(undone, k66)["MovesLeft"], 3);  // the points before the landing
+  EXPECT_EQ(DumpUnit(undone, k66)["Column"], 12);
+  EXPECT_EQ(DumpUnit(undone, k66)["Row"], 11);
+  EXPECT_EQ(DumpUnit(undone, k66)["MovesLeft"], 3);  // the points before the landing
 
   const auto moved = Dump(robot, "t2_moved.json");
   for (int n : {k66, kR1, k504, k41, k18}) {
-    const auto u = unit(moved, n);
+    const auto u = DumpUnit(moved, n);
     EXPECT_NE(u["StartHex"], u["Column"].get<int>() * 256 + u["Row"].get<int>()) << n;
   }
-  EXPECT_EQ(unit(moved, k16)["Column"], 0);
-  EXPECT_EQ(unit(moved, k16)["Row"], 0);
-  EXPECT_EQ(unit(moved, k16)["ArrivalTurn"], 0);
+  EXPECT_EQ(DumpUnit(moved, k16)["Column"], 0);
+  EXPECT_EQ(DumpUnit(moved, k16)["Row"], 0);
+  EXPECT_EQ(DumpUnit(moved, k16)["ArrivalTurn"], 0);
   EXPECT_TRUE(InOrder(
       log,
       {"message: Evacuating Unit", "message: Allied Units must start |Adjacent to Sea to Evacuate"},
       size_t(std::find(log.begin(), log.end(), "message:  5 reinforcements are available") -
              log.begin())));
   const auto declared = Dump(robot, "t2_declared.json");
-  EXPECT_NE(unit(declared, k18)["Column"], 0);
+  EXPECT_NE(DumpUnit(declared, k18)["Column"], 0);
   EXPECT_EQ(declared["AlliedSupply"], moved["AlliedSupply"].get<int>() - 3);
-  for (int n : {k179, k180, kR3}) EXPECT_EQ(unit(declared, n)["AttackTarget"], 1411) << n;
+  for (int n : {k179, k180, kR3}) EXPECT_EQ(DumpUnit(declared, n)["AttackTarget"], 1411) << n;
   EXPECT_TRUE(InOrder(log, {"message: Estimated Enemy Strength: 6 |Total Attacking Strength: 11",
                             "dialog:  Some Attacks are unresolved! | |3 Units are |still committed "
                             "to attacks|Returning to combat phase| => 1   OK  ",
@@ -243,28 +241,27 @@ void AxisTurnTwo(Robot& robot) {
 }
 
 void CheckAxisTurnTwo(const Robot& robot, const std::vector<std::string>& log) {
-  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
   const auto start = Dump(robot, "t2_axis.json");
   EXPECT_EQ(start["Turn"], 2);
   EXPECT_EQ(start["SideToMove"], 1);
   EXPECT_EQ(start["Phase"], 1);
   // Attackers of the last turn went to ATTACK; a new player turn makes it DELAY.
-  EXPECT_EQ(unit(start, kT1)["Posture"], 1);
+  EXPECT_EQ(DumpUnit(start, kT1)["Posture"], 1);
   EXPECT_TRUE(InOrder(log, {"message: Paratroopers can only land in open terrain",
                             "message: Making an air landing!", "message: Game saved as Ostrel.sav",
                             "message: Making an air landing!", "dialog:   Load Saved Game ?  ",
                             "message: Making an air landing!"}));
   const auto saved = Dump(robot, "t2_saved.json");
-  EXPECT_NE(unit(saved, kFJ1)["Column"], 0);
-  EXPECT_EQ(unit(saved, kFJ1)["MovesLeft"], 3);    // an air landing keeps at most 3
-  EXPECT_EQ(unit(saved, kFJ2)["ArrivalTurn"], 2);  // refused on the hill
-  EXPECT_EQ(unit(saved, k71)["Column"], 8);
-  EXPECT_EQ(unit(saved, k71)["MovesLeft"], 5);  // a port costs 1
+  EXPECT_NE(DumpUnit(saved, kFJ1)["Column"], 0);
+  EXPECT_EQ(DumpUnit(saved, kFJ1)["MovesLeft"], 3);    // an air landing keeps at most 3
+  EXPECT_EQ(DumpUnit(saved, kFJ2)["ArrivalTurn"], 2);  // refused on the hill
+  EXPECT_EQ(DumpUnit(saved, k71)["Column"], 8);
+  EXPECT_EQ(DumpUnit(saved, k71)["MovesLeft"], 5);  // a port costs 1
 
   // The load gives back what the saved game holds.
   const auto changed = Dump(robot, "t2_changed.json");
   const auto loaded = Dump(robot, "t2_loaded.json");
-  EXPECT_NE(unit(changed, kFJ2)["ArrivalTurn"], 2);
+  EXPECT_NE(DumpUnit(changed, kFJ2)["ArrivalTurn"], 2);
   for (const char* key :
        {"Turn", "Phase", "ActionIndex", "SideToMove", "ShowCenterDots", "ShowHexsides",
         "ShowHexNumbers", "ShowMinimap", "AlliedSupply", "UnitCount", "Hotseat", "Units",
@@ -272,11 +269,11 @@ void CheckAxisTurnTwo(const Robot& robot, const std::vector<std::string>& log) {
     EXPECT_EQ(loaded[key], saved[key]) << key;
 
   const auto moved = Dump(robot, "t2_axis_moved.json");
-  EXPECT_EQ(unit(moved, kM1)["Posture"], 3);
-  EXPECT_EQ(unit(moved, kM2)["Posture"], 3);  // the whole hex
-  EXPECT_NE(unit(moved, kFJ1)["StartHex"],
-            unit(moved, kFJ1)["Column"].get<int>() * 256 + unit(moved, kFJ1)["Row"].get<int>());
-  EXPECT_NE(unit(moved, k71)["Column"].get<int>() * 100 + unit(moved, k71)["Row"].get<int>(), 803);
+  EXPECT_EQ(DumpUnit(moved, kM1)["Posture"], 3);
+  EXPECT_EQ(DumpUnit(moved, kM2)["Posture"], 3);  // the whole hex
+  EXPECT_NE(DumpUnit(moved, kFJ1)["StartHex"],
+            DumpUnit(moved, kFJ1)["Column"].get<int>() * 256 + DumpUnit(moved, kFJ1)["Row"].get<int>());
+  EXPECT_NE(DumpUnit(moved, k71)["Column"].get<int>() * 100 + DumpUnit(moved, k71)["Row"].get<int>(), 803);
 }
 
 // The ALLIED units next to the hex, on the map.
@@ -341,14 +338,13 @@ void AxisTurnThree(Robot& robot) {
 }
 
 void CheckTurnsThreeToFive(const Robot& robot, const std::vector<std::string>& log) {
-  const auto unit = [&](const nlohmann::json& d, int n) { return d["Units"][n - 1]; };
 
   // The German tank, in DELAY, is attacked by every unit next to it; the
   // navy's fire is saved; the result R1 sends it one hex back, and the
   // attackers, left with an empty hex, get 1 point towards exploitation.
   const auto declared = Dump(robot, "t3_declared.json");
   const auto fought = Dump(robot, "t3_fought.json");
-  EXPECT_EQ(unit(declared, kT1)["Posture"], 1);
+  EXPECT_EQ(DumpUnit(declared, kT1)["Posture"], 1);
   EXPECT_TRUE(
       InOrder(log, {"dialog:  US Navy Offensive fire can", "message: 45 Division gets Partial",
                     "dialog:  Do you wish to Assault or Probe?",
@@ -356,18 +352,18 @@ void CheckTurnsThreeToFive(const Robot& robot, const std::vector<std::string>& l
                     "Dieroll + Mod : 4|Combat Result R1  |Attacker Loss: 0"}));
   EXPECT_TRUE(Lines(log, "dialog:  US Navy Offensive fire can").back().ends_with("=> 2  Save It "));
   EXPECT_EQ(fought["NavyFireUsed"], 0);
-  const int oldC = unit(declared, kT1)["Column"], oldR = unit(declared, kT1)["Row"];
-  const int newC = unit(fought, kT1)["Column"], newR = unit(fought, kT1)["Row"];
+  const int oldC = DumpUnit(declared, kT1)["Column"], oldR = DumpUnit(declared, kT1)["Row"];
+  const int newC = DumpUnit(fought, kT1)["Column"], newR = DumpUnit(fought, kT1)["Row"];
   EXPECT_TRUE(HexesAdjacent(oldC, oldR, newC, newR)) << newC << ',' << newR;
-  EXPECT_EQ(unit(fought, kT1)["Strength"], unit(declared, kT1)["Strength"]);
+  EXPECT_EQ(DumpUnit(fought, kT1)["Strength"], DumpUnit(declared, kT1)["Strength"]);
   for (int n = 1; n <= declared["UnitCount"].get<int>(); ++n)
-    if (unit(declared, n)["AttackTarget"] == oldC * 100 + oldR) {
-      EXPECT_EQ(unit(fought, n)["MovesLeft"], 1) << n;
+    if (DumpUnit(declared, n)["AttackTarget"] == oldC * 100 + oldR) {
+      EXPECT_EQ(DumpUnit(fought, n)["MovesLeft"], 1) << n;
     }
   const auto exploited = Dump(robot, "t3_exploited.json");
   EXPECT_EQ(exploited["Phase"], 4);
-  EXPECT_NE(unit(exploited, k66)["StartHex"], unit(exploited, k66)["Column"].get<int>() * 256 +
-                                                  unit(exploited, k66)["Row"].get<int>());
+  EXPECT_NE(DumpUnit(exploited, k66)["StartHex"], DumpUnit(exploited, k66)["Column"].get<int>() * 256 +
+                                                  DumpUnit(exploited, k66)["Row"].get<int>());
 
   // The hand-over screen is black but for two lines of text.
   const auto handover = BmpPixels(robot.Dir() / "handover.bmp");
@@ -426,14 +422,7 @@ void CheckTurnsThreeToFive(const Robot& robot, const std::vector<std::string>& l
   EXPECT_EQ(Count(log, "dialog:  Victory Point Total "), 8);
   // The last report agrees with the units.
   const auto last = Dump(robot, "t5_allied.json");
-  Game g;
-  g.UnitCount = last["UnitCount"];
-  for (int n = 1; n <= g.UnitCount; ++n) {
-    g.Units[n].Nationality = unit(last, n)["Nationality"];
-    g.Units[n].Strength = unit(last, n)["Strength"];
-    g.Units[n].InitialStrength = unit(last, n)["InitialStrength"];
-    g.Units[n].ArrivalTurn = unit(last, n)["ArrivalTurn"];
-  }
+  const Game g = UnitsOfDump(last);
   const VictoryScore score = ScoreGame(g);
   EXPECT_TRUE(Lines(log, "dialog:  Victory Point Total ")
                   .back()
