@@ -1,14 +1,16 @@
 #!/bin/bash
-# The hard level's strength: hard against normal in both roles, normal
-# against normal on the same seeds (the level it is measured against), and
-# hard against pass and random; one game a process, JOBS at a time (default
-# 8), then the outcome tables.
+# The levels' strength: hard against normal in both roles, normal against
+# normal on the same seeds (the level it is measured against), and hard
+# against pass and random, or any pairings; one game a process, JOBS at a
+# time (default 8), then the outcome tables.
 #
 #   scripts/hard_tournament.sh [BUILD_DIR] [FIRST_SEED] [GAMES] [OUT_DIR] [JOBS] [PAIRINGS]
 #
 # Seeds FIRST_SEED .. FIRST_SEED + GAMES - 1 (default 20001, 200 games a
 # pairing). PAIRINGS: "normal" (hard and normal against each other, the
-# default), "baselines" (hard against pass and random) or "all".
+# default), "baselines" (hard against pass and random), "all", or "custom":
+# the pairings of PAIRS, "AXIS ALLIED" each, separated by ";" (say
+# PAIRS="normal easy;easy normal").
 set -euo pipefail
 build=${1:-build}
 first=${2:-20001}
@@ -23,7 +25,8 @@ case "$which" in
   normal) pairings=("hard normal" "normal hard" "normal normal") ;;
   baselines) pairings=("hard pass" "hard random" "pass hard" "random hard") ;;
   all) pairings=("hard normal" "normal hard" "normal normal" "hard pass" "hard random" "pass hard" "random hard") ;;
-  *) echo "PAIRINGS is normal, baselines or all" >&2; exit 2 ;;
+  custom) IFS=';' read -ra pairings <<<"${PAIRS:?PAIRS names the pairings}" ;;
+  *) echo "PAIRINGS is normal, baselines, all or custom" >&2; exit 2 ;;
 esac
 mkdir -p "$out"
 
@@ -67,13 +70,15 @@ for axis, allied in pairings:
           f"{sum(g['turn'] for g in games) / n:.1f}, slowest turn {slowest:.0f} ms, forced phase "
           f"ends or unanswered questions {forced}")
     decided = ax + al
-    if "hard" in (axis, allied) and "normal" in (axis, allied) and decided:
-        won = ax if axis == "hard" else al
-        print(f"hard won {won} of {decided} decided games ({100 * won / decided:.0f}%; goal: 65%)")
-    elif axis == "hard" and allied in ("pass", "random"):
+    LEVELS = ("easy", "normal", "hard")
+    if axis in LEVELS and allied in LEVELS and axis != allied and decided:
+        up = max(axis, allied, key=LEVELS.index)
+        won = ax if axis == up else al
+        print(f"{up} won {won} of {decided} decided games ({100 * won / decided:.0f}%; goal: 65%)")
+    elif axis in LEVELS and allied in ("pass", "random"):
         above = sum(g["outcome"] is None and g["victory_total"] > 99 for g in games)
         print(f"AXIS above 99 at the cap: {above} of {n} (goal: 95 of 100)")
-    elif allied == "hard" and axis in ("pass", "random"):
+    elif allied in LEVELS and axis in ("pass", "random"):
         ended = sum(g["outcome"] is not None for g in games)
         print(f"ALLIED ended the game: {ended} of {n} (goal: 95 of 100)")
     print()
