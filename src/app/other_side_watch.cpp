@@ -11,6 +11,7 @@ void OtherSideWatch::Before(const Game& game) {
       story_.SetReader(reader ? reader(game) : -1);
       story_.Before(game);
       stamp_ = LogStamp(game);
+      mark_ = kit_.Log().Mark();
     }
   }
   if (next_) next_->Before(game);
@@ -19,7 +20,7 @@ void OtherSideWatch::Before(const Game& game) {
 void OtherSideWatch::After(const Game& game, const ActionOutcome& outcome) {
   if (depth_ > 0 && --depth_ == 0 && watching_) {
     const std::string line = story_.Describe(game, outcome, outcome.combat);
-    if (!line.empty()) kit_.Log().KeepAt(stamp_, "action: " + line, {line});
+    if (!line.empty()) kit_.Log().KeepAt(mark_, stamp_, "action: " + line, {line});
     const auto places = story_.Places(game, outcome);
     if (follow && !places.empty()) follow(places);
   }

@@ -35,6 +35,7 @@ class OtherSideWatch : public ActionObserver {
   ActionObserver* next_;
   ActionStory story_;
   std::string stamp_;
+  size_t mark_ = 0;  // the game log's place when the action began
   int depth_ = 0;  // nested actions: only the outermost is told
   bool watching_ = false;
 };

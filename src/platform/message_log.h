@@ -4,6 +4,8 @@
 // moment (turn, side and phase, as the program words it).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -36,14 +38,20 @@ class MessageLog {
   // A line of the --log file that is also kept for the viewer as `shown`.
   void Keep(const std::string& line, std::vector<std::string> shown) {
     Line(line);
-    history_.push_back(LogEntry{stamp_ ? stamp_() : std::string(), std::move(shown)});
-    if (history_.size() > kMaxEntries) history_.pop_front();
+    Add(history_.end(), LogEntry{stamp_ ? stamp_() : std::string(), std::move(shown)});
   }
-  // The same with the stamp given: an entry about a moment already past.
-  void KeepAt(const std::string& stamp, const std::string& line, std::vector<std::string> shown) {
+  // Where the history stands now, for KeepAt.
+  size_t Mark() const { return kept_; }
+  // The same for a moment already past, with its stamp: the entry stands in
+  // the history where `mark` was taken, before what was kept since (an
+  // action before the messages it brought); the file's line comes now.
+  void KeepAt(size_t mark, const std::string& stamp, const std::string& line,
+              std::vector<std::string> shown) {
     Line(line);
-    history_.push_back(LogEntry{stamp, std::move(shown)});
-    if (history_.size() > kMaxEntries) history_.pop_front();
+    // Entries dropped or cleared since the mark: the front.
+    const size_t first = kept_ - history_.size();
+    const size_t at = mark > first ? std::min(mark - first, history_.size()) : 0;
+    Add(history_.begin() + std::ptrdiff_t(at), LogEntry{stamp, std::move(shown)});
   }
   // Who words the stamps (the program, which knows the game).
   void SetStamp(std::function<std::string()> stamp) { stamp_ = std::move(stamp); }
@@ -52,9 +60,16 @@ class MessageLog {
   void ClearHistory() { history_.clear(); }
 
  private:
+  void Add(std::deque<LogEntry>::iterator at, LogEntry entry) {
+    history_.insert(at, std::move(entry));
+    ++kept_;
+    if (history_.size() > kMaxEntries) history_.pop_front();
+  }
+
   std::ofstream out_;
   std::function<std::string()> stamp_;
   std::deque<LogEntry> history_;
+  size_t kept_ = 0;  // entries ever kept
 };
 
 }  // namespace ostrel

@@ -196,13 +196,18 @@ TEST_F(PbemWatch, TheTurnIsToldInTheLogAndTheViewFollowsIt) {
   for (int y = 579; y < kScreenH; ++y)
     for (int x = 0; x < kScreenW; ++x) ASSERT_EQ(after.At(x, y), 0) << x << "," << y;
 
-  // The game log viewer (L) shows the turn with its moments.
+  // The game log viewer (L) shows the turn with its moments, the end of
+  // AXIS's turn before what ALLIED's begins with.
   const Page viewer = allied.Shot("log.bmp");
-  bool shown = false;
-  for (int row = 0; row < 25 && !shown; ++row)
-    shown = test::ShowsText(viewer, 55, 71 + 16 * row,
-                            FitWidth("Turn 1 AXIS Exploitation", 28) + "AXIS ends the Exploitation", 0, 4);
-  EXPECT_TRUE(shown);
+  const auto rowOf = [&viewer](const std::string& stamp, const std::string& text) {
+    for (int row = 0; row < 25; ++row)
+      if (test::ShowsText(viewer, 55, 71 + 16 * row, FitWidth(stamp, 28) + text, 0, 4)) return row;
+    return -1;
+  };
+  const int end = rowOf("Turn 1 AXIS Exploitation", "AXIS ends the Exploitation phase");
+  const int supply = rowOf("Turn 2 ALLIED Reinforcements", "Allied Supply Report");
+  EXPECT_GE(end, 0);
+  EXPECT_GT(supply, end);
 }
 
 TEST_F(PbemWatch, WithFollowSwitchedOffTheViewStaysPut) {

@@ -41,6 +41,34 @@ TEST(MessageLog, KeptEntriesGoToTheFileAndTheHistoryWithTheirStamp) {
   std::filesystem::remove(file);
 }
 
+// An entry about a moment past stands in the history where that moment was,
+// before what was kept since; in the file it comes when it is kept.
+TEST(MessageLog, AnEntryAboutAMomentPastStandsWhereItWas) {
+  const auto file = std::filesystem::temp_directory_path() / "ostrel-log-at-test.txt";
+  std::filesystem::remove(file);
+  MessageLog log;
+  ASSERT_TRUE(log.Open(file.string()));
+  log.Keep("message: A", {"A"});
+  const size_t mark = log.Mark();
+  log.Keep("message: B", {"B"});
+  log.KeepAt(mark, "then", "action: X", {"X"});
+  log.Keep("message: C", {"C"});
+  std::vector<std::string> order;
+  for (const LogEntry& e : log.History()) order.push_back(e.lines[0]);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "X", "B", "C"}));
+  EXPECT_EQ(log.History()[1].stamp, "then");
+  EXPECT_EQ(FileLines(file),
+            (std::vector<std::string>{"message: A", "message: B", "action: X", "message: C"}));
+  // Cleared since the mark (a new game): the entry starts the new history.
+  const size_t old = log.Mark();
+  log.ClearHistory();
+  log.Keep("message: D", {"D"});
+  log.KeepAt(old, "", "action: Y", {"Y"});
+  ASSERT_EQ(log.History().size(), 2u);
+  EXPECT_EQ(log.History()[0].lines[0], "Y");
+  std::filesystem::remove(file);
+}
+
 TEST(MessageLog, WithoutAFileOrAStampTheHistoryStillKeepsTheNewestEntries) {
   MessageLog log;
   for (size_t i = 0; i < MessageLog::kMaxEntries + 10; ++i)
