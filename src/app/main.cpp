@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   WireReplayNote(backends, kit, screen);
   ProgramHooks hooks;
   GameRecordWriter gameRecord;
-  if (!OpenGameRecord(cl, game, &gameRecord, hooks)) return 1;
+  if (!OpenGameRecord(cl, game, screen, &gameRecord, hooks)) return 1;
   const std::unique_ptr<NetPlay> net = MakeNetPlay(cl, backends.script.get(), hooks);
   hooks.computerThinksApart = cl.script.empty() && cl.replay.empty();
   if (pbem)

@@ -34,17 +34,17 @@ bool NextLine(std::string_view text, size_t* at, std::string_view* line, bool* c
 bool ReadHead(std::string_view text, size_t* at, int* number, GameRecord* r, std::string* fault) {
   std::string_view line;
   bool cut = false;
-  const std::string expected[] = {std::string(kMark), "format " + std::to_string(kGameRecordFormat)};
-  for (const std::string& want : expected) {
-    ++*number;
-    if (!NextLine(text, at, &line, &cut) || line != want) {
-      *fault = *number == 1 ? "it is not a game record (it does not start with \"" +
-                                  std::string(kMark) + "\")"
-                            : At(*number, "it is not a game record of format " +
-                                              std::to_string(kGameRecordFormat));
-      return false;
-    }
+  ++*number;
+  if (!NextLine(text, at, &line, &cut) || line != kMark) {
+    *fault = "it is not a game record (it does not start with \"" + std::string(kMark) + "\")";
+    return false;
   }
+  ++*number;
+  if (!NextLine(text, at, &line, &cut) || (line != "format 1" && line != "format 2")) {
+    *fault = At(*number, "it is not a game record of format 1 or " + std::to_string(kGameRecordFormat));
+    return false;
+  }
+  r->format = line.back() - '0';
   ++*number;
   if (!NextLine(text, at, &line, &cut) || line.substr(0, 6) != "rules " || line.size() > 12 ||
       line.size() == 6 || line.find_first_not_of("0123456789", 6) != std::string_view::npos) {
@@ -52,16 +52,41 @@ bool ReadHead(std::string_view text, size_t* at, int* number, GameRecord* r, std
     return false;
   }
   r->rules = std::atoi(std::string(line.substr(6)).c_str());
+  if (r->format == 1) return true;
+  ++*number;
+  if (!NextLine(text, at, &line, &cut) || !ParseComputerLine(line, &r->computer)) {
+    *fault = At(*number, "it is not the \"computer\" line (a level, then none, axis, allied or both)");
+    return false;
+  }
   return true;
+}
+
+bool LowerWord(std::string_view w) {
+  return !w.empty() && w.size() <= 12 && w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
 }
 
 }  // namespace
 
+std::string ComputerLine(const ComputerFacts& facts) { return "computer " + facts.level + " " + facts.sides; }
+
+bool ParseComputerLine(std::string_view line, ComputerFacts* facts) {
+  if (line.substr(0, 9) != "computer ") return false;
+  line.remove_prefix(9);
+  const size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return false;
+  const std::string_view level = line.substr(0, blank), sides = line.substr(blank + 1);
+  if (!LowerWord(level) || (sides != "none" && sides != "axis" && sides != "allied" && sides != "both"))
+    return false;
+  facts->level = std::string(level);
+  facts->sides = std::string(sides);
+  return true;
+}
+
 std::string StartLine(const Game& game) { return "start " + HexText(EncodeGameState(game)); }
 
-std::string GameRecordHead(const Game& game) {
+std::string GameRecordHead(const Game& game, const ComputerFacts& computer) {
   return std::string(kMark) + "\nformat " + std::to_string(kGameRecordFormat) + "\nrules " +
-         std::to_string(kRulesVersion) + "\n" + StartLine(game) + "\n";
+         std::to_string(kRulesVersion) + "\n" + ComputerLine(computer) + "\n" + StartLine(game) + "\n";
 }
 
 bool DecodeGameRecord(const std::string& text, GameRecord* out, std::string* fault) {
@@ -84,6 +109,12 @@ bool DecodeGameRecord(const std::string& text, GameRecord* out, std::string* fau
         return *fault = At(number, "the start is not a game state in hex bytes"), false;
     } else if (r.lines.empty()) {
       return *fault = At(number, "the record does not start with a \"start\" line"), false;
+    } else if (line.substr(0, 9) == "computer ") {
+      ComputerFacts facts;
+      if (r.format == 1 || !ParseComputerLine(line, &facts))
+        return *fault = At(number, "it is not a \"computer\" line (a level, then none, axis, allied or both)"),
+               false;
+      entry.text = std::string(line);
     } else if (const std::string bad = CheckLogLine(line); !bad.empty()) {
       return *fault = At(number, bad), false;
     } else {
@@ -113,10 +144,14 @@ void GameRecordWriter::Before(const Game& game) {
   if (&game != game_) return;
   if (depth_++ > 0 || !out_.is_open()) return;
   if (!started_) {
-    out_ << GameRecordHead(game);
+    out_ << GameRecordHead(game, written_);
     started_ = true;
   } else if (StateLine(game) != expected_) {
     Put(StartLine(game));
+  }
+  if (const ComputerFacts now = Computer(); !(now == written_)) {
+    written_ = now;
+    Put(ComputerLine(now));
   }
   expected_ = StateLine(game);
 }
@@ -137,7 +172,7 @@ void GameRecordWriter::Finish(const Game& game) {
   // way through it, where no action leads. The record ends where the last
   // whole action left the game.
   if (depth_ > 0) return Put(expected_);
-  if (!started_) out_ << GameRecordHead(game);
+  if (!started_) out_ << GameRecordHead(game, written_);
   else if (StateLine(game) != expected_) Put(StartLine(game));
   Put(StateLine(game));
 }

@@ -59,7 +59,8 @@ TEST(GameRecord, EndsAsTheGameDidAndPlaysAgainToTheSameState) {
     for (const std::string& line : lines) {
       starts += line.rfind("start ", 0) == 0;
       if (line.rfind("state ", 0) != 0 && line.rfind("start ", 0) != 0 &&
-          line.rfind("format ", 0) != 0 && line.rfind("rules ", 0) != 0)
+          line.rfind("format ", 0) != 0 && line.rfind("rules ", 0) != 0 &&
+          line.rfind("computer ", 0) != 0)
         lastAction = line;
     }
     EXPECT_EQ(starts, 1);

@@ -58,7 +58,8 @@ std::vector<std::string> OneProgramActions() {
   std::vector<std::string> actions;
   const auto record = GameRun::Lines(one.Dir() / "one.rec");
   for (size_t i = 3; i < record.size(); ++i)  // past its opening lines
-    if (record[i].rfind("state ", 0) != 0 && record[i].rfind("start ", 0) != 0)
+    if (record[i].rfind("state ", 0) != 0 && record[i].rfind("start ", 0) != 0 &&
+        record[i].rfind("computer ", 0) != 0)
       actions.push_back(record[i]);
   return actions;
 }

@@ -139,9 +139,10 @@ TEST_F(WholeGameByEmail, TheComputerPlaysBothSidesToTheEndAsInOneProgram) {
   // The same seeded game in one program.
   ASSERT_EQ(one_.Run(script, "--seed 5 --ai both --record-game one.rec"), 0) << one_.Stderr();
   std::vector<std::string> record = Split(Read(one_.Dir() / "one.rec"));
-  ASSERT_GT(record.size(), 4u);
-  ASSERT_EQ(record[3].rfind("start ", 0), 0u);
-  record.erase(record.begin(), record.begin() + 4);
+  ASSERT_GT(record.size(), 5u);
+  EXPECT_EQ(record[3], "computer normal both");
+  ASSERT_EQ(record[4].rfind("start ", 0), 0u);
+  record.erase(record.begin(), record.begin() + 5);
 
   // The actions and the states after each phase, turn file by turn file.
   std::vector<std::string> mailed;

@@ -76,13 +76,20 @@ bool StartRecording(const CommandLine& cl, const Game& game, RecordingBackend& r
   return true;
 }
 
-bool OpenGameRecord(const CommandLine& cl, const Game& game, GameRecordWriter* record,
-                    ProgramHooks& hooks) {
+bool OpenGameRecord(const CommandLine& cl, const Game& game, const ScreenState& screen,
+                    GameRecordWriter* record, ProgramHooks& hooks) {
   if (cl.recordGame.empty()) return true;
   if (!record->Open(cl.recordGame, game)) {
     std::cerr << "ostrel: can not write the game record " << cl.recordGame << '\n';
     return false;
   }
+  record->TellComputer([&screen, kind = cl.aiKind] {
+    ComputerFacts facts;
+    facts.level = kind == "ai" ? screen.ComputerLevel : kind;
+    const bool axis = screen.ComputerPlays[kAxis] != 0, allied = screen.ComputerPlays[kAllied] != 0;
+    facts.sides = axis && allied ? "both" : axis ? "axis" : allied ? "allied" : "none";
+    return facts;
+  });
   hooks.observer = record;
   return true;
 }

@@ -33,9 +33,10 @@ bool OpenLog(const CommandLine& cl, Kit& kit);
 // facts of this run.
 bool StartRecording(const CommandLine& cl, const Game& game, RecordingBackend& recorder,
                     std::ofstream* file);
-// --record-game: the game record, told of every action.
-bool OpenGameRecord(const CommandLine& cl, const Game& game, GameRecordWriter* record,
-                    ProgramHooks& hooks);
+// --record-game: the game record, told of every action and of who the
+// computer is (`screen`'s switches and level).
+bool OpenGameRecord(const CommandLine& cl, const Game& game, const ScreenState& screen,
+                    GameRecordWriter* record, ProgramHooks& hooks);
 // --host, --join: the network game wired into the hooks (none otherwise); a
 // script's network game goes on past its last step until the game ends.
 std::unique_ptr<NetPlay> MakeNetPlay(const CommandLine& cl, ScriptBackend* script,
