@@ -37,16 +37,21 @@ bool Took(const Game& game, const Action& action) {
 
 }  // namespace
 
-bool Apply(Game& game, Player& screen, const Action& action) {
+bool Apply(Game& game, Player& screen, const Action& action, const AppliedHook& hook) {
+  const int side = game.SideToMove;
+  const auto told = [&](const ActionOutcome& outcome) {
+    if (hook) hook(game, side, outcome);
+    return outcome.done;
+  };
   // The phase-end warning is answered in the action (PROCEED, no hotseat);
   // the end of the game goes on to the screen.
   if (const auto* end = std::get_if<EndPhase>(&action); end && !end->proceedWithoutMoves) {
     EndPhase answered = *end;
     answered.proceedWithoutMoves = true;
     if (!answered.hotseat) answered.hotseat = false;
-    return ApplyAction(game, screen, answered).done;
+    return told(ApplyAction(game, screen, answered));
   }
-  return ApplyAction(game, screen, action).done && Took(game, action);
+  return told(ApplyAction(game, screen, action)) && Took(game, action);
 }
 
 }  // namespace ostrel

@@ -56,7 +56,12 @@ AiAction HardPlayer::Step(Game& game, Player& screen) {
     normal_ = MakeSideController("normal", side_, seed_);
     planTurn_ = streamTurn_ = -1;
   }
-  if (game.Phase != kPhaseMovement) return normal_->Step(game, screen);
+  // Every action applied to the game is told to the hook, as the other
+  // levels' are (SideController::Carry), whoever of the two plays it.
+  if (game.Phase != kPhaseMovement) {
+    normal_->SetHook(hook_);
+    return normal_->Step(game, screen);
+  }
   return Movement(game, screen);
 }
 
@@ -78,7 +83,7 @@ AiAction HardPlayer::Movement(Game& game, Player& screen) {
   // keeps offering what cannot be done.
   for (int round = 0; round < 64; ++round) {
     std::string line;
-    while (runner_.Step(game, screen, line))
+    while (runner_.Step(game, screen, line, hook_))
       if (!line.empty()) return Acted(line);
     if (weighing_) {
       if (Think()) return {AiAction::kThinking, ""};
@@ -88,7 +93,7 @@ AiAction HardPlayer::Movement(Game& game, Player& screen) {
     if (weighing_) return {AiAction::kThinking, ""};
   }
   const int turn = game.Turn;
-  Apply(game, screen, EndPhase{});
+  Apply(game, screen, EndPhase{}, hook_);
   screen.Redraw();
   // Still in the phase (a warning kept it there): plan it afresh.
   if (game.Phase == kPhaseMovement && game.Turn == turn && game.SideToMove == side_) planTurn_ = -1;

@@ -93,7 +93,7 @@ std::string OrderRunner::Describe(const Game& before, const Action& a, const Ord
   return "";
 }
 
-bool OrderRunner::Step(Game& game, Player& screen, std::string& line) {
+bool OrderRunner::Step(Game& game, Player& screen, std::string& line, const AppliedHook& hook) {
   line.clear();
   while (!orders_.empty()) {
     const Order& o = orders_.front();
@@ -104,7 +104,7 @@ bool OrderRunner::Step(Game& game, Player& screen, std::string& line) {
     }
     const bool select = std::holds_alternative<SelectUnit>(*a);
     const std::string text = Describe(game, *a, o);
-    const bool done = Apply(game, screen, *a);
+    const bool done = Apply(game, screen, *a, hook);
     // A selection is followed by the order's own action; anything else
     // finishes the order, done or refused.
     if (!select || !done) orders_.pop_front();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/lookahead/apply_action.h"
 #include "ai/orders.h"
 #include "rules/actions.h"
 #include "state/game.h"
@@ -24,8 +25,9 @@ class OrderRunner {
   void Clear() { orders_.clear(); }
 
   // Applies the next action; false when the orders are used up. `line` gets
-  // the log text of what was done (empty for an action refused).
-  bool Step(Game& game, Player& screen, std::string& line);
+  // the log text of what was done (empty for an action refused); `hook`,
+  // when set, is told of the action.
+  bool Step(Game& game, Player& screen, std::string& line, const AppliedHook& hook = {});
   // Every order at once (on a copy of the game).
   void RunAll(Game& game, Player& screen);
 
