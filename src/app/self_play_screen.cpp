@@ -6,17 +6,10 @@
 namespace ostrel {
 namespace {
 
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += c;
-  return out;
-}
-
 // The button numbered by its label (blanks ignored), or 0.
 int ButtonNamed(const std::vector<std::string>& buttons, const std::string& label) {
   for (size_t i = 0; i < buttons.size(); ++i)
-    if (Squeezed(buttons[i]) == Squeezed(label)) return static_cast<int>(i) + 1;
+    if (WithoutBlanks(buttons[i]) == WithoutBlanks(label)) return static_cast<int>(i) + 1;
   return 0;
 }
 

@@ -35,6 +35,13 @@ inline std::string TrimLeft(const std::string& s) {
   return start == std::string::npos ? "" : s.substr(start);
 }
 inline std::string Trim(const std::string& s) { return TrimLeft(TrimRight(s)); }
+// Every blank out: "3 - 1" as "3-1", " QUIT " as "QUIT".
+inline std::string WithoutBlanks(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
+}
 
 inline std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -19,14 +19,6 @@ std::string ChoiceVerb(const std::optional<int>& choice) {
 
 bool ValidUnit(int unit) { return unit >= 1 && unit <= kMaxUnits; }
 
-// "3 - 1" as "3-1".
-std::string Compact(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += c;
-  return out;
-}
-
 }  // namespace
 
 void ActionStory::Before(const Game& game) {
@@ -91,7 +83,7 @@ std::string ActionStory::Describe(const Game& after, const ActionOutcome& outcom
           std::string line = who + ChoiceVerb(a.choice) + " " + Hex(after, a.column, a.row);
           if (!names.empty()) line += " (" + names + ")";
           if (!combat) return line;
-          line += " at " + Compact(OddsText(combat->oddsColumn)) + ": " +
+          line += " at " + WithoutBlanks(OddsText(combat->oddsColumn)) + ": " +
                   TrimRight(combat->cell);
           if (combat->attackerLoss > 0)
             line += ", attacker loses " + std::to_string(combat->attackerLoss) + " CP";

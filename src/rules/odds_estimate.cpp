@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text_util.h"
 #include "rules/combat_gather.h"
 #include "rules/combat_odds.h"
 #include "rules/hex_adjacency.h"
@@ -25,13 +26,6 @@ bool CouldAttack(const Game& game, int unit, int column, int row) {
   if (top < 1 || top > kMaxUnits || UnitSide(game, top) == game.SideToMove) return false;
   if (!HexesAdjacent(u.Column, u.Row, column, row)) return false;
   return game.SideToMove != kAllied || game.AlliedSupply >= 1;
-}
-
-std::string Compact(const std::string& odds) {
-  std::string out;
-  for (char c : odds)
-    if (c != ' ') out += c;
-  return out;
 }
 
 // A stack the player sees in full (an enemy engaged this turn or the last):
@@ -96,8 +90,8 @@ std::string OddsEstimateText(const OddsEstimate& e) {
     text.append(std::to_string(e.low));
     if (e.high != e.low) text.append("..").append(std::to_string(e.high));
   }
-  text.append(": ").append(Compact(OddsText(e.worstColumn)));
-  if (e.bestColumn != e.worstColumn) text += " to " + Compact(OddsText(e.bestColumn));
+  text.append(": ").append(WithoutBlanks(OddsText(e.worstColumn)));
+  if (e.bestColumn != e.worstColumn) text += " to " + WithoutBlanks(OddsText(e.bestColumn));
   if (e.modifier != 0) text += ", DR +" + std::to_string(e.modifier);
   return text;
 }

@@ -12,6 +12,7 @@
 #include "ai/attack_planner.h"
 #include "ai/side_controller.h"
 #include "ai/situation.h"
+#include "base/text_util.h"
 #include "rules/combat_gather.h"
 #include "rules/combat_odds.h"
 #include "support/ai_game.h"
@@ -19,16 +20,9 @@
 namespace ostrel {
 namespace {
 
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += c;
-  return out;
-}
-
 int ColumnOf(const std::string& odds) {
   for (int c = 0; c <= 30; ++c)
-    if (Squeezed(OddsText(c)) == Squeezed(odds)) return c;
+    if (WithoutBlanks(OddsText(c)) == WithoutBlanks(odds)) return c;
   return -1;
 }
 
