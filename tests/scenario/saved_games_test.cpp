@@ -112,6 +112,19 @@ class SavedGames : public ::testing::Test {
     return v;
   }
   fs::path SavFile() const { return dir_ / "island.sav"; }
+  // A load into the mid game (with a control hex of its own) that must
+  // change nothing: the one message it shows ("" when not one).
+  std::string RefusedLoad(const std::string& label = "") {
+    Game g = MidGame();
+    ScreenState gV = MidScreen();
+    g.ControlMap(8, 8) = 1;
+    const Snapshot before(g, gV);
+    Scripted p;
+    LoadGame(g, gV, p);
+    EXPECT_TRUE(Snapshot(g, gV) == before) << label;
+    EXPECT_EQ(p.messages.size(), 1u) << label;
+    return p.messages.size() == 1 ? p.messages[0] : "";
+  }
 
   fs::path dir_;
 };
@@ -407,28 +420,18 @@ TEST_F(SavedGames, DamagedFilesAreRefusedAndChangeNothing) {
     auto bytes = good;
     c.spoil(bytes);
     WriteBytes(SavFile(), bytes);
-    Game g = MidGame();
-    ScreenState gV = MidScreen();
-    g.ControlMap(8, 8) = 1;
-    const Snapshot before(g, gV);
-    Scripted p;
-    LoadGame(g, gV, p);
-    EXPECT_TRUE(Snapshot(g, gV) == before) << c.name;
-    ASSERT_EQ(p.messages.size(), 1u) << c.name;
-    EXPECT_EQ(p.messages[0].rfind("Game not loaded: ", 0), 0u) << p.messages[0];
-    EXPECT_NE(p.messages[0].find(SavFile().string()), std::string::npos) << p.messages[0];
-    EXPECT_NE(p.messages[0].find(c.fault), std::string::npos) << c.name << ": " << p.messages[0];
+    const std::string message = RefusedLoad(c.name);
+    EXPECT_EQ(message.rfind("Game not loaded: ", 0), 0u) << message;
+    EXPECT_NE(message.find(SavFile().string()), std::string::npos) << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << c.name << ": " << message;
   }
   fs::remove(SavFile());
+  const std::string missing = RefusedLoad();
+  EXPECT_NE(missing.find("can not open " + SavFile().string()), std::string::npos) << missing;
+  // CANCEL reads nothing.
   Game g = MidGame();
   ScreenState gV = MidScreen();
-  const Snapshot before(g, gV);
   Scripted p;
-  LoadGame(g, gV, p);
-  EXPECT_TRUE(Snapshot(g, gV) == before);
-  ASSERT_EQ(p.messages.size(), 1u);
-  EXPECT_NE(p.messages[0].find("can not open " + SavFile().string()), std::string::npos);
-  // CANCEL reads nothing.
   p.dialogAnswers = {2};
   LoadGame(g, gV, p);
   EXPECT_EQ(p.log.back(),
@@ -443,14 +446,7 @@ TEST_F(SavedGames, AFileCutAtARecordBoundaryIsRefused) {
   ASSERT_EQ(bytes.size(), (1 + 3 + 2) * 128u);
   bytes.resize(bytes.size() - 128);
   WriteBytes(SavFile(), bytes);
-  Game g = MidGame();
-  ScreenState gV = MidScreen();
-  const Snapshot before(g, gV);
-  Scripted p;
-  LoadGame(g, gV, p);
-  EXPECT_TRUE(Snapshot(g, gV) == before);
-  ASSERT_EQ(p.messages.size(), 1u);
-  EXPECT_EQ(p.messages[0], "Game not loaded: " + SavFile().string() +
+  EXPECT_EQ(RefusedLoad(), "Game not loaded: " + SavFile().string() +
                                " is cut short: its last control record is missing");
 }
 
