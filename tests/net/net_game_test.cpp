@@ -214,24 +214,33 @@ TEST_F(NetGameTest, AJoiningProgramLostMidTurnJoinsAgainAndNothingIsLost) {
   EXPECT_EQ(GameStateHash(host->game), GameStateHash(join->game));
 }
 
-// The joining program lost just as its action ends the game: joined
-// again, both records whole, both programs end the game (neither plays on).
+// The joining program lost just as its actions end the game, before the
+// host had them: joined again, the host catches up, and both programs end
+// the game with the same record (neither plays on past its end).
 TEST_F(NetGameTest, AGameThatEndedWhileApartEndsOnBothOnceTheyMeetAgain) {
   auto host = Host();
   auto join = Join(host->net->Port());
   ASSERT_TRUE(RunAll({host.get(), join.get()}, [&] { return Playing(*host) && Playing(*join); }));
-  host->table.overTurn = join->table.overTurn = host->game.Turn + 1;
+  host->table.overTurn = host->game.Turn + 1;
   Play(*host, *join, 4);  // ALLIED is to move, in the last turn
   ASSERT_TRUE(join->net->LocalTurn());
-  while (join->game.SideToMove == kAllied) {
+  // The ends of ALLIED's phases, to the end of the game: in the joining
+  // program's record on disk, never sent.
+  Game ahead = join->game;
+  ToyTable rules(ahead);
+  std::vector<std::string> ended = join->net->Record().actions;
+  while (ahead.SideToMove == kAllied) {
     std::string reason;
-    ASSERT_TRUE(join->table.Apply("end", false, &reason));
-    join->net->LocalApplied("end");
+    ASSERT_TRUE(rules.Apply("end", false, &reason));
+    ended.push_back("end");
   }
-  const auto ended = join->net->Record().actions;
-  join.reset();  // killed, the record that ends the game on disk
+  join.reset();
+  std::string error;
+  for (size_t i = host->net->Record().actions.size(); i < ended.size(); ++i)
+    ASSERT_TRUE(NetRecordFile((dir / "join.record").string()).Append(ended[i], error)) << error;
   ASSERT_TRUE(RunAll({host.get()}, [&] { return host->net->GetStage() == NetGame::Stage::kConnecting; }));
   join = Join(host->net->Port());
+  join->table.overTurn = host->table.overTurn;
   ASSERT_TRUE(RunAll({host.get(), join.get()}, [&] {
     return host->net->GetStage() == NetGame::Stage::kStopped && join->net->GetStage() == NetGame::Stage::kStopped;
   })) << host->table.Told() << join->table.Told();
