@@ -37,7 +37,9 @@ std::string ActionStory::Named(const Game& after, int unit) const {
   if (!ValidUnit(unit)) return "a unit";
   const bool own = reader_ < 0 || UnitSide(after, unit) == reader_;
   if (!own && after.Units[unit].AttackState >= kSpotted) return "a unit";
-  return TrimRight(UnitName(after, unit));
+  std::string name = TrimRight(UnitName(after, unit));
+  if (!name.empty() && name.back() == '/') name.pop_back();  // a unit of no division: "MGA"
+  return name;
 }
 
 std::string ActionStory::Describe(const Game& after, const ActionOutcome& outcome,

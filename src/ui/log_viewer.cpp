@@ -14,7 +14,7 @@ namespace ostrel {
 namespace {
 
 constexpr int kRows = 25;
-constexpr int kWidth = 80;        // characters a row shows
+constexpr int kWidth = kLogViewerColumns;
 constexpr int kWheelLines = 3;    // lines a notch of the wheel moves
 constexpr int kLeft = 50, kTop = 50, kBottom = 492;
 constexpr int kTextX = 55, kTextY = 71, kRowHeight = 16;

@@ -9,6 +9,9 @@
 
 namespace ostrel {
 
+// Characters a row of the panel shows.
+constexpr int kLogViewerColumns = 80;
+
 // The top line after one key (codes of KeyCode) or, with key 0, after
 // `wheel` notches of the wheel (up positive), clamped to the text.
 int LogViewTop(int lineCount, int top, int key, int wheel = 0);

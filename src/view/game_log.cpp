@@ -8,8 +8,23 @@
 namespace ostrel {
 
 namespace {
-// "Turn 17 ALLIED Exploitation" and a blank.
-constexpr int kStampWidth = 28;
+// "Turn 17 ALLIED Reinforcements" and a blank.
+constexpr int kStampWidth = 30;
+constexpr int kTextWidth = kLogViewerColumns - kStampWidth;
+
+// A line cut into rows of the text column, at blanks where it can be.
+std::vector<std::string> Wrapped(const std::string& line) {
+  std::vector<std::string> rows;
+  std::string rest = TrimRight(line);
+  while (static_cast<int>(rest.size()) > kTextWidth) {
+    size_t cut = rest.rfind(' ', static_cast<size_t>(kTextWidth));
+    if (cut == std::string::npos || cut == 0) cut = static_cast<size_t>(kTextWidth);
+    rows.push_back(TrimRight(rest.substr(0, cut)));
+    rest = TrimLeft(rest.substr(cut));
+  }
+  rows.push_back(rest);
+  return rows;
+}
 }  // namespace
 
 std::string LogStamp(const Game& game) {
@@ -30,8 +45,12 @@ std::vector<std::string> GameLogLines(const std::deque<LogEntry>& history) {
       lines.push_back(TrimRight(entry.stamp));
       continue;
     }
-    for (size_t i = 0; i < entry.lines.size(); ++i)
-      lines.push_back(FitWidth(i == 0 ? entry.stamp : "", kStampWidth) + entry.lines[i]);
+    bool first = true;
+    for (const std::string& line : entry.lines)
+      for (const std::string& row : Wrapped(line)) {
+        lines.push_back(FitWidth(first ? entry.stamp : "", kStampWidth) + row);
+        first = false;
+      }
   }
   return lines;
 }

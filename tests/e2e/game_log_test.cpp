@@ -32,15 +32,15 @@ TEST(GameLog, TheViewerShowsTheGameSoFarAndANewGameStartsAfresh) {
   ASSERT_EQ(robot.Run(), 0);
 
   const Page log = LoadShot(robot, "log.bmp");
-  const std::string stamp = FitWidth("Turn 1 AXIS Combat", 28);
+  const std::string stamp = FitWidth("Turn 1 AXIS Combat", 30);
   const int question = RowShowing(log, stamp + "No units have Moved. Are you sure you");
   ASSERT_GE(question, 0);
-  EXPECT_EQ(RowShowing(log, std::string(28, ' ') + "really want to go to the next Phase?"),
+  EXPECT_EQ(RowShowing(log, std::string(30, ' ') + "really want to go to the next Phase?"),
             question + 1);
-  EXPECT_EQ(RowShowing(log, std::string(28, ' ') + "=> CANCEL"), question + 2);
+  EXPECT_EQ(RowShowing(log, std::string(30, ' ') + "=> CANCEL"), question + 2);
   // The message times asked before it, in the Movement phase; the newest last.
   const int seconds =
-      RowShowing(log, FitWidth("Turn 1 AXIS Movement", 28) + "Select how many seconds to leave");
+      RowShowing(log, FitWidth("Turn 1 AXIS Movement", 30) + "Select how many seconds to leave");
   EXPECT_GE(seconds, 0);
   EXPECT_LT(seconds, question);
   EXPECT_EQ(RowShowing(log, ""), question + 3);

@@ -201,7 +201,7 @@ TEST_F(PbemWatch, TheTurnIsToldInTheLogAndTheViewFollowsIt) {
   const Page viewer = allied.Shot("log.bmp");
   const auto rowOf = [&viewer](const std::string& stamp, const std::string& text) {
     for (int row = 0; row < 25; ++row)
-      if (test::ShowsText(viewer, 55, 71 + 16 * row, FitWidth(stamp, 28) + text, 0, 4)) return row;
+      if (test::ShowsText(viewer, 55, 71 + 16 * row, FitWidth(stamp, 30) + text, 0, 4)) return row;
     return -1;
   };
   const int end = rowOf("Turn 1 AXIS Exploitation", "AXIS ends the Exploitation phase");

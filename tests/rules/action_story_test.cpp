@@ -61,6 +61,12 @@ TEST(ActionStory, EachActionInAPlayersWords) {
   EXPECT_EQ(s.Tell(SelectUnit{4, 4, std::nullopt, false}, [](Game&) {}), "");
   s.story.Before(s.g);
   EXPECT_EQ(s.story.Describe(s.g, ActionOutcome{false, "no", MoveUnit{s.german, 9, 9}}), "");
+  // A unit of no division, seen: its designation alone.
+  s.g.Units[s.italian].AttackState = kEngaged;
+  s.g.Units[s.italian].Column = 5;
+  s.g.Units[s.italian].Row = 4;
+  EXPECT_EQ(s.Tell(MoveUnit{s.italian, 5, 3}, [&](Game& g) { g.Units[s.italian].Row = 3; }),
+            "AXIS moves 207 from " + d + " to " + c);
 }
 
 TEST(ActionStory, ACombatNamesTheHexTheAttackersTheOddsAndTheResult) {

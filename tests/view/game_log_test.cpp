@@ -33,12 +33,25 @@ TEST(GameLog, TheStampLeadsEachEntryItsFurtherLinesStandUnderTheText) {
       {"Turn 1 AXIS Movement", {"Evacuating Unit"}},
       {"Turn 1 AXIS Combat", {"Final Combat Odds 2-1", "Attacker Loss: 1"}},
       {"Turn 2 ALLIED Movement", {}},
+      {"Turn 17 ALLIED Reinforcements", {"ALLIED lands 45/3US at 1613"}},
   };
-  const std::string pad(28, ' ');
+  const std::string pad(30, ' ');
   EXPECT_EQ(GameLogLines(history),
-            (std::vector<std::string>{"Turn 1 AXIS Movement        Evacuating Unit",
-                                      "Turn 1 AXIS Combat          Final Combat Odds 2-1",
-                                      pad + "Attacker Loss: 1", "Turn 2 ALLIED Movement"}));
+            (std::vector<std::string>{"Turn 1 AXIS Movement          Evacuating Unit",
+                                      "Turn 1 AXIS Combat            Final Combat Odds 2-1",
+                                      pad + "Attacker Loss: 1", "Turn 2 ALLIED Movement",
+                                      "Turn 17 ALLIED Reinforcements ALLIED lands 45/3US at 1613"}));
+}
+
+TEST(GameLog, ALineLongerThanTheTextColumnGoesOnInTheRowsBelowIt) {
+  const std::string words = "ALLIED attacks 1311 (T23, T46, 45/3US, 180/45, 11/78) at 3-1: D1R1, 1 CP lost";
+  const std::string unbroken(60, 'x');
+  const std::deque<LogEntry> history = {{"Turn 3 ALLIED Combat", {words, unbroken}}};
+  const std::string pad(30, ' ');
+  EXPECT_EQ(GameLogLines(history),
+            (std::vector<std::string>{"Turn 3 ALLIED Combat          ALLIED attacks 1311 (T23, T46, 45/3US, 180/45,",
+                                      pad + "11/78) at 3-1: D1R1, 1 CP lost", pad + std::string(50, 'x'),
+                                      pad + std::string(10, 'x')}));
 }
 
 }  // namespace
