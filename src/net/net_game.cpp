@@ -88,7 +88,6 @@ void NetGame::Connect() {
   stage_ = Stage::kConnecting;
   opening_.reset();
   queue_.clear();
-  peerReady_ = sentReady_ = false;
   askedSave_ = false;
   if (options_.host) {
     std::string error;
@@ -238,7 +237,6 @@ void NetGame::OpeningDone() {
     table_.Status("Catching up with the game");
   }
   link_->Send(MakeNetMessage(NetKind::kReady));
-  sentReady_ = true;
 }
 
 void NetGame::HandleCatchUp(const NetMessage& m) {
@@ -253,7 +251,6 @@ void NetGame::HandleCatchUp(const NetMessage& m) {
   }
   if (m.kind != NetKind::kReady)
     return Refuse(std::string("the opponent sent \"") + NetKindName(m.kind) + "\" while the game was caught up");
-  peerReady_ = true;
   if (peerCount_ > applied_ || (peerCount_ == applied_ && record_.Hash() != peerHash_))
     return Stop("the games differ: the opponent's record did not arrive whole");
   ownChecks_.clear();

@@ -143,7 +143,6 @@ class NetGame {
   std::unique_ptr<PeerOpening> opening_;
   uint64_t peerCount_ = 0;    // the peer's record: actions and hash
   std::string peerHash_;
-  bool peerReady_ = false, sentReady_ = false;
   std::deque<NetMessage> queue_;  // actions, checks and saves, in order
   double lastPeerAction_ = -1e9;
   int phaseKey_ = -1;
