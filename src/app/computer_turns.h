@@ -41,8 +41,6 @@ class ComputerTurns {
   // program of its own). Recall is false with the fault, nothing taken.
   std::string MemoryOf(int side);
   bool Recall(const Game& game, int side, const std::string& text, std::string* fault);
-  // Told of every action the computer's sides apply, with its outcome.
-  void SetHook(ActionHook hook) { driver_.onApplied = std::move(hook); }
 
  private:
   SideController& SideFor(const Game& game, const ScreenState& screen, int side);
