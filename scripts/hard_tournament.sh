@@ -35,8 +35,8 @@ mkdir -p "$out"
 for ((s = first; s < first + games; ++s)); do
   for p in "${pairings[@]}"; do echo "$p $s"; done
 done | xargs -r -P "$jobs" -L 1 sh -c \
-  '"$0" --selfplay 1 --axis "$1" --allied "$2" --seed "$3" --dir "$4" > "$5/$1-$2-$3.jsonl"' \
-  "$bin" _ _ _ "$dir" "$out" 2>/dev/null || true
+  '"$0" --selfplay 1 --axis "$3" --allied "$4" --seed "$5" --dir "$1" > "$2/$3-$4-$5.jsonl"' \
+  "$bin" "$dir" "$out" || true
 
 python3 - "$out" "${pairings[@]}" <<'PY'
 import glob, json, sys
