@@ -42,5 +42,36 @@ TEST(HardPlayer, WeighsPlansAloneAndTheSameEachTime) {
     EXPECT_EQ(first.weighed[i].value, again.weighed[i].value);
 }
 
+// The AXIS turn 1 played by one hard player up to the end of its
+// Exploitation phase: what that phase did and weighed.
+Phase PlayToExploitationEnd(Game game) {
+  test::HeadlessScreen screen;
+  HardPlayer hard(kAxis, 11);
+  for (int i = 0; i < 5000 && game.Phase < kPhaseExploitation; ++i) hard.Step(game, screen);
+  Phase out;
+  out.draws = game.dice.Draws();
+  for (int i = 0; i < 2000 && game.Phase == kPhaseExploitation && game.SideToMove == kAxis; ++i)
+    out.lines.push_back(hard.Step(game, screen).line);
+  out.weighed = hard.LastWeighing();
+  out.draws = game.dice.Draws() - out.draws;
+  return out;
+}
+
+// The moves after a won combat are weighed too, staying put among them (an
+// exploitation move into the open next to the enemy's tanks loses the
+// unit), and the look-ahead rolls none of the game's dice.
+TEST(HardPlayer, WeighsTheExploitationMovesToo) {
+  if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
+  Game game;
+  ASSERT_TRUE(test::LoadBundledGame(game, 11));
+  const Phase first = PlayToExploitationEnd(game);
+  ASSERT_GE(first.weighed.size(), 2u);
+  EXPECT_EQ(first.weighed.front().name, "plan");
+  EXPECT_EQ(first.weighed.back().name, "stay");
+  EXPECT_EQ(first.draws, 0u);
+  const Phase again = PlayToExploitationEnd(game);
+  EXPECT_EQ(first.lines, again.lines);
+}
+
 }  // namespace
 }  // namespace ostrel

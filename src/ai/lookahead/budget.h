@@ -6,10 +6,17 @@ namespace ostrel {
 
 // Play-outs of the whole phase, shared out among the candidates.
 constexpr int kPlayOutBudget = 40;
+// The Exploitation phase's few units and plans get fewer.
+constexpr int kExploitationBudget = 24;
 // Candidates considered (the normal planner's own plan among them).
 constexpr int kMostCandidates = 8;
 // Each candidate is played out at least this often (the same dice seeds
 // for every candidate, so that they meet the same luck).
 constexpr int kLeastSamples = 2;
+// Then the best few of the first round are played out this many times
+// more each, so that the choice among close plans is not left to a few
+// dice.
+constexpr int kFinalists = 3;
+constexpr int kFinalSamples = 4;
 
 }  // namespace ostrel

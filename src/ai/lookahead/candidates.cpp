@@ -13,7 +13,7 @@ namespace ostrel {
 namespace {
 
 // How the variants weigh the enemy's threat, percent of the normal weight.
-constexpr int kCautious = 170, kBold = 50;
+constexpr int kCautious = 170, kBold = 50, kBolder = 20;
 // Of the planned attacks, the weakest this many are each left out in turn.
 constexpr int kDroppedAttacks = 3;
 // The earlier evacuation sets off the AXIS units with fewer than this many
@@ -124,6 +124,7 @@ std::vector<Candidate> MakeCandidates(const Situation& s, const SideMemory& memo
   if (n > 0) knobs.push_back({"no attacks", 100, -1, false, 0});
   if (!EarlyEvacuees(s).empty()) knobs.push_back({"earlier evacuation", 100, -1, true, 0, true});
   knobs.push_back({"bold", kBold, -1, true, 0});
+  knobs.push_back({"bolder", kBolder, -1, true, 0});
   for (int i = n - 1; i >= 0 && i >= n - kDroppedAttacks; --i)
     knobs.push_back({"without " + Label(s.game, attacks[size_t(i)].target), 100, i, true, 0});
   knobs.push_back({"other moves", 100, -1, true, 0x5EEDu});
@@ -133,6 +134,20 @@ std::vector<Candidate> MakeCandidates(const Situation& s, const SideMemory& memo
     if (int(out.size()) >= most) break;
     out.push_back(Build(s, memory, random, salt, k));
   }
+  return out;
+}
+
+std::vector<Candidate> MakeExploitationCandidates(const Situation& s, const SideMemory& memory,
+                                                  const AiRandom& random, uint32_t salt) {
+  std::vector<Candidate> out;
+  for (const Knobs& k : {Knobs{"plan", 100, -1, false, 0}, Knobs{"held line", kCautious, -1, false, 0},
+                         Knobs{"bold", kBold, -1, false, 0}})
+    out.push_back(Build(s, memory, random, salt, k));
+  Candidate stay;
+  stay.name = "stay";
+  stay.objective = memory.objective;
+  stay.random = random;
+  out.push_back(stay);
   return out;
 }
 

@@ -2,8 +2,9 @@
 // phase, made of the normal planner's pieces: the planned attacks, all or
 // some (each of the weaker ones left out in turn, or none at all), the
 // moves of the other units after them, the same planned with the enemy's
-// threat weighed more (a held line) or less (a bolder one), and for the AXIS
-// late in the game an evacuation that sets off sooner.
+// threat weighed more (a held line) or less (a bold and a bolder one), and
+// for the AXIS late in the game an evacuation that sets off sooner; and for
+// an Exploitation phase its moves, held, bold, or none.
 #pragma once
 
 #include <string>
@@ -29,5 +30,10 @@ struct Candidate {
 // own streams apart.
 std::vector<Candidate> MakeCandidates(const Situation& s, const SideMemory& memory,
                                       const AiRandom& random, uint32_t salt, int most);
+
+// The Exploitation phase's: the normal planner's moves first, the same
+// with the threat weighed more or less, and staying put.
+std::vector<Candidate> MakeExploitationCandidates(const Situation& s, const SideMemory& memory,
+                                                  const AiRandom& random, uint32_t salt);
 
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #include "ai/lookahead/hard_player.h"
 
+#include <algorithm>
+
 #include "ai/lookahead/apply_action.h"
 #include "ai/lookahead/budget.h"
 #include "ai/lookahead/rollout.h"
@@ -49,7 +51,7 @@ AiAction HardPlayer::Acted(const std::string& text) const {
 AiAction HardPlayer::Step(Game& game, Player& screen) {
   if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation)
     return {};
-  if (game.Turn < planTurn_) {
+  if (game.Turn * 8 + game.Phase < planTurn_) {
     // A game that went back in time (a new game, an older saved game) is
     // not the one remembered.
     memory_ = SideMemory{};
@@ -58,23 +60,24 @@ AiAction HardPlayer::Step(Game& game, Player& screen) {
   }
   // Every action applied to the game is told to the hook, as the other
   // levels' are (SideController::Carry), whoever of the two plays it.
-  if (game.Phase != kPhaseMovement) {
+  if (game.Phase != kPhaseMovement && game.Phase != kPhaseExploitation) {
     normal_->SetHook(hook_);
     return normal_->Step(game, screen);
   }
-  return Movement(game, screen);
+  return LookAheadPhase(game, screen);
 }
 
-AiAction HardPlayer::Movement(Game& game, Player& screen) {
-  if (planTurn_ != game.Turn) {
+AiAction HardPlayer::LookAheadPhase(Game& game, Player& screen) {
+  const int key = game.Turn * 8 + game.Phase;
+  if (planTurn_ != key) {
     // The phase's own streams, drawn once when the phase begins.
-    if (game.Turn != streamTurn_) {
+    if (key != streamTurn_) {
       moves_ = AiRandom::ForPhase(seed_, side_, game.Turn, game.Phase);
       samples_ = AiRandom::ForPhase(seed_ ^ kSampleSalt, side_ + 2, game.Turn, game.Phase);
     }
-    streamTurn_ = game.Turn;
-    planTurn_ = game.Turn;
-    stage_ = kEvacuations;
+    streamTurn_ = key;
+    planTurn_ = key;
+    stage_ = game.Phase == kPhaseMovement ? kEvacuations : kAttacksAndMoves;
     runner_.Clear();
     weighing_.reset();
     tried_.assign(size_t(kMaxUnits + 1), 0);
@@ -92,11 +95,11 @@ AiAction HardPlayer::Movement(Game& game, Player& screen) {
     if (!PlanStage(game)) break;
     if (weighing_) return {AiAction::kThinking, ""};
   }
-  const int turn = game.Turn;
+  const int turn = game.Turn, phase = game.Phase;
   Apply(game, screen, EndPhase{}, hook_);
   screen.Redraw();
   // Still in the phase (a warning kept it there): plan it afresh.
-  if (game.Phase == kPhaseMovement && game.Turn == turn && game.SideToMove == side_) planTurn_ = -1;
+  if (game.Phase == phase && game.Turn == turn && game.SideToMove == side_) planTurn_ = -1;
   return {AiAction::kPhaseEnded, std::string(SideWord(side_)) + " next phase"};
 }
 
@@ -121,7 +124,7 @@ bool HardPlayer::PlanStage(Game& game) {
       [[fallthrough]];
     }
     case kAttacksAndMoves:
-      stage_ = kPostures;
+      stage_ = game.Phase == kPhaseMovement ? kPostures : kEnd;
       BeginWeighing(game);
       return true;
     case kPostures:
@@ -143,8 +146,10 @@ void HardPlayer::Take(const Candidate& chosen) {
 void HardPlayer::BeginWeighing(const Game& game) {
   weighed_.clear();
   const Situation s(game, side_, memory_);
-  std::vector<Candidate> all =
-      MakeCandidates(s, memory_, moves_, seed_ ^ (uint32_t(game.Turn) << 16), kMostCandidates);
+  const uint32_t salt = seed_ ^ (uint32_t(game.Turn) << 16);
+  std::vector<Candidate> all = game.Phase == kPhaseMovement
+                                   ? MakeCandidates(s, memory_, moves_, salt, kMostCandidates)
+                                   : MakeExploitationCandidates(s, memory_, moves_, salt);
   Weighing w;
   for (Candidate& c : all) {
     bool seen = false;
@@ -157,28 +162,59 @@ void HardPlayer::BeginWeighing(const Game& game) {
   }
   w.assumed = ViewCopy(game, side_, memory_.sight);
   w.startTotal = ScoreGame(w.assumed).Total();
-  const int samples = std::max(kLeastSamples, kPlayOutBudget / int(w.candidates.size()));
-  for (int i = 0; i < samples; ++i) w.seeds.push_back(samples_.Next());
+  const int budget = game.Phase == kPhaseMovement ? kPlayOutBudget : kExploitationBudget;
+  const int samples = std::max(kLeastSamples, budget / int(w.candidates.size()));
+  for (int i = 0; i < samples + kFinalSamples; ++i) w.seeds.push_back(samples_.Next());
+  w.first = size_t(samples);
   w.sums.assign(w.candidates.size(), 0);
+  w.counts.assign(w.candidates.size(), 0);
   weighing_ = std::move(w);
+}
+
+bool HardPlayer::NextPlayOut(size_t& candidate, uint64_t& seed) const {
+  const Weighing& w = *weighing_;
+  if (w.finalists.empty()) {
+    if (w.next >= w.candidates.size() * w.first) return false;
+    candidate = w.next / w.first;
+    seed = w.seeds[w.next % w.first];
+    return true;
+  }
+  const size_t extra = w.seeds.size() - w.first;
+  if (w.next >= w.finalists.size() * extra) return false;
+  candidate = w.finalists[w.next / extra];
+  seed = w.seeds[w.first + w.next % extra];
+  return true;
 }
 
 bool HardPlayer::Think() {
   Weighing& w = *weighing_;
-  const size_t samples = w.seeds.size();
-  if (w.next < w.candidates.size() * samples) {
-    const size_t c = w.next / samples;
+  size_t c = 0;
+  uint64_t seed = 0;
+  if (NextPlayOut(c, seed)) {
     const PlayOutStart start{w.assumed, side_, w.startTotal, memory_};
-    w.sums[c] += PlayOut(start, w.candidates[c].orders, w.seeds[w.next % samples]);
+    w.sums[c] += PlayOut(start, w.candidates[c].orders, seed);
+    ++w.counts[c];
     ++w.next;
     return true;
   }
-  size_t best = 0;
-  for (size_t i = 0; i < w.candidates.size(); ++i) {
-    const long mean = w.sums[i] / long(samples);
-    weighed_.push_back({w.candidates[i].name, mean});
-    if (mean > weighed_[best].value) best = i;
+  // The first round ranks every candidate, the final one its finalists:
+  // best mean first, of equal means the earlier candidate.
+  std::vector<size_t> ranked = w.finalists;
+  if (ranked.empty())
+    for (size_t i = 0; i < w.candidates.size(); ++i) ranked.push_back(i);
+  std::stable_sort(ranked.begin(), ranked.end(), [&w](size_t a, size_t b) {
+    return w.sums[a] * w.counts[b] > w.sums[b] * w.counts[a];
+  });
+  if (w.finalists.empty() && w.seeds.size() > w.first) {
+    const size_t n = std::min(ranked.size(), size_t(kFinalists));
+    w.finalists.assign(ranked.begin(), ranked.begin() + long(n));
+    std::sort(w.finalists.begin(), w.finalists.end());
+    w.next = 0;
+    return true;
   }
+  for (size_t i = 0; i < w.candidates.size(); ++i)
+    weighed_.push_back({w.candidates[i].name, w.sums[i] / long(std::max(1, w.counts[i]))});
+  const size_t best = ranked.front();
   Take(w.candidates[best]);
   weighing_.reset();
   return false;

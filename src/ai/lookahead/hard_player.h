@@ -1,5 +1,6 @@
 // The hard computer player: plays as the normal one, except for the attacks
-// and moves of its Movement phase, which it chooses by looking ahead. Each
+// and moves of its Movement phase and the moves of its Exploitation phase,
+// which it chooses by looking ahead. Each
 // candidate plan (candidates.h) is played forward on copies of the game as
 // the side assumes it, through the enemy's reply (rollout.h), a fixed number
 // of times with dice from its own stream, and the one with the best mean
@@ -38,8 +39,9 @@ class HardPlayer : public SideController {
   const std::vector<Weighed>& LastWeighing() const { return weighed_; }
 
  private:
-  AiAction Movement(Game& game, Player& screen);
-  // Plans the next stage of the Movement phase; false when it is done.
+  // The Movement and Exploitation phases.
+  AiAction LookAheadPhase(Game& game, Player& screen);
+  // Plans the next stage of the phase; false when it is done.
   bool PlanStage(Game& game);
   // The look-ahead under way: the candidates, the game as assumed, the
   // dice seeds every candidate meets, and the worth summed so far.
@@ -47,10 +49,16 @@ class HardPlayer : public SideController {
     std::vector<Candidate> candidates;
     Game assumed;
     int startTotal = 0;
-    std::vector<uint64_t> seeds;
+    std::vector<uint64_t> seeds;  // the first round's, then the final round's
+    size_t first = 0;             // play-outs of each candidate in the first round
     std::vector<long> sums;
-    size_t next = 0;  // play-outs done: candidate next / seeds, seed next % seeds
+    std::vector<int> counts;      // play-outs of each candidate so far
+    std::vector<size_t> finalists;  // empty until the first round is done
+    size_t next = 0;  // play-outs done in the round under way
   };
+  // The candidate and seed of the round's next play-out; false when the
+  // round is done.
+  bool NextPlayOut(size_t& candidate, uint64_t& seed) const;
   // Starts the look-ahead of the attacks and moves (or, with one
   // candidate only, takes it at once).
   void BeginWeighing(const Game& game);
@@ -64,10 +72,10 @@ class HardPlayer : public SideController {
   AiRandom moves_;    // the move planner's stream, as the normal player's (drawn each turn)
   AiRandom samples_;  // the look-ahead's dice seeds (drawn each turn)
   SideMemory memory_;
-  std::unique_ptr<SideController> normal_;  // every phase but the Movement phase
+  std::unique_ptr<SideController> normal_;  // the Reinforcement and Combat phases
   OrderRunner runner_;
-  int planTurn_ = -1, stage_ = 0;
-  int streamTurn_ = -1;  // the turn whose Movement phase moves_ and samples_ were drawn for
+  int planTurn_ = -1, stage_ = 0;  // planTurn_: turn * 8 + phase of the plan under way
+  int streamTurn_ = -1;  // turn * 8 + phase that moves_ and samples_ were drawn for
   std::vector<char> tried_;
   std::optional<Weighing> weighing_;
   std::vector<Weighed> weighed_;

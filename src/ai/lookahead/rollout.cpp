@@ -32,6 +32,9 @@ long PlayOut(const PlayOutStart& start, const std::vector<Order>& plan, uint64_t
   {
     QuietPlayer quiet;
     Apply(game, quiet, DropSelection{});
+  }
+  if (game.Phase == kPhaseMovement) {
+    QuietPlayer quiet;
     RefreshMaps(game, quiet, 0);
     const Situation s(game, start.side, start.memory);
     orders.Add(PlanPostureOrders(s));

@@ -23,8 +23,10 @@ UnitRecord StandIn(const EnemyStack& e, int type, int strength, int slot, int at
   UnitRecord u;
   u.SizeCode = 3;
   u.Designation = {'?', char('0' + slot / 10 % 10), char('0' + slot % 10)};
-  // A division of its own: stand-ins earn no division's bonus together.
-  u.Division = {'~', char('0' + slot / 10 % 10), char('0' + slot % 10)};
+  // One division a nationality: stand-ins attacking together earn the
+  // division's bonus, as the enemy's real units mostly do (its planner
+  // pairs them by division).
+  u.Division = {'~', 'N', char('0' + e.nationality % 10)};
   u.Nationality = int16_t(e.nationality);
   u.UnitType = int16_t(type);
   u.Column = int16_t(e.column);
