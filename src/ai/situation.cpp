@@ -231,10 +231,15 @@ void Situation::BuildFields() {
   toEnemy = board.DistanceTo(nearEnemy, kAmerican, false, blocked, {});
 }
 
+// A beginner's evacuation starts late: the schedule is made again for him.
+void Situation::BeginnersView() {
+  beginner = true;
+  ScheduleEvacuation();
+}
+
 // Each AXIS unit gets the latest Movement phase in which the Evacuate
 // hexes still have room for it, nearest units the latest; a unit whose
-// phase leaves it no time to spare (or none at all) starts now.
-void Situation::BeginnersView() { beginner = true; }
+// phase leaves it too little time to spare (or none at all) starts now.
 
 void Situation::ScheduleEvacuation() {
   evacuee.assign(size_t(kMaxUnits + 1), 0);
@@ -244,6 +249,15 @@ void Situation::ScheduleEvacuation() {
   for (int u : view.own)
     if (EvacuationNeed(u) < kNever) needs.push_back({EvacuationNeed(u), u});
   std::stable_sort(needs.begin(), needs.end());
+  // After the blockade a unit that still gets away is worth its initial
+  // strength, and there is nothing left to hold.
+  if (first > last && !beginner) {
+    for (auto [need, u] : needs) evacuee[size_t(u)] = 1;
+    return;
+  }
+  // Phases to spare for the roads being crowded, or cut by the enemy
+  // closing in on the exits in the last turns; a beginner keeps one.
+  const int spare = beginner ? 1 : kEvacuationSpare;
   std::vector<int> room(size_t(std::max(0, last - first + 1)), kEvacuationsPerTurn);
   for (auto [need, u] : needs) {
     int slot = -1;
@@ -256,8 +270,7 @@ void Situation::ScheduleEvacuation() {
     // A unit that can no longer get there in time stays to hold ground
     // rather than walk to the coast for nothing.
     if (need > last - first + 1) continue;
-    // One turn to spare for the roads being crowded or cut.
-    evacuee[size_t(u)] = slot < 0 || slot - (need - 1) <= first + 1 || memory.departed[size_t(u)];
+    evacuee[size_t(u)] = slot < 0 || slot - (need - 1) <= first + spare || memory.departed[size_t(u)];
   }
 }
 

@@ -20,6 +20,8 @@ constexpr int kLastEvacuationTurn = 16;
 // schedules them (the two hexes in front of them hold three units each).
 constexpr int kEvacuationsPerTurn = 6;
 constexpr int kEvacuateCost = 3;
+// Movement phases the schedule keeps in hand before a unit's latest start.
+constexpr int kEvacuationSpare = 3;
 constexpr int kNever = 99;  // movement phases to an unreachable place
 
 class Situation {

@@ -3,11 +3,13 @@
 // through one phase.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ai/computer_side.h"
+#include "ai/side_controller.h"
 #include "rules/reach.h"
 #include "support/map_fixture.h"
 #include "support/scripted_player.h"
@@ -79,6 +81,20 @@ class AiPuzzle {
     const int phase = game.Phase;
     for (int i = 0; i < 500; ++i) {
       const AiAction a = computer.Step(game, screen);
+      lines.push_back(a.line);
+      if (a.kind != AiAction::kActed || game.Phase != phase) break;
+    }
+    return lines;
+  }
+
+  // The same with the player of the given kind ("easy", "normal", "hard").
+  std::vector<std::string> PlayPhase(int side, const std::string& kind, uint32_t seed = 1) {
+    const std::unique_ptr<SideController> computer = MakeSideController(kind, side, seed);
+    std::vector<std::string> lines;
+    const int phase = game.Phase;
+    for (int i = 0; i < 5000; ++i) {
+      const AiAction a = computer->Step(game, screen);
+      if (a.kind == AiAction::kThinking) continue;
       lines.push_back(a.line);
       if (a.kind != AiAction::kActed || game.Phase != phase) break;
     }

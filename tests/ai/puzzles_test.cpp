@@ -123,5 +123,30 @@ TEST(AiPuzzles, EvacuatesWhatItCanStillSaveBeforeTheBlockade) {
   EXPECT_TRUE(p.game.Units[coastal].OnMap());
 }
 
+// A few turns before the blockade, with the enemy closing in, the units
+// that can reach the Evacuate hex leave now rather than wait for the last
+// phase, when the way may be cut; a beginner leaves late.
+TEST(AiPuzzles, LeavesEarlyWhileTheWayToTheExitsIsOpen) {
+  struct Case {
+    const char* kind;
+    int turn;
+    bool leaves;
+  };
+  for (const Case& c : {Case{"normal", 13, true}, Case{"normal", 14, true}, Case{"hard", 14, true},
+                        Case{"easy", 14, false}}) {
+    AiPuzzle p(9, 7);
+    p.SeaOverFixedPlaces();
+    p.f.Terrain(8, 1, kEvacuate);
+    const std::vector<int> near{p.Unit(kGerman, kMech, 6, 1, 5, "PZ", 6),
+                                p.Unit(kGerman, kTank, 6, 2, 6, "PZ", 6),
+                                p.Unit(kItalian, kInf, 7, 1, 3, "16", 4)};
+    for (int i = 0; i < 2; ++i) p.Unit(kBritish, kInf, 3, 2, 4, "51", 4);
+    p.Begin(kAxis, c.turn);
+    p.PlayPhase(kAxis, c.kind);
+    for (int u : near)
+      EXPECT_EQ(p.game.Units[u].ArrivalTurn == 99, c.leaves) << c.kind << " turn " << c.turn << " unit " << u;
+  }
+}
+
 }  // namespace
 }  // namespace ostrel

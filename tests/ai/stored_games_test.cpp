@@ -37,12 +37,12 @@ TEST(StoredGames, EachLevelPlaysTheStoredGame) {
   if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
   const Stored games[] = {
       {"easy", "normal", 3, 30, 0x662aecef20cbb81aull},
-      {"normal", "easy", 4, 30, 0xf286a7d6ab486783ull},
-      {"normal", "normal", 5, 30, 0x37d3b120d8bca330ull},
+      {"normal", "easy", 4, 30, 0x57a4f9f7862a18a5ull},
+      {"normal", "normal", 5, 30, 0x3e17f51d2499afe4ull},
       {"hard", "normal", 6, 3, 0x4ff200226bb812f2ull},
       {"normal", "hard", 7, 3, 0xe460400e5dbca920ull},
       {"random", "normal", 8, 30, 0xd800b0941d944a25ull},
-      {"normal", "random", 9, 30, 0x423424e64c9e2771ull},
+      {"normal", "random", 9, 30, 0x3fa49a12450091f2ull},
   };
   for (const Stored& g : games) {
     Game game;

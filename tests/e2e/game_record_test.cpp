@@ -39,7 +39,9 @@ struct RecordCase {
 TEST(GameRecord, EndsAsTheGameDidAndPlaysAgainToTheSameState) {
   if (!test::BundledScenarioBuilt()) GTEST_SKIP() << "the bundled scenario is not built";
   const std::vector<RecordCase> cases = {
-      {"quit", "--seed 5 --ai both", Answers(200), "end proceed nohotseat quit",
+      // The answers keep a fixed cadence: the end of this seed's game comes
+      // with the three of them still to come.
+      {"quit", "--seed 6 --ai both", Answers(200), "end proceed nohotseat quit",
        "the game stands in turn "},
       {"score", "--seed 5 --ai allied", kEndsInTheScore, "move ",
        "the game stands in turn 2, phase 4"},
