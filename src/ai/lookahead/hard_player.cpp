@@ -164,7 +164,8 @@ void HardPlayer::BeginWeighing(const Game& game) {
   w.startTotal = ScoreGame(w.assumed).Total();
   const int budget = game.Phase == kPhaseMovement ? kPlayOutBudget : kExploitationBudget;
   const int samples = std::max(kLeastSamples, budget / int(w.candidates.size()));
-  for (int i = 0; i < samples + kFinalSamples; ++i) w.seeds.push_back(samples_.Next());
+  const int final = game.Phase == kPhaseMovement ? 0 : kFinalSamples;
+  for (int i = 0; i < samples + final; ++i) w.seeds.push_back(samples_.Next());
   w.first = size_t(samples);
   w.sums.assign(w.candidates.size(), 0);
   w.counts.assign(w.candidates.size(), 0);
