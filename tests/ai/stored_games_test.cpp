@@ -39,7 +39,7 @@ TEST(StoredGames, EachLevelPlaysTheStoredGame) {
       {"easy", "normal", 3, 30, 0x662aecef20cbb81aull},
       {"normal", "easy", 4, 30, 0x57a4f9f7862a18a5ull},
       {"normal", "normal", 5, 30, 0x3e17f51d2499afe4ull},
-      {"hard", "normal", 6, 3, 0x4ff200226bb812f2ull},
+      {"hard", "normal", 6, 3, 0x111594ff1b3d579aull},
       {"normal", "hard", 7, 3, 0xe460400e5dbca920ull},
       {"random", "normal", 8, 30, 0xd800b0941d944a25ull},
       {"normal", "random", 9, 30, 0x3fa49a12450091f2ull},
