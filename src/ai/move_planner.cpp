@@ -25,6 +25,7 @@ constexpr long kNoField = 200, kNoGoal = 60;  // distances assumed where none is
 constexpr long kPairWorth = 80;        // joining a lone unit of the own division (ALLIED)
 constexpr size_t kBeginnersChoice = 3;  // the easy level: one of the three best hexes
 constexpr long kBeginnersSlack = 200;   // within two points of the best
+constexpr long kBeginnersPerPointToEnemy = 20;  // the easy AXIS's pull towards the enemy
 constexpr long kBackAgain = 200;       // going back to the hex the unit came from
 constexpr int kNearlyAll = 95;         // percent of a stack's strength: all but destroyed
 
@@ -88,7 +89,9 @@ long ScoreAxis(const Situation& s, int unit, int hex, int strengthThere, long ho
   const long danger = Danger(s, hex, strengthThere + u.Strength, getsAway);
   // The hexes in front of the exits are kept free for the units leaving.
   const long doorway = dist <= kEvacuateCost ? kDoorwayKeptFree : 0;
-  return Ground(s, hex) - danger - kPerPointToExitLater * dist - doorway + holding;
+  // A beginner goes for the enemy with the units that are not leaving.
+  const long toward = s.beginner ? -kBeginnersPerPointToEnemy * std::min<long>(s.toEnemy[hex], kNoGoal) : 0;
+  return Ground(s, hex) - danger - kPerPointToExitLater * dist - doorway + holding + toward;
 }
 
 // The side that must clear the island weighs the danger less than the

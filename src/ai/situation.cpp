@@ -251,7 +251,7 @@ void Situation::ScheduleEvacuation() {
   std::stable_sort(needs.begin(), needs.end());
   // After the blockade a unit that still gets away is worth its initial
   // strength, and there is nothing left to hold.
-  if (first > last && !beginner) {
+  if (first > last) {
     for (auto [need, u] : needs) evacuee[size_t(u)] = 1;
     return;
   }

@@ -148,5 +148,17 @@ TEST(AiPuzzles, LeavesEarlyWhileTheWayToTheExitsIsOpen) {
   }
 }
 
+// A beginner goes for the enemy with the units that are not leaving, rather
+// than wander among hexes that look alike.
+TEST(AiPuzzles, ABeginnerGoesForTheEnemy) {
+  AiPuzzle p(16, 7);
+  p.SeaOverFixedPlaces();
+  const int tank = p.Unit(kGerman, kTank, 0, 3, 6, "PZ", 6);
+  p.Unit(kAmerican, kInf, 15, 3, 1, "1", 4);  // out of reach of an attack
+  p.Begin(kAxis, 3);
+  p.PlayPhase(kAxis, "easy");
+  EXPECT_GE(p.game.Units[tank].Column, 5);
+}
+
 }  // namespace
 }  // namespace ostrel

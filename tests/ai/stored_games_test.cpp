@@ -36,7 +36,7 @@ struct Stored {
 TEST(StoredGames, EachLevelPlaysTheStoredGame) {
   if (!test::BundledScenarioPlaced()) GTEST_SKIP() << "bundled scenario not built";
   const Stored games[] = {
-      {"easy", "normal", 3, 30, 0x662aecef20cbb81aull},
+      {"easy", "normal", 3, 30, 0xe420121ef46b8f8cull},
       {"normal", "easy", 4, 30, 0x57a4f9f7862a18a5ull},
       {"normal", "normal", 5, 30, 0x3e17f51d2499afe4ull},
       {"hard", "normal", 6, 3, 0x111594ff1b3d579aull},
