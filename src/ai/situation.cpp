@@ -231,7 +231,8 @@ void Situation::BuildFields() {
   toEnemy = board.DistanceTo(nearEnemy, kAmerican, false, blocked, {});
 }
 
-// A beginner's evacuation starts late: the schedule is made again for him.
+// A beginner's evacuation starts late: the schedule is made again with
+// his one phase to spare.
 void Situation::BeginnersView() {
   beginner = true;
   ScheduleEvacuation();
@@ -240,7 +241,6 @@ void Situation::BeginnersView() {
 // Each AXIS unit gets the latest Movement phase in which the Evacuate
 // hexes still have room for it, nearest units the latest; a unit whose
 // phase leaves it too little time to spare (or none at all) starts now.
-
 void Situation::ScheduleEvacuation() {
   evacuee.assign(size_t(kMaxUnits + 1), 0);
   if (side != kAxis) return;

@@ -21,6 +21,9 @@ enum Stage { kEvacuations, kAttacksAndMoves, kPostures, kEnd };
 
 constexpr uint32_t kSampleSalt = 0x4C4F4F4Bu;  // the look-ahead's dice apart from the moves'
 
+// The phase a plan or a stream belongs to, one number for the turn and phase.
+int PhaseKey(const Game& game) { return game.Turn * 8 + game.Phase; }
+
 bool SameOrders(const std::vector<Order>& a, const std::vector<Order>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -51,12 +54,12 @@ AiAction HardPlayer::Acted(const std::string& text) const {
 AiAction HardPlayer::Step(Game& game, Player& screen) {
   if (game.SideToMove != side_ || game.Phase < kPhaseReinforcements || game.Phase > kPhaseExploitation)
     return {};
-  if (game.Turn * 8 + game.Phase < planTurn_) {
+  if (PhaseKey(game) < planKey_) {
     // A game that went back in time (a new game, an older saved game) is
     // not the one remembered.
     memory_ = SideMemory{};
     normal_ = MakeSideController("normal", side_, seed_);
-    planTurn_ = streamTurn_ = -1;
+    planKey_ = streamKey_ = -1;
   }
   // Every action applied to the game is told to the hook, as the other
   // levels' are (SideController::Carry), whoever of the two plays it.
@@ -68,15 +71,15 @@ AiAction HardPlayer::Step(Game& game, Player& screen) {
 }
 
 AiAction HardPlayer::LookAheadPhase(Game& game, Player& screen) {
-  const int key = game.Turn * 8 + game.Phase;
-  if (planTurn_ != key) {
+  const int key = PhaseKey(game);
+  if (planKey_ != key) {
     // The phase's own streams, drawn once when the phase begins.
-    if (key != streamTurn_) {
+    if (key != streamKey_) {
       moves_ = AiRandom::ForPhase(seed_, side_, game.Turn, game.Phase);
       samples_ = AiRandom::ForPhase(seed_ ^ kSampleSalt, side_ + 2, game.Turn, game.Phase);
     }
-    streamTurn_ = key;
-    planTurn_ = key;
+    streamKey_ = key;
+    planKey_ = key;
     stage_ = game.Phase == kPhaseMovement ? kEvacuations : kAttacksAndMoves;
     runner_.Clear();
     weighing_.reset();
@@ -99,7 +102,7 @@ AiAction HardPlayer::LookAheadPhase(Game& game, Player& screen) {
   Apply(game, screen, EndPhase{}, hook_);
   screen.Redraw();
   // Still in the phase (a warning kept it there): plan it afresh.
-  if (game.Phase == phase && game.Turn == turn && game.SideToMove == side_) planTurn_ = -1;
+  if (game.Phase == phase && game.Turn == turn && game.SideToMove == side_) planKey_ = -1;
   return {AiAction::kPhaseEnded, std::string(SideWord(side_)) + " next phase"};
 }
 

@@ -74,8 +74,8 @@ class HardPlayer : public SideController {
   SideMemory memory_;
   std::unique_ptr<SideController> normal_;  // the Reinforcement and Combat phases
   OrderRunner runner_;
-  int planTurn_ = -1, stage_ = 0;  // planTurn_: turn * 8 + phase of the plan under way
-  int streamTurn_ = -1;  // turn * 8 + phase that moves_ and samples_ were drawn for
+  int planKey_ = -1, stage_ = 0;  // planKey_: the phase (turn * 8 + phase) of the plan under way
+  int streamKey_ = -1;  // the phase moves_ and samples_ were drawn for
   std::vector<char> tried_;
   std::optional<Weighing> weighing_;
   std::vector<Weighed> weighed_;

@@ -29,13 +29,9 @@ long PlayOut(const PlayOutStart& start, const std::vector<Order>& plan, uint64_t
   OrderRunner orders;
   orders.Add(plan);
   orders.RunAll(game, screen);
-  {
-    QuietPlayer quiet;
-    Apply(game, quiet, DropSelection{});
-  }
+  Apply(game, screen, DropSelection{});
   if (game.Phase == kPhaseMovement) {
-    QuietPlayer quiet;
-    RefreshMaps(game, quiet, 0);
+    RefreshMaps(game, screen, 0);
     const Situation s(game, start.side, start.memory);
     orders.Add(PlanPostureOrders(s));
     orders.RunAll(game, screen);
